@@ -79,8 +79,8 @@ LoadedImage loadImage(const std::filesystem::path& file, PictureSize size) {
 
 std::string savePng(const render::Image& picture, const std::filesystem::path& file) {
     startDecoders();
-    if (picture.empty() ||
-        picture.pixels.size() < static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4) {
+    if (picture.empty() || picture.pixels.size() <
+                               static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4) {
         return fmt::format("Cannot write {}: the picture is empty or short of pixels", file.string());
     }
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA32));

@@ -5,8 +5,8 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -22,9 +22,8 @@ constexpr float kFixedPointScale = 64.0f;        // FreeType's 26.6 fixed point
 
 bool isPlainFontFile(const std::filesystem::path& path) {
     auto extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
-        return static_cast<char>(std::tolower(c));
-    });
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".ttf" || extension == ".otf" || extension == ".ttc";
 }
 
@@ -103,8 +102,7 @@ FontSearch findFont(const FontRequirement& requirement) {
         }
     }
     return {std::nullopt, fmt::format("The font {} {} is not installed; install the package {} (apt-get install {}).",
-                                      requirement.family, requirement.style, requirement.package,
-                                      requirement.package)};
+                                      requirement.family, requirement.style, requirement.package, requirement.package)};
 }
 
 FontSetSearch findFonts() {
@@ -135,14 +133,16 @@ FontLibrary::FontLibrary(const FontSet& fonts) {
         if (FT_New_Face(library_, files[i]->path.c_str(), files[i]->faceIndex, &faces_[i]) != 0) {
             faces_[i] = nullptr;
             release();
-            throw std::runtime_error(fmt::format("Cannot read the font {} (face {})", files[i]->path.string(),
-                                                 files[i]->faceIndex));
+            throw std::runtime_error(
+                fmt::format("Cannot read the font {} (face {})", files[i]->path.string(), files[i]->faceIndex));
         }
     }
     for (int i = 0; i < 2; ++i) replacementGlyph_[i] = FT_Get_Char_Index(faces_[i], kReplacementBox);
 }
 
-FontLibrary::~FontLibrary() { release(); }
+FontLibrary::~FontLibrary() {
+    release();
+}
 
 void FontLibrary::release() {
     for (auto*& face : faces_) {
@@ -183,20 +183,61 @@ float FontLibrary::kerning(FontFace which, std::uint32_t left, std::uint32_t rig
 std::optional<char32_t> iconCodePoint(std::string_view name) {
     // Code points of the Material icon font, for the icons the screens show.
     static constexpr std::pair<std::string_view, char32_t> kIcons[] = {
-        {"account_circle", 0xE853}, {"add", 0xE145},           {"arrow_back", 0xE5C4},     {"arrow_forward", 0xE5C8},
-        {"camera_alt", 0xE3B0},     {"check", 0xE5CA},         {"chevron_left", 0xE5CB},   {"chevron_right", 0xE5CC},
-        {"close", 0xE5CD},          {"delete", 0xE872},        {"directions_car", 0xE531}, {"done", 0xE876},
-        {"edit", 0xE3C9},           {"error", 0xE000},         {"exit_to_app", 0xE879},    {"expand_less", 0xE5CE},
-        {"expand_more", 0xE5CF},    {"flag", 0xE153},          {"fullscreen", 0xE5D0},     {"headset", 0xE310},
-        {"help", 0xE887},           {"highlight", 0xE25F},     {"home", 0xE88A},           {"info", 0xE88E},
-        {"lightbulb", 0xE0F0},      {"local_parking", 0xE54F}, {"location_on", 0xE0C8},    {"lock", 0xE897},
-        {"login", 0xEA77},          {"logout", 0xE9BA},        {"map", 0xE55B},            {"menu", 0xE5D2},
-        {"notifications", 0xE7F4},  {"pause", 0xE034},         {"person", 0xE7FD},         {"photo_camera", 0xE412},
-        {"play_arrow", 0xE037},     {"refresh", 0xE5D5},       {"remove", 0xE15B},         {"replay", 0xE042},
-        {"school", 0xE80C},         {"search", 0xE8B6},        {"settings", 0xE8B8},       {"share", 0xE80D},
-        {"speed", 0xE9E4},          {"star", 0xE838},          {"thumb_up", 0xE8DC},       {"timer", 0xE425},
-        {"traffic", 0xE565},        {"videocam", 0xE04B},      {"visibility", 0xE8F4},     {"volume_off", 0xE04F},
-        {"volume_up", 0xE050},      {"warning", 0xE002},       {"wb_incandescent", 0xE42E},
+        {"account_circle", 0xE853},
+        {"add", 0xE145},
+        {"arrow_back", 0xE5C4},
+        {"arrow_forward", 0xE5C8},
+        {"camera_alt", 0xE3B0},
+        {"check", 0xE5CA},
+        {"chevron_left", 0xE5CB},
+        {"chevron_right", 0xE5CC},
+        {"close", 0xE5CD},
+        {"delete", 0xE872},
+        {"directions_car", 0xE531},
+        {"done", 0xE876},
+        {"edit", 0xE3C9},
+        {"error", 0xE000},
+        {"exit_to_app", 0xE879},
+        {"expand_less", 0xE5CE},
+        {"expand_more", 0xE5CF},
+        {"flag", 0xE153},
+        {"fullscreen", 0xE5D0},
+        {"headset", 0xE310},
+        {"help", 0xE887},
+        {"highlight", 0xE25F},
+        {"home", 0xE88A},
+        {"info", 0xE88E},
+        {"lightbulb", 0xE0F0},
+        {"local_parking", 0xE54F},
+        {"location_on", 0xE0C8},
+        {"lock", 0xE897},
+        {"login", 0xEA77},
+        {"logout", 0xE9BA},
+        {"map", 0xE55B},
+        {"menu", 0xE5D2},
+        {"notifications", 0xE7F4},
+        {"pause", 0xE034},
+        {"person", 0xE7FD},
+        {"photo_camera", 0xE412},
+        {"play_arrow", 0xE037},
+        {"refresh", 0xE5D5},
+        {"remove", 0xE15B},
+        {"replay", 0xE042},
+        {"school", 0xE80C},
+        {"search", 0xE8B6},
+        {"settings", 0xE8B8},
+        {"share", 0xE80D},
+        {"speed", 0xE9E4},
+        {"star", 0xE838},
+        {"thumb_up", 0xE8DC},
+        {"timer", 0xE425},
+        {"traffic", 0xE565},
+        {"videocam", 0xE04B},
+        {"visibility", 0xE8F4},
+        {"volume_off", 0xE04F},
+        {"volume_up", 0xE050},
+        {"warning", 0xE002},
+        {"wb_incandescent", 0xE42E},
     };
     for (const auto& [iconName, codePoint] : kIcons) {
         if (iconName == name) return codePoint;

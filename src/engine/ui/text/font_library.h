@@ -24,9 +24,9 @@ struct FontFile {
 
 /// What the program needs of one font, and how a learner gets it when it is missing.
 struct FontRequirement {
-    std::string family;  ///< as Fontconfig and the font itself name it
-    std::string style;   ///< "Regular", "Bold"
-    std::string package;  ///< the Debian package that installs it
+    std::string family;               ///< as Fontconfig and the font itself name it
+    std::string style;                ///< "Regular", "Bold"
+    std::string package;              ///< the Debian package that installs it
     std::filesystem::path usualPath;  ///< where that package puts it, tried when Fontconfig knows nothing
 };
 
@@ -65,7 +65,7 @@ struct GlyphSource {
 
 /// Vertical metrics of a face at 1 px size; multiply by the pixel size.
 struct FaceMetrics {
-    float ascender = 0;  ///< above the baseline
+    float ascender = 0;   ///< above the baseline
     float descender = 0;  ///< below the baseline, positive
 };
 

@@ -16,11 +16,11 @@ namespace vesk::text {
 
 namespace {
 
-constexpr int kPadding = 1;                     // px of empty coverage round each picture, so filtering never bleeds
-constexpr float kFixedPointScale = 64.0f;       // FreeType's 26.6 fixed point
+constexpr int kPadding = 1;                      // px of empty coverage round each picture, so filtering never bleeds
+constexpr float kFixedPointScale = 64.0f;        // FreeType's 26.6 fixed point
 constexpr float kLinearAdvanceScale = 65536.0f;  // FreeType's 16.16 fixed point
-constexpr float kOutlineStep = 4.0f;            // outlines are kept in quarter pixels
-constexpr float kShelfFill = 0.7f;              // a glyph goes on a shelf at most this much taller than itself
+constexpr float kOutlineStep = 4.0f;             // outlines are kept in quarter pixels
+constexpr float kShelfFill = 0.7f;               // a glyph goes on a shelf at most this much taller than itself
 constexpr int kLargestPixelSize = 1024;
 
 std::uint64_t keyOf(FontFace face, std::uint32_t glyph, int pixelSize, int outlineSteps) {

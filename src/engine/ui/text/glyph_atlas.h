@@ -24,11 +24,11 @@ struct CoveragePage {
 
 /// A glyph's place in the atlas and how it sits on the pen, in pixels at its size.
 struct AtlasGlyph {
-    int page = -1;  ///< -1 when there is nothing to draw, as for a space
+    int page = -1;                            ///< -1 when there is nothing to draw, as for a space
     int x = 0, y = 0, width = 0, height = 0;  ///< px in the page
-    float left = 0;  ///< px from the pen to the picture's left edge
-    float top = 0;  ///< px from the baseline up to the picture's top edge
-    float advance = 0;  ///< px the pen moves on
+    float left = 0;                           ///< px from the pen to the picture's left edge
+    float top = 0;                            ///< px from the baseline up to the picture's top edge
+    float advance = 0;                        ///< px the pen moves on
     bool empty() const { return page < 0; }
 };
 

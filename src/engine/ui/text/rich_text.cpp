@@ -227,16 +227,28 @@ std::vector<TextRun> parseRichText(std::string_view text, const RunStyle& base) 
         bool used = true;
         switch (tag->kind) {
             case Tag::Kind::Bold:
-                if (tag->closing) used = pop(bold); else bold.push_back(true);
+                if (tag->closing)
+                    used = pop(bold);
+                else
+                    bold.push_back(true);
                 break;
             case Tag::Kind::Size:
-                if (tag->closing) used = pop(size); else size.push_back(tag->change.size);
+                if (tag->closing)
+                    used = pop(size);
+                else
+                    size.push_back(tag->change.size);
                 break;
             case Tag::Kind::Colour:
-                if (tag->closing) used = pop(colour); else colour.push_back(tag->change.colour);
+                if (tag->closing)
+                    used = pop(colour);
+                else
+                    colour.push_back(tag->change.colour);
                 break;
             case Tag::Kind::Link:
-                if (tag->closing) used = pop(link); else link.push_back(tag->change.link);
+                if (tag->closing)
+                    used = pop(link);
+                else
+                    link.push_back(tag->change.link);
                 break;
         }
         if (!used) continue;  // an end with no start stays as text

@@ -9,16 +9,22 @@ namespace vesk::text {
 namespace {
 
 constexpr char32_t kEllipsis = U'\u2026';
-constexpr float kIconDrop = 0.12f;  // em; icons stand on the baseline, ideographs reach 0.12 em below it
+constexpr float kIconDrop = 0.12f;      // em; icons stand on the baseline, ideographs reach 0.12 em below it
 constexpr float kFitTolerance = 0.01f;  // panel units a line may run over its width, for rounding
 
 constexpr std::u32string_view kClosing = U"，。！？、；：”’）》」』】〕〉〗｝］％,.!?;:)]}%";
 constexpr std::u32string_view kOpening = U"“‘（《「『【〔〈〖｛［([{";
 
-bool isSpace(char32_t c) { return c == U' ' || c == U'\u3000' || c == U'\u00A0'; }
+bool isSpace(char32_t c) {
+    return c == U' ' || c == U'\u3000' || c == U'\u00A0';
+}
 
-bool isClosing(char32_t c) { return kClosing.find(c) != std::u32string_view::npos; }
-bool isOpening(char32_t c) { return kOpening.find(c) != std::u32string_view::npos; }
+bool isClosing(char32_t c) {
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+bool isOpening(char32_t c) {
+    return kOpening.find(c) != std::u32string_view::npos;
+}
 
 /// Characters that stand alone on a line, as ideographs do: CJK scripts and punctuation, full-width forms and
 /// icons.
@@ -33,13 +39,17 @@ struct Shaped {
     const RunStyle* style = nullptr;
     GlyphSource source;
     int pixelSize = 0;
-    float advance = 0;  ///< panel units
+    float advance = 0;     ///< panel units
     float kernBefore = 0;  ///< panel units, against the character before it
 };
 
-float pixelsToUnits(const Shaped& s) { return s.style->size / static_cast<float>(s.pixelSize); }
+float pixelsToUnits(const Shaped& s) {
+    return s.style->size / static_cast<float>(s.pixelSize);
+}
 
-float snap(float units, float scale) { return std::round(units * scale) / scale; }
+float snap(float units, float scale) {
+    return std::round(units * scale) / scale;
+}
 
 struct LineRange {
     std::size_t first = 0;
@@ -85,9 +95,9 @@ private:
             const auto& a = chars_[i - 1];
             auto& b = chars_[i];
             if (a.source.face == b.source.face && a.pixelSize == b.pixelSize && a.c != U'\n') {
-                b.kernBefore = atlas_.fonts().kerning(a.source.face, a.source.glyphIndex, b.source.glyphIndex,
-                                                      a.pixelSize) *
-                               pixelsToUnits(b);
+                b.kernBefore =
+                    atlas_.fonts().kerning(a.source.face, a.source.glyphIndex, b.source.glyphIndex, a.pixelSize) *
+                    pixelsToUnits(b);
             }
         }
         for (const auto& s : chars_) block_.text.push_back(s.c);
@@ -238,11 +248,13 @@ private:
             const float x = snap(pen, options_.scale) + g.left * units;
             const float y = baseline - g.top * units;
             return GlyphQuad{{x, y, static_cast<float>(g.width) * units, static_cast<float>(g.height) * units},
-                             atlas_.uv(g), g.page, colour};
+                             atlas_.uv(g),
+                             g.page,
+                             colour};
         };
         if (options_.outlineWidth > 0) {
-            const auto& g = atlas_.glyph(s.source.face, s.source.glyphIndex, s.pixelSize,
-                                         options_.outlineWidth / units);
+            const auto& g =
+                atlas_.glyph(s.source.face, s.source.glyphIndex, s.pixelSize, options_.outlineWidth / units);
             auto q = quad(g, options_.outlineColour);
             if (q.page >= 0) outlines.push_back(q);
         }

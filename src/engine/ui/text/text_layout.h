@@ -20,14 +20,14 @@ namespace vesk::text {
 enum class TextAlign : std::uint8_t { Left, Centre, Right };
 
 struct TextOptions {
-    RunStyle base;  ///< the style of text outside any mark-up
+    RunStyle base;         ///< the style of text outside any mark-up
     bool richText = true;  ///< whether mark-up is read; off for what a learner typed
     TextAlign align = TextAlign::Left;
     float lineHeight = 1.4f;  ///< the line's height as a multiple of the largest size on it
-    bool wrap = true;  ///< off: lines end only at line breaks in the text
-    int maxLines = 0;  ///< 0 for no limit
-    bool ellipsis = false;  ///< text cut short by `maxLines` or the width (when not wrapping) ends with "…"
-    float outlineWidth = 0;  ///< panel units round each glyph; 0 for none
+    bool wrap = true;         ///< off: lines end only at line breaks in the text
+    int maxLines = 0;         ///< 0 for no limit
+    bool ellipsis = false;    ///< text cut short by `maxLines` or the width (when not wrapping) ends with "…"
+    float outlineWidth = 0;   ///< panel units round each glyph; 0 for none
     render::Rgba outlineColour = render::rgba(0, 0, 0);
     float scale = 1;  ///< device pixels per panel unit: glyphs are drawn at size times this
 };
@@ -35,7 +35,7 @@ struct TextOptions {
 /// One glyph picture to draw.
 struct GlyphQuad {
     render::Rect rect;  ///< panel units
-    render::Rect uv;  ///< 0..1 over the atlas page
+    render::Rect uv;    ///< 0..1 over the atlas page
     int page = 0;
     render::Rgba colour = 0;
 };
@@ -47,7 +47,7 @@ struct TextLine {
     float width = 0;  ///< without the spaces that end it
     float top = 0;
     float height = 0;
-    float baseline = 0;  ///< from the block's top
+    float baseline = 0;     ///< from the block's top
     bool ellipsis = false;  ///< ends in "…" in place of what did not fit
 };
 
@@ -58,7 +58,7 @@ struct LinkArea {
 };
 
 struct TextBlock {
-    Vec2 size{0, 0};  ///< the widest line, and the lines' total height
+    Vec2 size{0, 0};      ///< the widest line, and the lines' total height
     std::u32string text;  ///< what is shown, mark-up removed
     std::vector<TextLine> lines;
     std::vector<GlyphQuad> quads;  ///< outline quads first, so that no outline covers a neighbour's fill

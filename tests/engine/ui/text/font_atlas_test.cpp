@@ -76,8 +76,8 @@ TEST(FontLibrary, ACharacterNoFaceHasShowsAVisibleBox) {
 }
 
 TEST(GlyphAtlas, SizesAreRoundedToFewSteps) {
-    const std::pair<float, int> cases[] = {{0.2f, 1}, {20.4f, 20}, {28, 28}, {33, 34}, {36, 36},
-                                           {47, 48}, {72, 72},     {75, 76}, {130, 128}, {141, 144}};
+    const std::pair<float, int> cases[] = {{0.2f, 1}, {20.4f, 20}, {28, 28}, {33, 34},   {36, 36},
+                                           {47, 48},  {72, 72},    {75, 76}, {130, 128}, {141, 144}};
     for (auto [wanted, drawn] : cases) EXPECT_EQ(GlyphAtlas::quantisePixelSize(wanted), drawn) << wanted;
 }
 
@@ -129,7 +129,8 @@ TEST(GlyphAtlas, AnOutlinedGlyphIsTheGlyphGrownByTheStroke) {
         long sum = 0;
         const auto& page = atlas.page(g.page);
         for (int y = 0; y < g.height; ++y) {
-            for (int x = 0; x < g.width; ++x) sum += page.pixels[static_cast<std::size_t>((g.y + y) * page.width + g.x + x)];
+            for (int x = 0; x < g.width; ++x)
+                sum += page.pixels[static_cast<std::size_t>((g.y + y) * page.width + g.x + x)];
         }
         return sum;
     };

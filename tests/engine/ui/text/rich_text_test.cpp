@@ -39,8 +39,7 @@ TEST(RichText, ReadsTheTagsTheScreensWrite) {
         {"<color=red>a<color=green>b</color>c", {{"a", 28, kRed}, {"b", 28, kGreen}, {"c", 28, kRed}}},
         // Nested, and crossing: each end closes its own kind.
         {"<b>粗<size=48>大</size></b>细", {{"粗", 28, kInk, true}, {"大", 48, kInk, true}, {"细"}}},
-        {"<b>a<color=red>b</b>c</color>d",
-         {{"a", 28, kInk, true}, {"b", 28, kRed, true}, {"c", 28, kRed}, {"d"}}},
+        {"<b>a<color=red>b</b>c</color>d", {{"a", 28, kInk, true}, {"b", 28, kRed, true}, {"c", 28, kRed}, {"d"}}},
         {"同意<link=\"1\"><color=#ED8A25>《用户协议》</color></link>和<link=2>《隐私协议》</link>",
          {{"同意"}, {"《用户协议》", 28, kOrange, false, "1"}, {"和"}, {"《隐私协议》", 28, kInk, false, "2"}}},
         {"<SIZE=36.5>x</Size>", {{"x", 36.5f}}},
@@ -90,8 +89,8 @@ TEST(RichText, ColoursAsWritten) {
 
 TEST(RichText, MalformedUtf8ReadsAsReplacementCharacters) {
     const std::pair<std::string, std::u32string> cases[] = {
-        {"a\xE4\xB8", U"a\uFFFD\uFFFD"},         // cut short
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},           // overlong slash
+        {"a\xE4\xB8", U"a\uFFFD\uFFFD"},          // cut short
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong slash
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
         {"车\xFF", U"车\uFFFD"},
         {"\xF0\x9F\x9A\x97", U"\U0001F697"},

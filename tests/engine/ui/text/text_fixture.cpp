@@ -49,9 +49,8 @@ void paint(render::Image& picture, const TextBlock& block, const GlyphAtlas& atl
                 const float v = q.uv.y + q.uv.height * (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
                 const int tx = std::clamp(static_cast<int>(u * static_cast<float>(page.width)), 0, page.width - 1);
                 const int ty = std::clamp(static_cast<int>(v * static_cast<float>(page.height)), 0, page.height - 1);
-                const auto coverage =
-                    page.pixels[static_cast<std::size_t>(ty) * static_cast<std::size_t>(page.width) +
-                                static_cast<std::size_t>(tx)];
+                const auto coverage = page.pixels[static_cast<std::size_t>(ty) * static_cast<std::size_t>(page.width) +
+                                                  static_cast<std::size_t>(tx)];
                 if (coverage) blend(picture, x0 + x, y0 + y, q.colour, static_cast<float>(coverage) / 255.0f);
             }
         }

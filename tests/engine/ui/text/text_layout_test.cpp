@@ -166,7 +166,8 @@ TEST_F(TextLayoutTest, OutlinesComeFirstAndFollowTheScale) {
 
 TEST_F(TextLayoutTest, DrawsIntoTheUiListWithThePageTextures) {
     const auto block = layout.layout("科目二", options);
-    for (int page = 0; page < atlas.pageCount(); ++page) atlas.uploaded(page, {static_cast<std::uint32_t>(page + 9), 1024, 1024});
+    for (int page = 0; page < atlas.pageCount(); ++page)
+        atlas.uploaded(page, {static_cast<std::uint32_t>(page + 9), 1024, 1024});
     render::UiDrawList list;
     block.appendTo(list, {100, 50}, {0, 0, 1920, 1080}, atlas);
     ASSERT_EQ(list.commands.size(), 1u);
