@@ -294,12 +294,36 @@ void TextBlock::appendTo(render::UiDrawList& list, Vec2 origin, const render::Re
 }
 
 Vec2 TextLayout::measure(std::string_view text, const TextOptions& options, float maxWidth) {
-    return layout(text, options, maxWidth).size;
+    return laidOut(text, options, maxWidth).size;
 }
 
 TextBlock TextLayout::layout(std::string_view text, const TextOptions& options, float maxWidth) {
+    return laidOut(text, options, maxWidth);
+}
+
+const TextBlock& TextLayout::laidOut(std::string_view text, const TextOptions& options, float maxWidth) {
+    std::string key;
+    auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    add(options.base.size);
+    add(options.base.colour);
+    add(options.base.bold);
+    add(options.richText);
+    add(options.align);
+    add(options.lineHeight);
+    add(options.wrap);
+    add(options.maxLines);
+    add(options.ellipsis);
+    add(options.outlineWidth);
+    add(options.outlineColour);
+    add(options.scale);
+    add(maxWidth);
+    add(options.base.link.size());
+    key += options.base.link;
+    key += text;
+    if (auto found = kept_.find(key); found != kept_.end()) return found->second;
+    if (kept_.size() >= kKeptLayouts) kept_.clear();
     const auto runs = options.richText ? parseRichText(text, options.base) : plainText(text, options.base);
-    return layout(runs, options, maxWidth);
+    return kept_.emplace(std::move(key), layout(runs, options, maxWidth)).first->second;
 }
 
 TextBlock TextLayout::layout(std::span<const TextRun> runs, const TextOptions& options, float maxWidth) {

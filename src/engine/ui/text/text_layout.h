@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -75,8 +76,12 @@ struct TextBlock {
 /// Whether a line may end between these two characters.
 bool canBreakBetween(char32_t before, char32_t after);
 
+/// Lays out text with the glyphs of one atlas. A label measures its text on every layout pass, so the last few
+/// hundred layouts are kept; glyphs never move in the atlas, so a kept layout stays right.
 class TextLayout {
 public:
+    static constexpr std::size_t kKeptLayouts = 256;
+
     explicit TextLayout(GlyphAtlas& atlas) : atlas_(atlas) {}
 
     /// The size the text takes at most `maxWidth` wide (infinite for one line a paragraph).
@@ -87,7 +92,10 @@ public:
     GlyphAtlas& atlas() { return atlas_; }
 
 private:
+    const TextBlock& laidOut(std::string_view text, const TextOptions& options, float maxWidth);
+
     GlyphAtlas& atlas_;
+    std::unordered_map<std::string, TextBlock> kept_;
 };
 
 }  // namespace vesk::text

@@ -164,6 +164,44 @@ TEST_F(TextLayoutTest, OutlinesComeFirstAndFollowTheScale) {
     EXPECT_NEAR(sharp.quads[0].uv.width * static_cast<float>(big.width), 2 * sharp.quads[0].rect.width, 0.01f);
 }
 
+// A kept layout is only reused for the very same text, options and width.
+TEST_F(TextLayoutTest, EveryOptionChangesTheLayout) {
+    const std::string text = "<b>扣分</b> turn left 左转弯，然后停车";
+    const std::vector<void (*)(TextOptions&)> changes = {
+        [](TextOptions& o) { o.base.size = 36; },
+        [](TextOptions& o) { o.base.colour = 0xFF0000FF; },
+        [](TextOptions& o) { o.base.bold = true; },
+        [](TextOptions& o) { o.base.link = "x"; },
+        [](TextOptions& o) { o.richText = false; },
+        [](TextOptions& o) { o.align = TextAlign::Right; },
+        [](TextOptions& o) { o.lineHeight = 2; },
+        [](TextOptions& o) { o.wrap = false; },
+        [](TextOptions& o) { o.maxLines = 1; },
+        [](TextOptions& o) { o.maxLines = 1, o.ellipsis = true; },
+        [](TextOptions& o) { o.outlineWidth = 2; },
+        [](TextOptions& o) { o.outlineWidth = 2, o.outlineColour = 0xFF00FF00; },
+        [](TextOptions& o) { o.scale = 1.5f; },
+    };
+    auto signature = [](const TextBlock& b) {
+        std::string out = std::to_string(b.size.x) + "," + std::to_string(b.size.y);
+        for (const auto& q : b.quads) out += fmt::format(";{},{},{},{}", q.rect.x, q.rect.y, q.rect.width, q.colour);
+        for (const auto& l : b.links) out += l.id;
+        return out;
+    };
+    const float width = widthOf("一二三四五六");
+    const auto plain = signature(layout.layout(text, options, width));
+    EXPECT_NE(signature(layout.layout(text, options, width * 2)), plain);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        TextOptions changed = options;
+        changes[i](changed);
+        TextLayout fresh(atlas);
+        const auto expected = signature(fresh.layout(text, changed, width));
+        EXPECT_NE(expected, plain) << i;
+        EXPECT_EQ(signature(layout.layout(text, changed, width)), expected) << i;
+    }
+    EXPECT_EQ(signature(layout.layout(text, options, width)), plain);
+}
+
 TEST_F(TextLayoutTest, DrawsIntoTheUiListWithThePageTextures) {
     const auto block = layout.layout("科目二", options);
     for (int page = 0; page < atlas.pageCount(); ++page)
