@@ -34,8 +34,8 @@ protected:
         auto g = grab();
         return result;
     }
+    std::vector<std::string> log;  // before the world, which writes to it as it goes
     World world;
-    std::vector<std::string> log;
 };
 
 TEST_F(WorldTest, EveryObjectOfALoadedSceneWakesBeforeAnyStarts) {
