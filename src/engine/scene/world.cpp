@@ -175,12 +175,12 @@ void World::startPending() {
 }
 
 template <class F>
-void World::forEachComponent(F&& f) {
+void World::forEachComponent(F&& f, bool startedOnly) {
     auto visit = [&](auto& self, SceneObject& o) -> void {
         if (!o.active_ || o.destroying_) return;
         for (std::size_t i = 0; i < o.components_.size(); ++i) {
             Component& c = *o.components_[i];
-            if (c.started_ && c.enabled_ && !c.destroying_) f(c);
+            if ((c.started_ || (!startedOnly && c.awoken_)) && c.enabled_ && !c.destroying_) f(c);
             if (!o.active_ || o.destroying_) return;
         }
         for (std::size_t i = 0; i < o.children_.size(); ++i) self(self, *o.children_[i]);
@@ -211,11 +211,11 @@ void World::endFrame() {
 }
 
 void World::broadcastFocus(bool focused) {
-    forEachComponent([focused](Component& c) { c.onFocus(focused); });
+    forEachComponent([focused](Component& c) { c.onFocus(focused); }, false);
 }
 
 void World::broadcastQuit() {
-    forEachComponent([](Component& c) { c.onQuit(); });
+    forEachComponent([](Component& c) { c.onQuit(); }, false);
 }
 
 void World::destroyTree(SceneObject& object) {

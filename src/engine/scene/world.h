@@ -116,8 +116,9 @@ private:
     void destroyMarked();
     void destroyTree(SceneObject& object);
     void onObjectDestroyMarked() { anyMarked_ = true; }
+    /// Visits the enabled components of active objects: started ones, or every woken one.
     template <class F>
-    void forEachComponent(F&& f);
+    void forEachComponent(F&& f, bool startedOnly = true);
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> kept_;
