@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -54,6 +55,9 @@ LoadedImage decodeImage(std::span<const std::uint8_t> bytes, std::string_view na
     if (bytes.empty()) return {{}, fmt::format("The picture {} is empty", name)};
     if (size.width < 0 || size.height < 0 || size.width > kLargestSide || size.height > kLargestSide) {
         return {{}, fmt::format("The picture {} cannot be drawn at {}x{}", name, size.width, size.height)};
+    }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return {{}, fmt::format("The picture {} is too large", name)};
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return {{}, fmt::format("Cannot read the picture {}: {}", name, SDL_GetError())};

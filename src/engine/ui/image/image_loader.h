@@ -16,8 +16,8 @@
 
 namespace vesk::image {
 
-/// The size to draw an SVG at, in pixels; 0 for a side follows the other side and the picture's own proportions,
-/// and both 0 take the picture's own size. PNG and JPEG ignore it.
+/// The size to draw an SVG at, in pixels. The picture keeps its proportions and fits inside, so one side may come
+/// out shorter; 0 for a side follows the other, and both 0 take the picture's own size. PNG and JPEG ignore it.
 struct PictureSize {
     int width = 0;
     int height = 0;

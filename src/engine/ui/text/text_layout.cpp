@@ -53,8 +53,8 @@ float snap(float units, float scale) {
 
 struct LineRange {
     std::size_t first = 0;
-    std::size_t end = 0;  ///< one past the last character shown
-    bool ellipsis = false;
+    std::size_t end = 0;             ///< one past the last character shown
+    std::optional<Shaped> ellipsis;  ///< in the style of the text it ends
 };
 
 class Builder {
@@ -120,7 +120,7 @@ private:
         while (i < chars_.size()) {
             const char32_t c = chars_[i].c;
             if (c == U'\n') {
-                ranges.push_back({first, i});
+                ranges.push_back({first, i, std::nullopt});
                 first = i + 1;
                 i = first;
                 x = 0;
@@ -133,7 +133,7 @@ private:
                 std::size_t at = lastBreak.value_or(i);
                 std::size_t end = at;
                 while (end > first && isSpace(chars_[end - 1].c)) --end;
-                ranges.push_back({first, end});
+                ranges.push_back({first, end, std::nullopt});
                 // Spaces where a line wraps are not carried to the next one.
                 while (at < chars_.size() && isSpace(chars_[at].c)) ++at;
                 first = at;
@@ -145,7 +145,7 @@ private:
             x += w;
             ++i;
         }
-        ranges.push_back({first, chars_.size()});
+        ranges.push_back({first, chars_.size(), std::nullopt});
         return ranges;
     }
 
@@ -165,10 +165,11 @@ private:
 
     void shorten(LineRange& range, float maxWidth) {
         const RunStyle& style = range.end > range.first ? *chars_[range.end - 1].style : styles_.back();
-        ellipsis_ = shape(kEllipsis, style);
-        while (range.end > range.first && width(range.first, range.end) + ellipsis_->advance > maxWidth) --range.end;
+        range.ellipsis = shape(kEllipsis, style);
+        while (range.end > range.first && width(range.first, range.end) + range.ellipsis->advance > maxWidth) {
+            --range.end;
+        }
         while (range.end > range.first && isSpace(chars_[range.end - 1].c)) --range.end;
-        range.ellipsis = true;
         block_.truncated = true;
     }
 
@@ -188,8 +189,8 @@ private:
             TextLine line;
             line.first = range.first;
             line.count = range.end - range.first;
-            line.ellipsis = range.ellipsis;
-            line.width = width(range.first, range.end) + (range.ellipsis ? ellipsis_->advance : 0);
+            line.ellipsis = range.ellipsis.has_value();
+            line.width = width(range.first, range.end) + (range.ellipsis ? range.ellipsis->advance : 0);
             float above = 0, below = 0;
             auto grow = [&](const RunStyle& style) {
                 auto [a, b] = extent(style);
@@ -197,7 +198,7 @@ private:
                 below = std::max(below, b);
             };
             for (std::size_t i = range.first; i < range.end; ++i) grow(*chars_[i].style);
-            if (range.ellipsis) grow(*ellipsis_->style);
+            if (range.ellipsis) grow(*range.ellipsis->style);
             if (line.count == 0 && !range.ellipsis) {
                 // An empty line is as tall as the text round it.
                 grow(range.first < chars_.size() ? *chars_[range.first].style : styles_.back());
@@ -233,7 +234,7 @@ private:
                 }
                 pen += s.advance;
             }
-            if (ranges[l].ellipsis) emit(*ellipsis_, pen, line.baseline, outlines);
+            if (ranges[l].ellipsis) emit(*ranges[l].ellipsis, pen, line.baseline, outlines);
         }
         outlines.insert(outlines.end(), block_.quads.begin(), block_.quads.end());
         block_.quads = std::move(outlines);
@@ -266,7 +267,6 @@ private:
     const TextOptions& options_;
     std::vector<RunStyle> styles_;  // reserved up front: characters point into it
     std::vector<Shaped> chars_;
-    std::optional<Shaped> ellipsis_;
     TextBlock block_;
 };
 

@@ -63,10 +63,10 @@ protected:
 
 TEST(ImageLoader, DrawsAnSvgAtTheSizeAsked) {
     const std::pair<PictureSize, PictureSize> cases[] = {
-        {{80, 40}, {80, 40}},
-        {{400, 200}, {400, 200}},
+        {{80, 40}, {80, 40}},   {{400, 200}, {400, 200}},
         {{200, 0}, {200, 100}},  // one side given: the picture keeps its proportions
         {{0, 0}, {40, 20}},      // none: its own size
+        {{80, 80}, {80, 40}},    // fitted inside, never stretched
     };
     for (auto [asked, made] : cases) {
         const auto loaded = decodeImage(bytesOf(kGaugeSvg), "gauge.svg", asked);

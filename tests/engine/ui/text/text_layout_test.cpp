@@ -141,6 +141,13 @@ TEST_F(TextLayoutTest, CutsTextToItsLinesWithAnEllipsis) {
     options.wrap = false;
     EXPECT_EQ(lines(layout.layout("请系好安全带\n起步", options, width)), "请系好安…|起步");
     EXPECT_EQ(lines(layout.layout("短", options, width)), "短");
+    // Each cut line ends in an ellipsis of its own size.
+    const auto mixed = layout.layout(
+        "<size=40>请系好安全带</size>\n<size=20>请系好安全带然后起步系好安全带然后起步</size>", options, width);
+    EXPECT_EQ(lines(mixed), "请系…|请系好安全带…");  // five ems of 28 hold 3.5 of 40 and 7 of 20
+    ASSERT_EQ(mixed.lines.size(), 2u);
+    EXPECT_NEAR(mixed.lines[0].height, options.lineHeight * 40, 0.5f);
+    EXPECT_NEAR(mixed.lines[1].height, options.lineHeight * 20, 0.5f);
 }
 
 TEST_F(TextLayoutTest, OutlinesComeFirstAndFollowTheScale) {
