@@ -17,7 +17,7 @@ namespace {
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
-constexpr std::size_t kFmtSize = 16;        ///< bytes of the basic format chunk
+constexpr std::size_t kFmtSize = 16;         ///< bytes of the basic format chunk
 constexpr std::size_t kExtensibleSize = 40;  ///< bytes of a format chunk that names its sub-format
 constexpr std::size_t kSubFormatOffset = 24;
 constexpr int kMaxChannels = 64;
@@ -28,8 +28,8 @@ std::uint32_t readU32(std::span<const std::byte> b, std::size_t at) {
            std::to_integer<std::uint32_t>(b[at + 2]) << 16 | std::to_integer<std::uint32_t>(b[at + 3]) << 24;
 }
 std::uint16_t readU16(std::span<const std::byte> b, std::size_t at) {
-    return static_cast<std::uint16_t>(std::to_integer<std::uint16_t>(b[at]) |
-                                      std::to_integer<std::uint16_t>(b[at + 1]) << 8);
+    return static_cast<std::uint16_t>(std::to_integer<std::uint16_t>(b[at]) | std::to_integer<std::uint16_t>(b[at + 1])
+                                                                                  << 8);
 }
 bool tagIs(std::span<const std::byte> b, std::size_t at, const char (&tag)[5]) {
     return std::memcmp(b.data() + at, tag, 4) == 0;
@@ -39,14 +39,14 @@ bool tagIs(std::span<const std::byte> b, std::size_t at, const char (&tag)[5]) {
 float sampleAt(std::span<const std::byte> b, std::size_t at, int bits, bool isFloat) {
     if (isFloat) return std::bit_cast<float>(readU32(b, at));
     switch (bits) {
-    case 8: return (std::to_integer<int>(b[at]) - 128) / 128.0f;
-    case 16: return static_cast<std::int16_t>(readU16(b, at)) / 32768.0f;
-    case 24: {
-        auto v = static_cast<std::int32_t>(readU16(b, at) | std::to_integer<std::uint32_t>(b[at + 2]) << 16);
-        if (v & 0x800000) v -= 0x1000000;
-        return static_cast<float>(v) / 8388608.0f;
-    }
-    default: return static_cast<float>(static_cast<std::int32_t>(readU32(b, at))) / 2147483648.0f;
+        case 8: return (std::to_integer<int>(b[at]) - 128) / 128.0f;
+        case 16: return static_cast<std::int16_t>(readU16(b, at)) / 32768.0f;
+        case 24: {
+            auto v = static_cast<std::int32_t>(readU16(b, at) | std::to_integer<std::uint32_t>(b[at + 2]) << 16);
+            if (v & 0x800000) v -= 0x1000000;
+            return static_cast<float>(v) / 8388608.0f;
+        }
+        default: return static_cast<float>(static_cast<std::int32_t>(readU32(b, at))) / 2147483648.0f;
     }
 }
 
@@ -158,7 +158,7 @@ std::vector<std::byte> encodeWav(const Clip& clip, WavFormat format) {
             putU32(out, std::bit_cast<std::uint32_t>(v));
         else
             putU16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(
-                             std::clamp<long>(std::lround(v * kPcm16Scale), INT16_MIN, INT16_MAX))));
+                            std::clamp<long>(std::lround(v * kPcm16Scale), INT16_MIN, INT16_MAX))));
     }
     return out;
 }

@@ -19,9 +19,7 @@ struct Clip {
     std::vector<float> samples;  ///< mono, -1..1
 
     /// s
-    double length() const {
-        return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0.0;
-    }
+    double length() const { return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0.0; }
     /// The largest magnitude of any sample, 0..1 for a clip that does not clip.
     float peak() const;
 };

@@ -13,10 +13,10 @@ namespace {
 
 constexpr double kRate = kCdRate;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr float kPeak = 0.8f;            ///< full scale less about 2 dB of headroom
-constexpr double kFadeIn = 0.001;        ///< s; short, so that a click keeps its edge
-constexpr double kFadeOut = 0.01;        ///< s
-constexpr double kDecayed = 9.0;         ///< time constants after which a decaying part is silent
+constexpr float kPeak = 0.8f;      ///< full scale less about 2 dB of headroom
+constexpr double kFadeIn = 0.001;  ///< s; short, so that a click keeps its edge
+constexpr double kFadeOut = 0.01;  ///< s
+constexpr double kDecayed = 9.0;   ///< time constants after which a decaying part is silent
 constexpr std::uint32_t kNoiseSeed = 20260;
 
 std::size_t samplesFor(double seconds) {
@@ -103,17 +103,19 @@ Clip finish(const char* key, Buffer&& buffer, float level = 1.0f) {
 }
 
 Clip buttonTap() {
+    constexpr double kStrike = 0.0015;  // s, just after the fade-in
     Buffer b(0.045);
-    b.burst(0, 0.0015, 0.6);
-    b.ping(0, 2200, 0.008, 1.0);
-    b.ping(0, 620, 0.005, 0.5);
+    b.burst(kStrike, 0.0015, 0.6);
+    b.ping(kStrike, 2200, 0.008, 1.0);
+    b.ping(kStrike, 620, 0.005, 0.5);
     return finish("Audio/Click_Tap", std::move(b));
 }
 
 Clip tabClick() {
+    constexpr double kStrike = 0.0015;  // s
     Buffer b(0.03);
-    b.burst(0, 0.001, 0.5);
-    b.ping(0, 3400, 0.004, 1.0);
+    b.burst(kStrike, 0.001, 0.5);
+    b.ping(kStrike, 3400, 0.004, 1.0);
     return finish("Audio/click", std::move(b), 0.75f);
 }
 
@@ -128,10 +130,10 @@ Clip ding() {
 }
 
 Clip rewardSweep() {
-    constexpr double kLength = 0.75;                  // s
-    constexpr double kFrom = 440, kTo = 1760;          // Hz
-    constexpr double kRise = 0.03, kRelease = 0.28;    // s
-    constexpr double kShimmer = 14;                    // Hz
+    constexpr double kLength = 0.75;                 // s
+    constexpr double kFrom = 440, kTo = 1760;        // Hz
+    constexpr double kRise = 0.03, kRelease = 0.28;  // s
+    constexpr double kShimmer = 14;                  // Hz
     Buffer b(kLength);
     double phase = 0;
     for (std::size_t i = 0; i < b.samples.size(); ++i) {
@@ -150,9 +152,9 @@ Clip rewardSweep() {
 Clip horn() {
     // Two reed tones a little more than a major third apart. Each lasts a whole number of periods in the loop, so
     // the loop has no seam.
-    constexpr double kLength = 0.5;                  // s; every 2 Hz fits whole
+    constexpr double kLength = 0.5;                       // s; every 2 Hz fits whole
     constexpr std::array<double, 2> kTones = {416, 498};  // Hz
-    constexpr double kHighest = 7000;                // Hz; the brassy edge stops here
+    constexpr double kHighest = 7000;                     // Hz; the brassy edge stops here
     // The loop starts with one tone on the crest of its wave and the other in its trough, where both are flat and
     // cancel: it begins from silence and its join lies where the wave changes least.
     constexpr std::array<double, 2> kPhases = {std::numbers::pi / 2, -std::numbers::pi / 2};
@@ -211,10 +213,10 @@ Clip engine() {
     // A four-cylinder engine at a steady speed: a firing pulse 60 times a second, the cylinders a little unequal,
     // over the rumble of the crank. Made in a wrapping buffer whose length holds whole firing cycles, so that the
     // loop is seamless.
-    constexpr double kFiring = 60;                           // Hz
-    constexpr int kFiringsPerLoop = 36;                      // 9 turns of the four cylinders
+    constexpr double kFiring = 60;       // Hz
+    constexpr int kFiringsPerLoop = 36;  // 9 turns of the four cylinders
     constexpr std::array<double, 4> kCylinders = {1.0, 0.82, 0.93, 0.86};
-    constexpr double kJitter = 0.00018;                      // s of timing scatter between firings
+    constexpr double kJitter = 0.00018;  // s of timing scatter between firings
     Buffer b(kFiringsPerLoop / kFiring, true);
     std::uniform_real_distribution<double> scatter(-kJitter, kJitter);
     for (int n = 0; n < kFiringsPerLoop; ++n) {
@@ -226,10 +228,11 @@ Clip engine() {
     }
     for (std::size_t i = 0; i < b.samples.size(); ++i) {
         double t = i / kRate;
-        b.samples[i] += static_cast<float>(0.25 * std::sin(kTwoPi * kFiring * t) +
-                                           0.15 * std::sin(kTwoPi * kFiring / 2 * t));
+        b.samples[i] +=
+            static_cast<float>(0.25 * std::sin(kTwoPi * kFiring * t) + 0.15 * std::sin(kTwoPi * kFiring / 2 * t));
     }
-    b.lowPass(1500);
+    b.lowPass(1200);
+    b.lowPass(1200);  // twice: the hiss of the bursts falls away steeply, as it does under a bonnet
     return finish("Audio/EngineRun", std::move(b));
 }
 

@@ -22,7 +22,7 @@ struct Mixer::Device {
     ALCcontext* context = nullptr;
     bool floatBuffers = false;
     bool loopback = false;
-    double renderStart = 0;         ///< game time s of the first loopback sample
+    double renderStart = 0;  ///< game time s of the first loopback sample
     std::int64_t renderedFrames = 0;
     std::vector<float> rendered;
     struct Buffer {
@@ -63,8 +63,12 @@ Output Mixer::open(Output output, int sampleRate) {
         device->device = alcLoopbackOpenDeviceSOFT(nullptr);
         if (device->device &&
             alcIsRenderFormatSupportedSOFT(device->device, sampleRate_, ALC_MONO_SOFT, ALC_FLOAT_SOFT)) {
-            const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                         ALC_FLOAT_SOFT,           ALC_FREQUENCY, sampleRate_,
+            const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                         ALC_MONO_SOFT,
+                                         ALC_FORMAT_TYPE_SOFT,
+                                         ALC_FLOAT_SOFT,
+                                         ALC_FREQUENCY,
+                                         sampleRate_,
                                          0};
             device->context = alcCreateContext(device->device, attributes);
         }
@@ -130,7 +134,8 @@ void Mixer::render() {
         for (auto* s : sources_) s->syncDevice();  // what was skipped is not heard; sources go on at game time
     auto limit = static_cast<std::size_t>(kRecordLimit * sampleRate_);
     if (d.rendered.size() > limit)
-        d.rendered.erase(d.rendered.begin(), d.rendered.begin() + static_cast<std::ptrdiff_t>(d.rendered.size() - limit));
+        d.rendered.erase(d.rendered.begin(),
+                         d.rendered.begin() + static_cast<std::ptrdiff_t>(d.rendered.size() - limit));
 }
 
 std::vector<float> Mixer::takeRendered() {

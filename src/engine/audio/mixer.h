@@ -20,8 +20,8 @@ class Source;
 
 class Mixer {
 public:
-    static constexpr int kDefaultRate = 44100;       ///< samples a second of the loopback output
-    static constexpr double kRecordLimit = 30.0;     ///< s of loopback samples kept until someone takes them
+    static constexpr int kDefaultRate = 44100;    ///< samples a second of the loopback output
+    static constexpr double kRecordLimit = 30.0;  ///< s of loopback samples kept until someone takes them
 
     /// The program's mixer; it starts silent.
     static Mixer& main();

@@ -76,8 +76,8 @@ Clip Speech::synthesize(std::string_view text) {
     if (!ensureVoice() || spoken.empty()) return clip;
     clip.sampleRate = sampleRate_;
     std::vector<float> samples;
-    auto status = espeak_Synth(spoken.c_str(), spoken.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                               &samples);
+    auto status =
+        espeak_Synth(spoken.c_str(), spoken.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
     if (status != EE_OK) {
         log::error("speech failed for \"{}\"", text);
         return clip;

@@ -24,7 +24,7 @@ void trimSilence(Clip& clip, float threshold);
 
 class Speech {
 public:
-    static constexpr int kCalmRate = 170;            ///< words a minute; unhurried, as an instructor speaks
+    static constexpr int kCalmRate = 170;              ///< words a minute; unhurried, as an instructor speaks
     static constexpr float kSilenceThreshold = 0.01f;  ///< about -40 dB below full scale
 
     static Speech& main();

@@ -1,4 +1,5 @@
 // How numbers, Latin letters and units are written out for the voice, which reads only characters reliably.
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -18,8 +19,8 @@ constexpr std::size_t kLongestNumber = 12;  ///< digits read as a number; longer
 
 /// Letters as a Chinese speaker spells them.
 constexpr std::array<std::string_view, 26> kLetters = {
-    "诶", "比", "西", "迪", "伊", "艾弗", "吉", "艾尺", "艾", "杰", "开", "艾勒", "艾姆",
-    "恩", "欧", "披", "丘", "阿", "艾斯", "提", "优", "维", "达布留", "艾克斯", "歪", "贼"};
+    "诶", "比", "西", "迪", "伊", "艾弗", "吉", "艾尺", "艾", "杰",     "开",     "艾勒", "艾姆",
+    "恩", "欧", "披", "丘", "阿", "艾斯", "提", "优",   "维", "达布留", "艾克斯", "歪",   "贼"};
 
 /// Units written after a number; the longest spelling first.
 struct Unit {
@@ -36,6 +37,7 @@ constexpr std::array<Unit, 5> kUnits = {{
 constexpr std::string_view kTimes = "倍";
 constexpr std::string_view kPoint = "点";
 constexpr std::string_view kPercent = "百分之";
+constexpr std::array<std::string_view, 2> kPercentSigns = {"%", "％"};
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -121,10 +123,12 @@ std::string normalizeForSpeech(std::string_view text) {
                 number += kPoint;
                 number += digitByDigit(text.substr(fraction, i - fraction));
             }
-            if (i < text.size() && text[i] == '%') {
+            auto percent = std::find_if(kPercentSigns.begin(), kPercentSigns.end(),
+                                        [&](std::string_view sign) { return text.substr(i, sign.size()) == sign; });
+            if (percent != kPercentSigns.end()) {
                 out += kPercent;
                 out += number;
-                ++i;
+                i += percent->size();
                 continue;
             }
             out += number;

@@ -41,10 +41,10 @@ TEST(ClipTest, ReadsAFileWrittenToDisk) {
 
 /// A stereo 24-bit file with an odd-sized chunk before its format, as other tools write them.
 std::vector<std::byte> stereo24() {
-    std::vector<std::uint8_t> b = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                   'L', 'I', 'S', 'T', 3, 0, 0, 0, 'x', 'y', 'z', 0,  // padded
-                                   'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 2, 0, 0x80, 0xBB, 0, 0,
-                                   0, 0, 0, 0, 6, 0, 24, 0, 'd', 'a', 't', 'a', 12, 0, 0, 0,
+    std::vector<std::uint8_t> b = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'L', 'I', 'S', 'T', 3, 0, 0, 0,
+                                   'x', 'y', 'z', 0,  // padded
+                                   'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 2, 0, 0x80, 0xBB, 0, 0, 0, 0, 0, 0, 6, 0, 24,
+                                   0, 'd', 'a', 't', 'a', 12, 0, 0, 0,
                                    // frame 1: left +0.5, right -0.5; frame 2: both +0.25
                                    0, 0, 0x40, 0, 0, 0xC0, 0, 0, 0x20, 0, 0, 0x20};
     std::vector<std::byte> out;

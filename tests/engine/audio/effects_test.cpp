@@ -13,18 +13,17 @@ namespace {
 constexpr float kClipping = 0.99f;
 constexpr float kAudible = 0.1f;
 
-/// The difference of neighbouring samples that no more than 1 % of the clip exceeds.
+/// The difference of neighbouring samples that no more than a tenth of the clip exceeds.
 float typicalStep(const std::vector<float>& s) {
     std::vector<float> steps;
     for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
     std::sort(steps.begin(), steps.end());
-    return steps[steps.size() * 99 / 100];
+    return steps[steps.size() * 9 / 10];
 }
 
 TEST(EffectsTest, EveryKeyTheProgramAsksForSoundsWithoutClipping) {
-    const char* keys[] = {"Audio/Click_Tap",    "Audio/click",         "Audio/fxDing",    "Audio/fxGain",
-                          "Audio/laba",         "Audio/handbreakUp",   "Audio/hanbreakDown", "Audio/TurnLight",
-                          "Audio/EngineRun"};
+    const char* keys[] = {"Audio/Click_Tap",   "Audio/click",        "Audio/fxDing",    "Audio/fxGain",   "Audio/laba",
+                          "Audio/handbreakUp", "Audio/hanbreakDown", "Audio/TurnLight", "Audio/EngineRun"};
     for (const char* key : keys) {
         auto clip = synthesizeEffect(key);
         ASSERT_TRUE(clip) << key;

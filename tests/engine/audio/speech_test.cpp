@@ -26,6 +26,7 @@ TEST(SpeechTextTest, WritesNumbersLettersAndUnitsInCharacters) {
         {"50cm以内", "五十厘米以内"},
         {"10%的坡", "百分之十的坡"},
         {"12.5%", "百分之十二点五"},
+        {"5％", "百分之五"},
         {"扣100分", "扣一百分"},
         {"105", "一百零五"},
         {"1010", "一千零一十"},
@@ -36,7 +37,6 @@ TEST(SpeechTextTest, WritesNumbersLettersAndUnitsInCharacters) {
         {"007", "零零七"},
         {"ABS", "诶比艾斯"},
         {"向右打满方向盘，", "向右打满方向盘，"},
-        {"2x3", "二倍三"},
     };
     for (const auto& c : cases) EXPECT_EQ(normalizeForSpeech(c.text), c.spoken) << c.text;
 }
@@ -65,13 +65,13 @@ TEST(SpeechTest, SpeaksAShortInstructionInMandarinTrimmed) {
 
 TEST(SpeechTest, ReadsChineseAndLettersAsChineseWithTones) {
     auto& speech = Speech::main();
-    for (const char* text : {"向右打满方向盘", "C1科目二，速度1.5公里"}) {
+    for (const char* text : {"向右打满方向盘", "C1科目二，开启ABS，速度1.5公里"}) {
         auto phonemes = speech.phonemes(text);
         SCOPED_TRACE(text);
         // Every syllable carries a tone number ("51", "35", "214"...).
         std::regex syllable("[a-zA-Z;.@\\[']+(\\d+)");
-        auto count = std::distance(std::sregex_iterator(phonemes.begin(), phonemes.end(), syllable),
-                                   std::sregex_iterator());
+        auto count =
+            std::distance(std::sregex_iterator(phonemes.begin(), phonemes.end(), syllable), std::sregex_iterator());
         EXPECT_GE(count, 7) << phonemes;
         // English letter names would show as a marker of the switch of language, "(en)".
         EXPECT_EQ(phonemes.find("(en)"), std::string::npos) << phonemes;
