@@ -18,6 +18,7 @@ constexpr double kFadeIn = 0.001;  ///< s; short, so that a click keeps its edge
 constexpr double kFadeOut = 0.01;  ///< s
 constexpr double kDecayed = 9.0;   ///< time constants after which a decaying part is silent
 constexpr std::uint32_t kNoiseSeed = 20260;
+constexpr float kBackground = 0.5f;  ///< of the common peak, for a sound that runs under the voice all the time
 
 std::size_t samplesFor(double seconds) {
     return static_cast<std::size_t>(std::llround(seconds * kRate));
@@ -233,7 +234,7 @@ Clip engine() {
     }
     b.lowPass(1200);
     b.lowPass(1200);  // twice: the hiss of the bursts falls away steeply, as it does under a bonnet
-    return finish("Audio/EngineRun", std::move(b));
+    return finish("Audio/EngineRun", std::move(b), kBackground);
 }
 
 constexpr std::array<Effect, 9> kEffects = {{

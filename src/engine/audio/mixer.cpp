@@ -33,6 +33,7 @@ struct Mixer::Device {
     std::vector<Buffer> buffers;
 
     ~Device() {
+        if (context) alcMakeContextCurrent(context);
         for (auto& b : buffers) alDeleteBuffers(1, &b.id);
         alcMakeContextCurrent(nullptr);
         if (context) alcDestroyContext(context);
@@ -90,8 +91,13 @@ Output Mixer::open(Output output, int sampleRate) {
     return output_;
 }
 
+void Mixer::bind() {
+    if (device_ && alcGetCurrentContext() != device_->context) alcMakeContextCurrent(device_->context);
+}
+
 void Mixer::close() {
     if (!device_) return;
+    bind();
     for (auto* s : sources_) s->releaseDevice();
     device_.reset();
     output_ = Output::None;
@@ -99,10 +105,13 @@ void Mixer::close() {
 
 void Mixer::setListenerGain(float gain) {
     listenerGain_ = std::isfinite(gain) ? std::clamp(gain, 0.0f, 1.0f) : 1.0f;
-    if (device_) alListenerf(AL_GAIN, listenerGain_);
+    if (!device_) return;
+    bind();
+    alListenerf(AL_GAIN, listenerGain_);
 }
 
 void Mixer::update() {
+    bind();
     if (device_ && device_->loopback) render();
     std::vector<Handle<Source>> playing;
     for (auto* s : sources_)
@@ -153,6 +162,7 @@ void Mixer::detach(Source* source) {
 
 unsigned Mixer::bufferFor(const std::shared_ptr<const Clip>& clip) {
     if (!device_ || !clip || clip->samples.empty() || clip->sampleRate <= 0) return 0;
+    bind();
     for (auto& b : device_->buffers)
         if (b.key == clip.get() && b.clip.lock() == clip) return b.id;
     dropUnusedBuffers();
@@ -179,6 +189,7 @@ unsigned Mixer::bufferFor(const std::shared_ptr<const Clip>& clip) {
 
 void Mixer::dropUnusedBuffers() {
     if (!device_) return;
+    bind();
     std::erase_if(device_->buffers, [](Device::Buffer& b) {
         if (!b.clip.expired()) return false;
         alDeleteBuffers(1, &b.id);

@@ -58,6 +58,8 @@ private:
     /// The output's buffer for a clip, made on first use; 0 without a device.
     unsigned bufferFor(const std::shared_ptr<const Clip>& clip);
     bool hasDevice() const { return device_ != nullptr; }
+    /// Directs the output library's calls to this mixer's device; several mixers may be open at once.
+    void bind();
     void render();
     void dropUnusedBuffers();
 

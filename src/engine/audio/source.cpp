@@ -78,18 +78,24 @@ void Source::setLoop(bool loop) {
     if (loop == loop_) return;
     rebase();
     loop_ = loop;
-    if (device_) alSourcei(device_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
+    if (!device_) return;
+    mixer_->bind();
+    alSourcei(device_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
 }
 
 void Source::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (device_) alSourcef(device_, AL_GAIN, volume_);
+    if (!device_) return;
+    mixer_->bind();
+    alSourcef(device_, AL_GAIN, volume_);
 }
 
 void Source::setPitch(float pitch) {
     rebase();
     pitch_ = std::isfinite(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.0f;
-    if (device_) alSourcef(device_, AL_PITCH, pitch_);
+    if (!device_) return;
+    mixer_->bind();
+    alSourcef(device_, AL_PITCH, pitch_);
 }
 
 double Source::elapsed() const {
@@ -133,6 +139,7 @@ bool Source::finishIfEnded() {
 
 void Source::syncDevice() {
     if (!mixer_ || !mixer_->hasDevice()) return;
+    mixer_->bind();
     if (!device_) {
         alGenSources(1, &device_);
         if (alGetError() != AL_NO_ERROR) {
@@ -159,6 +166,7 @@ void Source::syncDevice() {
 
 void Source::releaseDevice() {
     if (!device_) return;
+    mixer_->bind();
     alSourceStop(device_);
     alSourcei(device_, AL_BUFFER, 0);
     alDeleteSources(1, &device_);

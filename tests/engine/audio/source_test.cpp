@@ -177,6 +177,23 @@ TEST_P(LoopbackTest, PlaysOnWhenTheOutputIsOpenedMidClip) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_P(LoopbackTest, TwoMixersOpenAtOnceEachHearOnlyTheirOwnSources) {
+    Mixer other;
+    ASSERT_EQ(other.open(Output::Loopback), Output::Loopback);
+    Source here(mixer), there(other);
+    here.play(tone(1));
+    run(0.1);
+    other.update();
+    EXPECT_GT(peakOf(mixer.takeRendered()), 0.4f);
+    EXPECT_LT(peakOf(other.takeRendered()), kQuiet);
+    here.stop();
+    there.play(tone(1));
+    run(0.1);
+    other.update();
+    EXPECT_LT(peakOf(mixer.takeRendered()), kQuiet);
+    EXPECT_GT(peakOf(other.takeRendered()), 0.4f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Loopback, LoopbackTest, ::testing::Values(Output::Loopback));
 
 }  // namespace
