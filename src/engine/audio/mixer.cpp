@@ -167,6 +167,7 @@ unsigned Mixer::bufferFor(const std::shared_ptr<const Clip>& clip) {
         if (b.key == clip.get() && b.clip.lock() == clip) return b.id;
     dropUnusedBuffers();
     ALuint id = 0;
+    alGetError();  // forget an earlier error, so that the checks below are about these calls
     alGenBuffers(1, &id);
     if (alGetError() != AL_NO_ERROR) return 0;
     auto bytes = [](const auto& v) { return static_cast<ALsizei>(v.size() * sizeof(v[0])); };

@@ -141,6 +141,7 @@ void Source::syncDevice() {
     if (!mixer_ || !mixer_->hasDevice()) return;
     mixer_->bind();
     if (!device_) {
+        alGetError();  // forget an earlier error, so that the check below is about this call
         alGenSources(1, &device_);
         if (alGetError() != AL_NO_ERROR) {
             device_ = 0;
