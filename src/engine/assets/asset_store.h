@@ -97,6 +97,20 @@ public:
         co_return std::static_pointer_cast<T>(co_await loadAsyncErased(std::move(key), typeid(T)));
     }
 
+    /// Makes a new object from the template asset under `key` (a scene template, say): the template is loaded and
+    /// counted once for the instance, and `release<T>(key)` gives that back when the instance is destroyed. When
+    /// `make` throws, nothing stays counted.
+    template <class T, class Make>
+    auto instantiate(std::string_view key, Make make) {
+        auto asset = load<T>(key);
+        return makeCounted<T>(key, asset, make);
+    }
+    template <class T, class Make>
+    auto instantiateAsync(std::string key, Make make) -> Task<decltype(make(std::declval<const T&>()))> {
+        auto asset = co_await loadAsync<T>(key);
+        co_return makeCounted<T>(key, asset, make);
+    }
+
     /// Gives back one count of a load by key; at none the store forgets the asset (holders keep their copy).
     template <class T>
     void release(std::string_view key) {
@@ -114,6 +128,16 @@ public:
     }
 
 private:
+    template <class T, class Make>
+    auto makeCounted(std::string_view key, const std::shared_ptr<T>& asset, Make& make) {
+        try {
+            return make(static_cast<const T&>(*asset));
+        } catch (...) {
+            release<T>(key);
+            throw;
+        }
+    }
+
     using EntryKey = std::pair<std::string, std::type_index>;
     struct Entry {
         std::shared_ptr<void> asset;

@@ -151,6 +151,26 @@ TEST_F(AssetStoreTest, AnAsynchronousErrorPassesToTheAwaiterAndADroppedLoadCount
     EXPECT_EQ(store_->count<Vehicles>("vehicledata"), 0);
 }
 
+TEST_F(AssetStoreTest, InstancesOfATemplateCountItUntilReleased) {
+    struct Car {
+        float height;
+    };
+    auto make = [](const Vehicles& v) { return Car{v.heights.at(1)}; };
+    auto made = store_->instantiate<Vehicles>("vehicledata", make);
+    EXPECT_EQ(made.height, 1.5f);
+    std::optional<Car> later;
+    auto instantiate = [&]() -> Task<> { later = co_await store_->instantiateAsync<Vehicles>("vehicledata", make); };
+    auto task = instantiate();
+    EXPECT_EQ(store_->count<Vehicles>("vehicledata"), 2);
+    EXPECT_EQ(later->height, 1.5f);  // the template was loaded already
+    EXPECT_THROW(store_->instantiate<Vehicles>("vehicledata", [](const Vehicles& v) { return v.heights.at(7); }),
+                 std::out_of_range);
+    EXPECT_EQ(store_->count<Vehicles>("vehicledata"), 2);
+    store_->release<Vehicles>("vehicledata");
+    store_->release<Vehicles>("vehicledata");
+    EXPECT_FALSE(store_->isLoaded<Vehicles>("vehicledata"));
+}
+
 TEST_F(AssetStoreTest, AReferenceHasItsOwnLoadAndCallsBackAtOnceWhenLoaded) {
     AssetReference<Vehicles> ref("vehicledata", store_.get());
     std::vector<std::shared_ptr<Vehicles>> got;
