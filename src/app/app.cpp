@@ -1,12 +1,15 @@
 #include "app/app.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
 namespace vesk::app {
 
-App::App(LaunchOptions options) : options_(std::move(options)) {
+App::App(LaunchOptions options, bool withSound) : options_(std::move(options)) {
     if (options_.seed) Random::main().seed(*options_.seed);
+    audio::Mixer::main().open(withSound ? audio::Output::Speakers : audio::Output::None);
+    frameHooks_ += runtime_.uiUpdated.connect([] { audio::Mixer::main().update(); });
     errorSink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
     registerScenes();
 }

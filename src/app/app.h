@@ -13,7 +13,8 @@ namespace vesk::app {
 
 class App {
 public:
-    explicit App(LaunchOptions options);
+    /// `withSound` opens the speakers; otherwise sound runs on the clock in silence.
+    App(LaunchOptions options, bool withSound);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
     ~App();
@@ -42,6 +43,7 @@ private:
     std::vector<std::string> spoken_;
     std::vector<std::string> errors_;
     int errorSink_ = 0;
+    Connections frameHooks_;
 };
 
 }  // namespace vesk::app

@@ -23,7 +23,7 @@ std::vector<std::string> words(std::string_view line) {
 }
 }  // namespace
 
-Driver::Driver(app::LaunchOptions options) : app_(std::make_unique<app::App>(std::move(options))) {
+Driver::Driver(app::LaunchOptions options) : app_(std::make_unique<app::App>(std::move(options), false)) {
     app_->runtime().setDrawing(false);
     app_->openScene(app_->firstScene());
     step(1);

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/startup_checks.h"
 #include "drive/driver.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
     if (!parsed.options) {
         std::fprintf(parsed.exitCode ? stderr : stdout, "%s\n", parsed.message.c_str());
         return parsed.exitCode;
+    }
+    if (auto problem = vesk::app::checkMachine(*parsed.options)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
     }
     vesk::drive::Driver driver(*parsed.options);
     for (std::string line; std::getline(std::cin, line);) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "app/startup_checks.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -12,7 +13,11 @@ int main(int argc, char** argv) {
         std::fprintf(parsed.exitCode ? stderr : stdout, "%s\n", parsed.message.c_str());
         return parsed.exitCode;
     }
-    vesk::app::App app(*parsed.options);
+    if (auto problem = vesk::app::checkMachine(*parsed.options)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
+    }
+    vesk::app::App app(*parsed.options, true);
     if (!app.openScene(app.firstScene())) {
         std::fprintf(stderr, "vesk: there is no scene named \"%s\"\n", app.firstScene().c_str());
         return 2;
