@@ -1,8 +1,9 @@
 #pragma once
 /// The GL entry points and the few helpers the renderer's files share. Only this folder includes it.
 
-#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
+// After gl3.h, whose types it uses.
+#include <GLES2/gl2ext.h>
 
 #include <cstdint>
 #include <string>

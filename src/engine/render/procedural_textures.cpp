@@ -59,7 +59,7 @@ struct Palette {
 Palette paletteOf(Surface s) {
     switch (s) {
         case Surface::Asphalt: return {{0.24f, 0.25f, 0.27f}, {0.36f, 0.37f, 0.39f}, {0.52f, 0.52f, 0.53f}, 0.05f, 8};
-        case Surface::Grass: return {{0.30f, 0.55f, 0.22f}, {0.47f, 0.70f, 0.30f}, {0.58f, 0.78f, 0.36f}, 0.08f, 6};
+        case Surface::Grass: return {{0.27f, 0.45f, 0.19f}, {0.38f, 0.56f, 0.24f}, {0.45f, 0.62f, 0.28f}, 0.08f, 4};
         case Surface::Concrete: return {{0.70f, 0.70f, 0.68f}, {0.82f, 0.81f, 0.78f}, {0.64f, 0.63f, 0.61f}, 0.03f, 4};
     }
     return {};

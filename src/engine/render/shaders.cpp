@@ -166,7 +166,7 @@ void main() {
     vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
     float up = dir.y;
-    vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6)) : mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
+    vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.45)) : mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
     if (uSunDisc) {
         float s = max(dot(dir, -uSunDirection), 0.0);
         c += uSunColour * (pow(s, 600.0) * 0.8 + pow(s, 12.0) * 0.12);
