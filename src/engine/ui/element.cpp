@@ -426,6 +426,8 @@ void Element::setPanel(Panel* panel) {
 }
 
 void Element::attachedToPanel() {
+    for (auto& item : scheduled_) item->start(panel_->timeMs());
+    for (auto& animation : animations_) animation->start(panel_->timeMs());
     if ((!scheduled_.empty() || !animations_.empty()) && !timedTracked_) {
         timedTracked_ = true;
         panel_->track(*this);
