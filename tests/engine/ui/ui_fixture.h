@@ -49,6 +49,7 @@ public:
         return engine->measure(text_, textStyleOf(style()), maxWidth);
     }
     std::string_view text() const override { return text_; }
+    void paintContent(Painter& painter) const override { painter.text(text_, textStyleOf(style()), contentRect()); }
 
 private:
     std::string text_;
