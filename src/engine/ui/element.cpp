@@ -116,8 +116,9 @@ std::unique_ptr<Element> Element::removeFromParent() {
 void Element::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    scheduled_.clear();
-    animations_.clear();
+    // The work may be running now; it is stopped here and deleted with the element.
+    for (auto& item : scheduled_) item->stop();
+    for (auto& animation : animations_) animation->stop();
     transitions_.clear();
     if (parent_) {
         bin().elements.push_back(removeFromParent());

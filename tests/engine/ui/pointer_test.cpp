@@ -104,7 +104,8 @@ TEST_F(PointerTest, CapturingElementHearsCancelWhenHiddenRemovedOrFocusIsLost) {
         SCOPED_TRACE(c.name);
         log.clear();
         auto& e = at(root, 0, 0, 100, 100, "e");
-        connections += e.on(T::Down, [&](PointerEvent& ev) { e.capturePointer(ev.pointerId); });
+        Handle<Element> handle(e);
+        connections += e.on(T::Down, [&](PointerEvent& ev) { ev.currentTarget->capturePointer(ev.pointerId); });
         listen(e, T::Cancel);
         listen(e, T::Click);
         frame();
@@ -114,7 +115,7 @@ TEST_F(PointerTest, CapturingElementHearsCancelWhenHiddenRemovedOrFocusIsLost) {
         finger(PointerAction::Up, {50, 50});
         EXPECT_EQ(log, std::vector<std::string>{"e:Cancel"});
         EXPECT_EQ(panel.capturingElement(0), nullptr);
-        e.destroy();
+        if (handle) handle->destroy();
         frame();
     }
 }
