@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/task.h"
 #include "engine/ui/document.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/style/style_resolver.h"
@@ -310,7 +311,15 @@ bool Element::visibleInHierarchy() const {
 // Events.
 
 Connection Element::on(PointerEventType type, PointerHandler handler, Phase phase) {
-    return handlers_[static_cast<std::size_t>(type)][static_cast<std::size_t>(phase)].connect(std::move(handler));
+    // A handler that throws is reported; the event goes on to the others.
+    return handlers_[static_cast<std::size_t>(type)][static_cast<std::size_t>(phase)].connect(
+        [handler = std::move(handler)](PointerEvent& event) {
+            try {
+                handler(event);
+            } catch (...) {
+                reportUnhandled(std::current_exception(), "pointer handler");
+            }
+        });
 }
 
 void Element::capturePointer(int pointerId) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/task.h"
 #include "engine/ui/element_access.h"
 #include "engine/ui/layout/flex_layout.h"
 #include "engine/ui/paint/painter.h"
@@ -14,6 +15,16 @@ namespace {
 
 constexpr int kMaxLayoutPasses = 8;  ///< geometry handlers that keep changing the layout stop here
 constexpr double kMsPerSecond = 1000.0;
+
+/// Runs a callback of the app's; an exception ends that callback only, and is reported.
+template <class F>
+void guarded(const char* where, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        reportUnhandled(std::current_exception(), where);
+    }
+}
 
 template <class T>
 void pruneDead(std::vector<Handle<T>>& list) {
@@ -192,7 +203,7 @@ void Panel::runTimedWork() {
         for (std::size_t i = 0; i < scheduled.size(); ++i) {
             ScheduledItem* item = scheduled[i].get();
             Handle<Element> alive(e);
-            item->step(nowMs_);
+            guarded("scheduled step", [&] { item->step(nowMs_); });
             if (!alive || e->panel() != this) break;
         }
         if (!handle || e->panel() != this) continue;
@@ -200,7 +211,7 @@ void Panel::runTimedWork() {
         auto& animations = ElementAccess::animations(*e);
         for (std::size_t i = 0; i < animations.size(); ++i) {
             ValueAnimation* animation = animations[i].get();
-            animation->step(nowMs_);
+            guarded("value animation", [&] { animation->step(nowMs_); });
             if (!handle || e->panel() != this) break;
         }
         if (!handle || e->panel() != this) continue;
@@ -239,7 +250,7 @@ void Panel::resolveStyles() {
     auto told = std::move(customChanged_);
     customChanged_.clear();
     for (auto& e : told)
-        if (e) e->customStyleResolved();
+        if (e) guarded("custom style handler", [&] { e->customStyleResolved(); });
 }
 
 void Panel::advanceTransitions() {
@@ -265,7 +276,7 @@ void Panel::advanceTransitions() {
     }
     std::erase_if(transitioning_, [](const Handle<Element>& h) { return ElementAccess::transitions(*h).empty(); });
     for (auto& [e, property] : ended)
-        if (e) e->transitionEnded(property);
+        if (e) guarded("transition end handler", [&] { e->transitionEnded(property); });
 }
 
 void Panel::layoutPass() {
@@ -290,7 +301,7 @@ void Panel::layoutPass() {
     };
     for (auto& doc : documents_) collect(doc->root());
     for (auto& c : changes)
-        if (c.element) c.element->geometryChanged(c.before, c.after);
+        if (c.element) guarded("geometry handler", [&] { c.element->geometryChanged(c.before, c.after); });
 }
 
 void Panel::checkCaptures() {
@@ -390,8 +401,12 @@ void Panel::dispatch(PointerEvent& event, Element& target) {
         ElementAccess::handlers(*e, event.type, phase)(event);
         return event.propagationStopped();
     };
-    for (auto it = path.rbegin(); it != path.rend(); ++it)
-        if (run(it->get(), Phase::TrickleDown)) return;
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        if (!run(it->get(), Phase::TrickleDown)) continue;
+        // Stopped: the same element's other handlers still run, which at the target include its bubbling ones.
+        if (it->get() == &target) run(&target, Phase::BubbleUp);
+        return;
+    }
     for (auto& h : path)
         if (run(h.get(), Phase::BubbleUp)) return;
 }
@@ -494,21 +509,21 @@ void Panel::handle(const InputEvent& event) {
                 if (e.key == "Escape") {
                     if (e.down && !e.repeat && !escapeHeld_) {
                         escapeHeld_ = true;
-                        escapePressed();
+                        guarded("escape handler", [&] { escapePressed(); });
                     } else if (!e.down) {
                         escapeHeld_ = false;
                     }
                 }
                 if (e.down) {
-                    keyDown(e);
-                    if (auto* f = focus_.get()) f->keyDown(e);
+                    guarded("key handler", [&] { keyDown(e); });
+                    if (auto* f = focus_.get()) guarded("key handler", [&] { f->keyDown(e); });
                 } else {
-                    keyUp(e);
+                    guarded("key handler", [&] { keyUp(e); });
                 }
             } else if constexpr (std::is_same_v<T, TextInput>) {
-                if (auto* f = focus_.get()) f->textInput(e);
+                if (auto* f = focus_.get()) guarded("text handler", [&] { f->textInput(e); });
             } else if constexpr (std::is_same_v<T, CompositionInput>) {
-                if (auto* f = focus_.get()) f->composition(e);
+                if (auto* f = focus_.get()) guarded("text handler", [&] { f->composition(e); });
             } else if constexpr (std::is_same_v<T, WheelInput>) {
                 Vec2 position = toPanel(e.screenPosition);
                 if (auto* hit = pick(position)) {

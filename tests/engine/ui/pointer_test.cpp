@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "ui_fixture.h"
 
 namespace vesk::ui {
@@ -53,6 +54,28 @@ TEST_F(PointerTest, StoppingLetsTheSameElementsOtherHandlersRun) {
     frame();
     finger(PointerAction::Down, {150, 150});
     EXPECT_EQ(log, std::vector<std::string>{"inner:Down#2"});
+
+    // Stopped on its way down at the target, the target's bubbling handlers run too; the parent's do not.
+    log.clear();
+    connections += inner.on(T::Up, [](PointerEvent& ev) { ev.stopPropagation(); }, Phase::TrickleDown);
+    listen(inner, T::Up);
+    listen(outer, T::Up);
+    finger(PointerAction::Up, {150, 150});
+    EXPECT_EQ(log, std::vector<std::string>{"inner:Up"});
+}
+
+TEST_F(PointerTest, AHandlerThatThrowsIsReportedAndTheOthersRun) {
+    auto& e = at(root, 0, 0, 100, 100, "e");
+    int errors = 0;
+    int sink = vesk::log::addErrorSink([&](std::string_view) { ++errors; });
+    connections += e.on(T::Down, [](PointerEvent&) { throw std::runtime_error("broken handler"); });
+    listen(e, T::Down);
+    connections += e.geometryChanged.connect([](const render::Rect&, const render::Rect&) { throw 1; });
+    frame();
+    finger(PointerAction::Down, {50, 50});
+    vesk::log::removeErrorSink(sink);
+    EXPECT_EQ(log, std::vector<std::string>{"e:Down"});
+    EXPECT_EQ(errors, 2);
 }
 
 TEST_F(PointerTest, EventsCarryPositionDeltaAndTime) {
