@@ -35,6 +35,12 @@ void Document::removeStyleSheet(const StyleSheet& sheet) {
     if (std::erase_if(sheets_, [&](const auto& s) { return s.get() == &sheet; })) root_->markStyleDirty();
 }
 
+PseudoState Document::usedStates() const {
+    PseudoState used = PseudoState::None;
+    for (const auto& sheet : sheets_) used = used | sheet->usedStates();
+    return used;
+}
+
 void Document::destroy() {
     if (!panel_) {
         log::warn("document \"{}\" is on no panel; its owner deletes it", name_);

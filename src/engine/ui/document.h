@@ -27,6 +27,8 @@ public:
     void addStyleSheet(std::shared_ptr<const StyleSheet> sheet);
     void removeStyleSheet(const StyleSheet& sheet);
     const std::vector<std::shared_ptr<const StyleSheet>>& styleSheets() const { return sheets_; }
+    /// The pseudo-classes its sheets select on; a change of another state needs no new style.
+    PseudoState usedStates() const;
 
     Panel* panel() const { return panel_; }
     /// Takes the document off its panel now and deletes it at the end of the frame.

@@ -78,6 +78,8 @@ void Element::setPseudoState(PseudoState s, bool on) {
                                             : static_cast<int>(states_) & ~static_cast<int>(s));
     if (next == states_) return;
     states_ = next;
+    // Hover and press change often and reach up to the root; restyle only when a sheet looks at them.
+    if (auto* doc = document(); doc && !has(doc->usedStates(), s)) return;
     markStyleDirty();
 }
 

@@ -30,6 +30,12 @@ class Painter;
 /// Whether the element itself takes pointers; its children decide for themselves.
 enum class PickingMode : std::uint8_t { Position, Ignore };
 
+/// A size measured for one set of layout constraints, kept during one layout pass.
+struct MeasuredSize {
+    std::array<std::optional<float>, 6> constraint;
+    Vec2 size;
+};
+
 /// Boxes from the last layout, in panel units, relative to the parent's border box.
 struct LayoutBoxes {
     render::Rect rect;                                   ///< border box
@@ -230,6 +236,7 @@ private:
     std::vector<Transition> transitions_;
 
     LayoutBoxes boxes_;
+    std::vector<MeasuredSize> measured_;
     render::Rect lastGeometry_{};  ///< the box the last geometry event told
     bool geometryToldOnce_ = false;
 

@@ -7,6 +7,7 @@ namespace vesk::ui {
 
 struct ElementAccess {
     static LayoutBoxes& boxes(Element& e) { return e.boxes_; }
+    static std::vector<MeasuredSize>& measured(Element& e) { return e.measured_; }
     static std::vector<std::unique_ptr<Element>>& children(Element& e) { return e.children_; }
     static ComputedStyle& target(Element& e) { return e.target_; }
     static ComputedStyle& shown(Element& e) { return e.shown_; }

@@ -124,3 +124,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace vesk::ui
+
+namespace vesk::ui {
+namespace {
+
+class CountingLeaf : public Element {
+public:
+    mutable int measures = 0;
+    std::optional<Vec2> measureContent(float maxWidth) const override {
+        ++measures;
+        return Vec2(std::min(maxWidth, 120.0f), 30);
+    }
+};
+
+struct ContentLayoutTest : testing::UiTest {};
+
+TEST_F(ContentLayoutTest, DeepAutoSizedTreesMeasureEachQuestionOnce) {
+    constexpr int kDepth = 14;
+    Element* parent = &box(root, "align-items: flex-start");
+    for (int i = 0; i < kDepth; ++i) parent = &box(*parent, i % 2 ? "flex-direction: row" : "padding: 1px");
+    auto& leaf = parent->make<CountingLeaf>();
+    frame();
+    EXPECT_FLOAT_EQ(leaf.layout().width, 120);
+    EXPECT_LT(leaf.measures, 200) << "measuring must not grow with the power of the depth";
+}
+
+TEST_F(ContentLayoutTest, TextWrapsToTheWidthItIsGiven) {
+    testing::FakeText text;
+    panel.setTextEngine(&text);
+    auto& column = box(root, "width: 100px; align-items: flex-start");
+    auto& label = column.make<testing::TextBox>("abcdefghij");
+    label.setAttribute("style", "font-size: 20px; padding: 5px");
+    auto& stretched = box(root, "width: 100px").make<testing::TextBox>("abcdefghij");
+    stretched.setAttribute("style", "font-size: 20px");
+    frame();
+    EXPECT_EQ(label.layout(), (render::Rect{0, 0, 90, 70})) << "four glyphs a line, three lines, and the padding";
+    EXPECT_EQ(stretched.layout(), (render::Rect{0, 0, 100, 40}));
+}
+
+}  // namespace
+}  // namespace vesk::ui

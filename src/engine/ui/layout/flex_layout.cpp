@@ -185,7 +185,28 @@ void layoutAbsolute(Element& child, Vec2 parentSize, const Edges& parentBorder) 
     layoutNode(child, c, true);
 }
 
+Vec2 measureNode(Element& e, const Constraint& c, bool perform);
+
+/// Measuring asks the same question of an element many times in one pass (flex basis, cross size); it is answered
+/// once.
 Vec2 layoutNode(Element& e, const Constraint& c, bool perform) {
+    if (perform) return measureNode(e, c, true);
+    std::array<std::optional<float>, 6> key{c.width,           c.height,     c.availableWidth,
+                                            c.availableHeight, c.ownerWidth, c.ownerHeight};
+    auto& cache = ElementAccess::measured(e);
+    for (const auto& m : cache)
+        if (m.constraint == key) return m.size;
+    Vec2 size = measureNode(e, c, false);
+    cache.push_back({key, size});
+    return size;
+}
+
+void forgetMeasures(Element& e) {
+    ElementAccess::measured(e).clear();
+    for (auto& child : ElementAccess::children(e)) forgetMeasures(*child);
+}
+
+Vec2 measureNode(Element& e, const Constraint& c, bool perform) {
     const auto& s = e.style();
     Edges inset = insets(s, c.ownerWidth);
     Opt minW = s.length(P::MinWidth).resolve(c.ownerWidth), maxW = s.length(P::MaxWidth).resolve(c.ownerWidth);
@@ -417,6 +438,7 @@ Vec2 layoutNode(Element& e, const Constraint& c, bool perform) {
 }  // namespace
 
 void layoutTree(Element& root, Vec2 size, Vec2 origin) {
+    forgetMeasures(root);
     placeBox(root, origin.x, origin.y, size, root.style(), size.x);
     Constraint c{size.x, size.y, size.x, size.y, size.x, size.y};
     layoutNode(root, c, true);

@@ -209,6 +209,8 @@ std::shared_ptr<StyleSheet> StyleSheet::parse(std::string_view text, std::string
                 throw StyleError(fmt::format("{}:{}: {}", file, ruleLine, e.what()));
             }
         }
+        for (const auto& selector : rule.selectors)
+            for (const auto& part : selector.parts) sheet->usedStates_ = sheet->usedStates_ | part.states;
         if (rule.selectors.empty()) throw StyleError(fmt::format("{}:{}: rule without a selector", file, ruleLine));
         countLines(first, open);
         rule.declarations = parseDeclarations(std::string_view(clean).substr(open + 1, close - open - 1), file, line);

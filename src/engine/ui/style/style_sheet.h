@@ -77,9 +77,12 @@ public:
 
     const std::string& file() const { return file_; }
     const std::vector<StyleRule>& rules() const { return rules_; }
+    /// The pseudo-classes some selector of the sheet asks for.
+    PseudoState usedStates() const { return usedStates_; }
 
 private:
     std::string file_;
+    PseudoState usedStates_ = PseudoState::None;
     std::vector<StyleRule> rules_;
 };
 
