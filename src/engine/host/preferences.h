@@ -19,6 +19,9 @@ namespace vesk::host {
 
 class Preferences {
 public:
+    /// The store's file name in the data folder.
+    static constexpr const char* kFileName = "preferences.db";
+
     /// s from the first unsaved write to its flush; with one tick a frame, writes are on disk within a second.
     static constexpr double kFlushDelay = 0.5;
 

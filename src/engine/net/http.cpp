@@ -71,13 +71,24 @@ struct Transfer {
         curl_slist_free_all(headerList);
     }
 
+    /// Runs a receiver's callback; an exception must not cross curl, so it counts as a refusal.
+    template <class F>
+    bool ask(const F& callback) {
+        try {
+            return callback();
+        } catch (...) {
+            reportUnhandled(std::current_exception(), "web request receiver");
+            return false;
+        }
+    }
+
     bool announceStatus() {
         if (statusSeen) return !refused;
         statusSeen = true;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
-        if (options.receiver && options.receiver->onStatus &&
-            !options.receiver->onStatus(response.status, response.headers))
-            refused = true;
+        if (!options.receiver || !options.receiver->onStatus) return true;
+        auto& onStatus = options.receiver->onStatus;
+        if (!ask([&] { return onStatus(response.status, response.headers); })) refused = true;
         return !refused;
     }
 
@@ -87,7 +98,8 @@ struct Transfer {
         if (t.cancelled || !t.announceStatus()) return 0;
         if (t.options.receiver) {
             auto& onChunk = t.options.receiver->onChunk;
-            if (onChunk && !onChunk(std::span(reinterpret_cast<const std::byte*>(data), bytes))) {
+            if (onChunk &&
+                !t.ask([&] { return onChunk(std::span(reinterpret_cast<const std::byte*>(data), bytes)); })) {
                 t.refused = true;
                 return 0;
             }
@@ -116,7 +128,7 @@ struct Transfer {
 struct Http::Impl : std::enable_shared_from_this<Http::Impl> {
     CURLM* multi = nullptr;
     std::map<CURL*, std::shared_ptr<Transfer>> transfers;
-    std::vector<std::shared_ptr<Transfer>> toRemove;
+    std::vector<std::shared_ptr<Transfer>> toAdd, toRemove;  ///< while curl runs, which forbids both
     bool inCurl = false;
     bool pumpScheduled = false;
 
@@ -132,7 +144,10 @@ struct Http::Impl : std::enable_shared_from_this<Http::Impl> {
 
     void add(const std::shared_ptr<Transfer>& t) {
         transfers[t->easy] = t;
-        curl_multi_add_handle(multi, t->easy);
+        if (inCurl)
+            toAdd.push_back(t);
+        else
+            curl_multi_add_handle(multi, t->easy);
         schedulePump();
     }
 
@@ -146,7 +161,7 @@ struct Http::Impl : std::enable_shared_from_this<Http::Impl> {
     }
 
     void remove(const std::shared_ptr<Transfer>& t) {
-        if (transfers.erase(t->easy)) curl_multi_remove_handle(multi, t->easy);
+        if (transfers.erase(t->easy) && std::erase(toAdd, t) == 0) curl_multi_remove_handle(multi, t->easy);
     }
 
     void schedulePump() {
@@ -167,6 +182,7 @@ struct Http::Impl : std::enable_shared_from_this<Http::Impl> {
         curl_multi_perform(multi, &running);
         inCurl = false;
         for (auto& t : std::exchange(toRemove, {})) remove(t);
+        for (auto& t : std::exchange(toAdd, {})) curl_multi_add_handle(multi, t->easy);
 
         std::vector<std::shared_ptr<Transfer>> finished;
         int left = 0;

@@ -227,6 +227,28 @@ TEST_F(HttpTest, DroppingTheRequestCancelsItAndNothingOfItIsCalled) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(HttpTest, AReceiverMayDropItsOwnRequestAndStartAnother) {
+    std::optional<Task<HttpResponse>> first;
+    std::optional<HttpResponse> second;
+    Task<> followUp;
+    auto receiver = std::make_shared<HttpReceiver>();
+    int chunks = 0;
+    receiver->onChunk = [&](std::span<const std::byte>) {
+        ++chunks;
+        first.reset();  // inside the transfer's own callback
+        auto wait = [&]() -> Task<> { second = co_await http_.get(server_.url("/hello")); };
+        static std::function<Task<>()> keep;  // the routine's lambda outlives it
+        keep = wait;
+        followUp = keep();
+        return true;
+    };
+    first = http_.get(server_.url("/big"), with([&](HttpOptions& o) { o.receiver = receiver; }));
+    ASSERT_TRUE(runFramesUntil([&] { return second.has_value(); }));
+    EXPECT_EQ(chunks, 1);
+    EXPECT_EQ(second->body, "你好 ");
+    EXPECT_EQ(http_.active(), 0u);
+}
+
 TEST_F(HttpTest, AClientGoneWithItsTransfersLeavesTheirRoutinesWaiting) {
     auto client = std::make_unique<Http>();
     bool resumed = false;
