@@ -84,18 +84,26 @@ TEST_F(PreferencesTest, BatchesWritesUntilTheyHaveWaitedAndThenFlushesThemTogeth
 TEST_F(PreferencesTest, AKillAtAnyMomentLeavesTheLastFlushedState) {
     constexpr int kRuns = 6;
     for (int run = 0; run < kRuns; ++run) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(ready[0]);
             Preferences prefs(file_);
             for (std::int64_t i = prefs.getInt("a") + 1;; ++i) {
                 prefs.setInt("a", i);
                 prefs.setString("b", std::to_string(i));
                 prefs.setFloat("c", static_cast<float>(i));
                 prefs.flush();
+                if (ready[1] >= 0 && write(ready[1], "!", 1) == 1) ready[1] = -1;  // one flush is on disk
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 15 * run));
+        close(ready[1]);
+        char flushed = 0;
+        ASSERT_EQ(read(ready[0], &flushed, 1), 1);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * run));  // at a different moment each run
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
