@@ -208,11 +208,17 @@ TEST_F(AssetStoreTest, AReferenceGoneOrReleasedBeforeItsLoadIsNeverCalledBack) {
     AssetReference<Vehicles> released("vehicledata", store_.get());
     released.loadAsync([&](const auto&) { ++calls; });
     released.release();
+    std::shared_ptr<Vehicles> handedOver;
+    auto awaitReleased = [&]() -> Task<> { handedOver = co_await released.load(); };
+    auto awaiting = awaitReleased();
+    released.release();
     AssetReference<Vehicles> empty;
     empty.loadAsync([&](const auto&) { ++calls; });
     EXPECT_EQ(empty.loadSync(), nullptr);
     for (int i = 0; i < 4; ++i) frame();
     EXPECT_EQ(calls, 0);
+    EXPECT_NE(handedOver, nullptr);
+    EXPECT_FALSE(released.isLoaded());
     EXPECT_EQ(store_->count<Vehicles>("vehicledata"), 0);
 }
 

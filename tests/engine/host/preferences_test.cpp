@@ -165,3 +165,16 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideReportedAndReplaced) {
 
 }  // namespace
 }  // namespace vesk::host
+
+namespace vesk::host {
+namespace {
+
+TEST_F(PreferencesTest, AStoreThatCannotBeOpenedIsLeftAlone) {
+    fs::create_directories(file_);  // a folder where the file should be
+    EXPECT_THROW(Preferences prefs(file_), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(file_));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace vesk::host
