@@ -179,7 +179,9 @@ std::shared_ptr<void> AssetStore::loadErased(const std::string& key, std::type_i
 Task<std::shared_ptr<void>> AssetStore::loadAsyncErased(std::string key, std::type_index type) {
     EntryKey id{key, type};
     if (auto it = entries_.find(id); it != entries_.end() && it->second.asset) co_return keep(id, nullptr);
+    std::weak_ptr<int> open = alive_;
     co_await NextFrame();
+    if (open.expired()) throw std::logic_error("the asset store closed before " + key + " was loaded");
     co_return loadErased(key, type);
 }
 

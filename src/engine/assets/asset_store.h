@@ -154,6 +154,7 @@ private:
     std::map<std::string, std::string> catalogue_;
     std::map<std::type_index, std::function<std::shared_ptr<void>(AssetStore&, const std::string&)>> loaders_;
     std::map<EntryKey, Entry> entries_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>();  ///< for loads that wait while the store closes
 };
 
 }  // namespace vesk::assets

@@ -58,7 +58,6 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     HttpOptions options;
-    std::string body;
     HttpResponse response;
     Event done;
     bool statusSeen = false;
@@ -87,7 +86,7 @@ struct Transfer {
         statusSeen = true;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
         if (!options.receiver || !options.receiver->onStatus) return true;
-        auto& onStatus = options.receiver->onStatus;
+        auto onStatus = options.receiver->onStatus;  // a copy: the callback may replace its own slot
         if (!ask([&] { return onStatus(response.status, response.headers); })) refused = true;
         return !refused;
     }
@@ -97,7 +96,7 @@ struct Transfer {
         std::size_t bytes = size * count;
         if (t.cancelled || !t.announceStatus()) return 0;
         if (t.options.receiver) {
-            auto& onChunk = t.options.receiver->onChunk;
+            auto onChunk = t.options.receiver->onChunk;
             if (onChunk &&
                 !t.ask([&] { return onChunk(std::span(reinterpret_cast<const std::byte*>(data), bytes)); })) {
                 t.refused = true;

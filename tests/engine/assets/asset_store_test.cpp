@@ -171,6 +171,21 @@ TEST_F(AssetStoreTest, InstancesOfATemplateCountItUntilReleased) {
     EXPECT_FALSE(store_->isLoaded<Vehicles>("vehicledata"));
 }
 
+TEST_F(AssetStoreTest, ALoadWaitingWhileTheStoreClosesFailsWithoutTouchingIt) {
+    std::string error;
+    auto wait = [&]() -> Task<> {
+        try {
+            co_await store_->loadAsync<Vehicles>("vehicledata");
+        } catch (const std::logic_error& e) {
+            error = e.what();
+        }
+    };
+    auto task = wait();
+    store_.reset();
+    frame();
+    EXPECT_EQ(error, "the asset store closed before vehicledata was loaded");
+}
+
 TEST_F(AssetStoreTest, AReferenceHasItsOwnLoadAndCallsBackAtOnceWhenLoaded) {
     AssetReference<Vehicles> ref("vehicledata", store_.get());
     std::vector<std::shared_ptr<Vehicles>> got;
