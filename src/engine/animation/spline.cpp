@@ -72,6 +72,8 @@ void Spline::build() {
     segments_.clear();
     lengths_.clear();
     ups_.clear();
+    sampleSegments_.clear();
+    sampleUs_.clear();
     length_ = 0;
     knotUps_ = std::any_of(knots_.begin(), knots_.end(), [](const BezierKnot& k) { return k.up.has_value(); });
     auto n = knots_.size();
@@ -94,6 +96,20 @@ void Spline::build() {
         }
         segments_.back().length = run;
         length_ += run;
+    }
+    // Every table step is a coarse sample for the nearest-point search: sample g lies in segment
+    // `sampleSegments_[g]` at u `sampleUs_[g]`, and the next table step of that segment follows it (a segment's
+    // end is the next one's start).
+    for (int si = 0; si < segmentCount(); ++si) {
+        const auto& s = segments_[static_cast<std::size_t>(si)];
+        for (int j = 0; j < s.samples; ++j) {
+            sampleSegments_.push_back(si);
+            sampleUs_.push_back(static_cast<float>(j) / s.samples);
+        }
+    }
+    if (!closed_) {
+        sampleSegments_.push_back(segmentCount() - 1);
+        sampleUs_.push_back(1);
     }
     if (knotUps_) return;
     // World up made square to the path; through a stretch that runs nearly straight up or down, where that gives
@@ -277,21 +293,8 @@ SplinePoint Spline::nearest(Vec3 target) const {
         Vec3 p = point({});
         return {0, p, glm::length(p - target)};
     }
-    // Every table step is a coarse sample: sample g lies in segment `seg[g]` at u `us[g]`, and the next table step
-    // of the same segment follows it (a segment's end is the next one's start).
-    std::vector<int> seg;
-    std::vector<float> us;
-    for (int si = 0; si < segmentCount(); ++si) {
-        const auto& s = segments_[static_cast<std::size_t>(si)];
-        for (int j = 0; j < s.samples; ++j) {
-            seg.push_back(si);
-            us.push_back(static_cast<float>(j) / s.samples);
-        }
-    }
-    if (!closed_) {
-        seg.push_back(segmentCount() - 1);
-        us.push_back(1);
-    }
+    const auto& seg = sampleSegments_;
+    const auto& us = sampleUs_;
     int count = static_cast<int>(seg.size());
     auto at = [&](double x) -> Location {
         // x counts table steps from the start; on a closed spline it wraps.

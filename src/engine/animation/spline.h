@@ -98,8 +98,10 @@ private:
     bool closed_ = false;
     bool knotUps_ = false;
     std::vector<Segment> segments_;
-    std::vector<float> lengths_;  ///< m from the segment start at each sample
-    std::vector<Vec3> ups_;       ///< minimal-twist up at each sample
+    std::vector<float> lengths_;       ///< m from the segment start at each sample
+    std::vector<Vec3> ups_;            ///< minimal-twist up at each sample
+    std::vector<int> sampleSegments_;  ///< segment of each coarse sample of the nearest-point search
+    std::vector<float> sampleUs_;      ///< its u
     float length_ = 0;
 };
 

@@ -120,18 +120,26 @@ ShakeTween::ShakeTween(std::function<void(Vec3)> applyOffset, float duration, Sh
 
 void ShakeTween::begin() {
     auto& random = Random::main();
+    // Directions keep to the axes that shake, so that a shake along one axis uses its whole strength.
+    Vec3 mask(settings_.strength.x != 0, settings_.strength.y != 0, settings_.strength.z != 0);
+    auto randomVector = [&] {
+        return Vec3(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f));
+    };
+    auto fallback = mask.x != 0 ? kRight : mask.y != 0 ? kUp : kForward;
     int segments = std::max(2, static_cast<int>(std::lround(static_cast<float>(settings_.vibrato) * duration())));
     path_.assign(1, Vec3(0));
-    Vec3 direction{0};
+    Vec3 direction = fallback;
     for (int i = 1; i < segments; ++i) {
+        Vec3 next;
         if (i == 1) {
-            direction = Vec3(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f));
+            next = randomVector() * mask;
         } else {
-            Vec3 axis(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f));
+            Vec3 axis = randomVector();
             float stray = random.range(-settings_.randomness, settings_.randomness);
-            direction = glm::length(axis) > 1e-4f ? angleAxis(stray, glm::normalize(axis)) * -direction : -direction;
+            next =
+                (glm::length(axis) > 1e-4f ? angleAxis(stray, glm::normalize(axis)) * -direction : -direction) * mask;
         }
-        direction = glm::length(direction) > 1e-4f ? glm::normalize(direction) : kUp;
+        direction = glm::length(next) > 1e-4f ? glm::normalize(next) : (i == 1 ? fallback : -direction);
         float fade = settings_.fadeOut ? static_cast<float>(segments - i) / static_cast<float>(segments) : 1.0f;
         path_.push_back(direction * settings_.strength * fade);
     }

@@ -57,8 +57,8 @@ TEST(Spline, NearestPointIsExactToACentimetreOnA400MetreRoad) {
     ASSERT_GT(s.length(), 400);
     Random random;
     random.seed(11);
-    // Brute force, to find the right stretch of road: every centimetre, then every tenth of a millimetre.
-    const int kCoarse = static_cast<int>(s.length() * 100);
+    // Brute force, to find the right stretch of road: every 5 cm, then every tenth of a millimetre about the best.
+    const int kCoarse = static_cast<int>(s.length() * 20);
     for (int n = 0; n < 12; ++n) {
         Vec3 p(random.range(-10.0f, 410.0f), random.range(-5.0f, 10.0f), random.range(-40.0f, 40.0f));
         float bestT = 0;
@@ -69,8 +69,8 @@ TEST(Spline, NearestPointIsExactToACentimetreOnA400MetreRoad) {
             if (d < bestD) bestD = d, bestT = t;
         }
         float step = 1.0f / kCoarse;
-        for (int i = -100; i <= 100; ++i) {
-            float t = std::clamp(bestT + step * i / 100, 0.0f, 1.0f);
+        for (int i = -500; i <= 500; ++i) {
+            float t = std::clamp(bestT + step * i / 500, 0.0f, 1.0f);
             double d = glm::length(glm::dvec3(s.position(t)) - glm::dvec3(p));
             if (d < bestD) bestD = d, bestT = t;
         }

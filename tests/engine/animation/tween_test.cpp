@@ -152,6 +152,24 @@ TEST(Tween, QuaternionsAndVectorsMove) {
     EXPECT_NEAR(p.z, 3, 1e-4f);
 }
 
+TEST(Tween, ShakeAlongOneAxisWithoutRandomnessSwingsFullyBothWays) {
+    Random::main().seed(3);
+    Tweens tweens;
+    Vec3 p{0};
+    ShakeSettings shake{.strength = Vec3(10, 0, 0), .vibrato = 12, .randomness = 0, .fadeOut = false};
+    tweens.shakePosition([&] { return p; }, [&](Vec3 v) { p = v; }, 0.6f, shake);
+    float lowest = 0, highest = 0;
+    for (int i = 0; i < 36; ++i) {
+        tweens.update(1 / 60.0f);
+        EXPECT_EQ(p.y, 0);
+        EXPECT_EQ(p.z, 0);
+        lowest = std::min(lowest, p.x), highest = std::max(highest, p.x);
+    }
+    EXPECT_NEAR(highest, 10, 0.5f);
+    EXPECT_NEAR(lowest, -10, 0.5f);
+    EXPECT_NEAR(p.x, 0, 1e-4f);
+}
+
 TEST(Tween, ShakeStaysWithinStrengthAndReturnsHome) {
     Random::main().seed(7);
     Tweens tweens;
