@@ -44,12 +44,13 @@ Tween& Tween::onComplete(std::function<void()> callback) {
 
 void Tween::kill() {
     ended_ = true;
+    endedEvent_.complete(false);
 }
 
 void Tween::complete() {
     if (ended_) return;
     if (ownerGone()) {
-        ended_ = true;
+        kill();
         return;
     }
     if (!started_) {
@@ -71,13 +72,15 @@ void Tween::finish(int loop) {
     applyAt(loop, 1);
     invokeSlot(onUpdate_);
     ended_ = true;
+    auto done = endedEvent_;  // the completion may destroy the manager, and this tween with it
     invokeSlot(onComplete_);
+    done.complete(true);
 }
 
 void Tween::advance(float deltaTime) {
     if (ended_ || paused_) return;
     if (ownerGone()) {
-        ended_ = true;
+        kill();
         return;
     }
     elapsed_ += deltaTime;
@@ -199,7 +202,9 @@ void Tweens::update(float deltaTime) {
 }
 
 void Tweens::killAll() {
-    for (auto& t : tweens_) t->kill();
+    // A routine woken by a kill may make new tweens; those live on.
+    std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) tweens_[i]->kill();
 }
 
 }  // namespace vesk::animation

@@ -14,6 +14,14 @@
 ///
 /// A tween of length 0 completes at its first update after its delay: it sets the end value, calls `onUpdate`, then
 /// `onComplete`. So does a finite tween whose time has run out, with the value its last loop ends at.
+///
+/// Tweens run one after another from a routine, which waits for each to end:
+///
+///     Task<> Badge::pulse() {
+///         co_await tweens.to<float>(getScale, setScale, 1.5f, 0.3f).ended();
+///         co_await Seconds(0.2);
+///         co_await tweens.to<float>(getScale, setScale, 1.0f, 0.3f).ended();
+///     }
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +31,7 @@
 #include "engine/animation/ease.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/task.h"
 
 namespace vesk::animation {
 
@@ -62,6 +71,9 @@ public:
 
     /// Still running, or waiting, or paused; false once completed or killed.
     bool active() const { return !ended_; }
+    /// Completes when the tween ends: true when it completed, false when it was killed or its owner went. Awaiting
+    /// routines resume within the update that ended it.
+    const Operation<bool>& ended() const { return endedEvent_; }
     float duration() const { return duration_; }
     float delay() const { return delay_; }
     int loops() const { return loops_; }
@@ -99,6 +111,7 @@ private:
     Handle<Trackable> owner_;
     std::function<void()> onUpdate_;
     std::function<void()> onComplete_;
+    Operation<bool> endedEvent_;
 };
 
 /// How a value type is moved; float, Vec2, Vec3, Vec4 (a colour, RGBA) and Quat are provided.

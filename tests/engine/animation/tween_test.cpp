@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
+#include "engine/core/task.h"
 
 namespace vesk::animation {
 namespace {
@@ -139,6 +140,27 @@ TEST(Tween, TweenMadeInACallbackStartsNextUpdate) {
     EXPECT_EQ(other, 0);
     rig.run(1);
     EXPECT_NEAR(other, 0.5f, 1e-4f);
+}
+
+TEST(Tween, RoutinesRunTweensOneAfterAnother) {
+    Rig rig;
+    std::vector<bool> ends;
+    auto fadeInAndOut = [&]() -> Task<> {
+        ends.push_back(co_await rig.tween(10, 0.2f).ended());
+        ends.push_back(co_await rig.tween(0, 0.2f).ended());
+        Handle<Tween> last = rig.tween(5, 1);
+        last->kill();
+        ends.push_back(co_await last->ended());
+    };
+    Task<> routine = fadeInAndOut();
+    rig.run(2);
+    EXPECT_EQ(rig.value, 10);
+    rig.run(1);  // the second tween first runs at the update after the first one ended
+    EXPECT_NEAR(rig.value, 5, 1e-4f);
+    rig.run(1);
+    EXPECT_EQ(rig.value, 0);
+    EXPECT_EQ(ends, (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(routine.done());
 }
 
 TEST(Tween, QuaternionsAndVectorsMove) {
