@@ -39,15 +39,19 @@ TEST(Spline, EqualStepsOfTAreEqualDistancesOnUnevenHandles) {
     // One long handle and one short one bunch the Bézier parameter at one end.
     Spline s({{.position = {0, 0, 0}, .tangentOut = {0, 0, 9}}, {.position = {10, 0, 0}, .tangentIn = {-0.2f, 0, 0}}},
              false);
-    constexpr int kSteps = 200;
-    std::vector<float> chords;
-    for (int i = 0; i < kSteps; ++i)
-        chords.push_back(glm::length(s.position((i + 1.0f) / kSteps) - s.position(float(i) / kSteps)));
-    float step = s.length() / kSteps;
-    for (float c : chords) EXPECT_NEAR(c, step, step * 0.01f);
-    float polyline = 0;
-    for (float c : chords) polyline += c;
-    EXPECT_NEAR(polyline, s.length(), s.length() * 1e-3f);
+    // Each step's arc, measured as a fine polyline, is the same length.
+    constexpr int kSteps = 100, kFine = 100;
+    float step = s.length() / kSteps, total = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        float arc = 0;
+        for (int j = 0; j < kFine; ++j) {
+            float t0 = (i + float(j) / kFine) / kSteps, t1 = (i + float(j + 1) / kFine) / kSteps;
+            arc += glm::length(s.position(t1) - s.position(t0));
+        }
+        EXPECT_NEAR(arc, step, step * 1e-3f) << i;
+        total += arc;
+    }
+    EXPECT_NEAR(total, s.length(), s.length() * 1e-4f);
     EXPECT_NEAR(s.distanceAt(0.3f), 0.3f * s.length(), 1e-3f);
     expectNear(s.positionAtDistance(s.length() * 0.6f), s.position(0.6f), 1e-4f);
 }
