@@ -107,8 +107,39 @@ Handle<VirtualCamera> CameraBrain::choose() const {
     return best;
 }
 
+void CameraBrain::setOverride(Handle<VirtualCamera> from, Handle<VirtualCamera> to, float weight) {
+    for (const auto& camera : {from, to}) {
+        bool showing = camera && override_.active && (camera == override_.from || camera == override_.to);
+        if (camera && !showing) camera->snap();
+    }
+    override_ = {true, from, to, std::clamp(weight, 0.0f, 1.0f)};
+}
+
+void CameraBrain::clearOverride() {
+    override_ = {};
+    if (live_) output_ = live_->state();
+}
+
 void CameraBrain::update(float deltaTime) {
     std::erase_if(cameras_, [](const Handle<VirtualCamera>& h) { return !h; });
+    updateChoice(deltaTime);
+    if (!override_.active) return;
+    const auto& from = override_.from;
+    const auto& to = override_.to;
+    float weight = override_.weight;
+    if (from) from->update(deltaTime);
+    if (to && to != from) to->update(deltaTime);
+    if (from && to) {
+        output_ = mix(from->state(), to->state(), weight);
+    } else if (from || to) {
+        output_ = (from ? from : to)->state();
+    } else {
+        return;  // both gone: the brain's own choice shows
+    }
+    hasOutput_ = true;
+}
+
+void CameraBrain::updateChoice(float deltaTime) {
     Handle<VirtualCamera> chosen = choose();
     if (!chosen) {
         // Nothing to show: hold the last picture, and blend from it when a camera comes back.

@@ -98,6 +98,13 @@ public:
     /// With no camera enabled the last picture holds.
     void update(float deltaTime);
 
+    /// A timeline's camera track shows its own cameras over the brain's choice: `from` blended into `to` by
+    /// `weight` 0..1 (either may be null to show the other alone). It holds until changed or cleared; the brain
+    /// goes on choosing underneath and shows its choice again, at once, when the override is cleared.
+    void setOverride(Handle<VirtualCamera> from, Handle<VirtualCamera> to, float weight);
+    void clearOverride();
+    bool overridden() const { return override_.active; }
+
     const CameraPose& output() const { return output_; }
     Handle<VirtualCamera> live() const { return live_; }
     bool blending() const { return blendTime_ > 0; }
@@ -107,6 +114,7 @@ public:
 
 private:
     Handle<VirtualCamera> choose() const;
+    void updateChoice(float deltaTime);
 
     std::vector<Handle<VirtualCamera>> cameras_;
     Handle<VirtualCamera> live_;
@@ -117,6 +125,11 @@ private:
     Ease blendEase_ = Ease::Linear;
     CameraPose output_;
     bool hasOutput_ = false;
+    struct Override {
+        bool active = false;
+        Handle<VirtualCamera> from, to;
+        float weight = 0;
+    } override_;
 };
 
 }  // namespace vesk::animation

@@ -83,6 +83,26 @@ TEST(CameraBrain, TiesGoToTheLastEnabledAndZeroBlendCuts) {
     EXPECT_EQ(brain.live(), &a);
 }
 
+TEST(CameraBrain, ATimelineOverrideShowsItsOwnBlend) {
+    VirtualCamera ground, shotA, shotB;
+    ground.pose.position = {0, 1, 0};
+    shotA.pose.position = {10, 0, 0};
+    shotB.pose.position = {20, 0, 0};
+    ground.setEnabled(true);
+    CameraBrain brain;
+    brain.add(ground);
+    brain.update(kFrame);
+    brain.setOverride(shotA, shotB, 0.25f);
+    brain.update(kFrame);
+    expectNear(brain.output().position, {12.5f, 0, 0});
+    brain.setOverride(nullptr, shotB, 1);
+    brain.update(kFrame);
+    expectNear(brain.output().position, {20, 0, 0});
+    brain.clearOverride();
+    expectNear(brain.output().position, {0, 1, 0});
+    EXPECT_EQ(brain.live(), &ground);
+}
+
 TEST(VirtualCamera, FollowOffsetTurnsWithTheTargetsHeadingOnly) {
     Transform car{.position = {5, 0, 5}};
     VirtualCamera cam;
