@@ -57,9 +57,9 @@ void Tween::complete() {
         started_ = true;
         begin();
     }
-    int loop = loops_ == kEndlessLoops && duration_ > 0
-                   ? static_cast<int>(std::floor(std::max(elapsed_ - delay_, 0.0f) / duration_))
-                   : loopCount() - 1;
+    int loop = loopCount() - 1;
+    if (loops_ == kEndlessLoops)
+        loop = duration_ > 0 ? static_cast<int>(std::floor(std::max(elapsed_ - delay_, 0.0f) / duration_)) : 0;
     finish(loop);
 }
 

@@ -30,7 +30,8 @@ using PoseSource = std::function<std::optional<Transform>()>;
 
 struct FollowSettings {
     Vec3 offset{0, 2, -6};  ///< m, in the target's heading frame: x right, y up, z ahead
-    /// s the camera takes to close most of a gap on each axis of the heading frame; 0 keeps up at once.
+    /// s; on each axis of the heading frame, the time in which the camera closes all but 1/e of a gap to where it
+    /// should be; 0 keeps up at once.
     Vec3 damping{0};
 };
 

@@ -108,6 +108,15 @@ TEST(Tween, CompleteJumpsToTheEndAndRunsCompletionOnce) {
     EXPECT_EQ(rig.tweens.size(), 0u);
 }
 
+TEST(Tween, CompletingAnEndlessTweenEndsItsCurrentLoop) {
+    Rig rig;
+    auto& t = rig.tween(10, 1).setLoops(kEndlessLoops, LoopType::Incremental);
+    rig.run(25);
+    t.complete();
+    EXPECT_NEAR(rig.value, 30, 1e-3f);
+    EXPECT_EQ(rig.completions, 1);
+}
+
 TEST(Tween, ZeroLengthCompletesAtItsFirstUpdate) {
     Rig rig;
     rig.tween(10, 0);
