@@ -366,7 +366,7 @@ SplinePoint Spline::nearest(Vec3 target) const {
     }
     Vec3 p = point(best);
     float t = length_ > 0 ? distanceOf(best) / length_ : 0;
-    return {wrap(t) >= 1 && closed_ ? 0 : std::min(t, 1.0f), p, glm::length(p - target)};
+    return {wrap(t), p, glm::length(p - target)};
 }
 
 }  // namespace vesk::animation

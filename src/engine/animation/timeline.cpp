@@ -310,7 +310,8 @@ void Director::startMixers() {
         if (track.muted) continue;
         const TrackType* type = types_.find(track.type);
         if (!type) {
-            log::warn("Timeline track \"{}\" has the unknown type \"{}\"; it is left out.", track.name, track.type);
+            log::warn("Timeline track \"{}\" has the unknown type \"{}\"; it is left out.",
+                      track.name.empty() ? track.type : track.name, track.type);
             continue;
         }
         TrackPlay play;
