@@ -1,5 +1,6 @@
 #include "foundation/data/json_reader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -15,7 +16,16 @@ void JsonNode::fail(std::string_view what) const {
 
 bool JsonNode::has(std::string_view key) const {
     if (!value_->is_object()) fail("expected an object");
+    asked_.emplace_back(key);
     return value_->contains(key);
+}
+
+void JsonNode::checkFieldsKnown() const {
+    if (!value_->is_object()) return;
+    for (const auto& [key, value] : value_->items()) {
+        if (std::find(asked_.begin(), asked_.end(), key) == asked_.end())
+            fail(fmt::format("\"{}\" is not a field of this record", key));
+    }
 }
 
 JsonNode JsonNode::field(std::string_view key) const {

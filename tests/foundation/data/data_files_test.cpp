@@ -52,6 +52,11 @@ TEST(DataFiles, AFaultNamesTheFileAndTheField) {
               "data/k2examtextaudio.json: koufenData[0].type: 99 is not one of the values this field takes");
     EXPECT_EQ(errorOf<K2ExamTextAudio>(R"({"koufenData":[{"points":200000000000}]})", "k.json"),
               "k.json: koufenData[0].points: 200000000000 is out of range");
+    EXPECT_EQ(errorOf<K2EnvData>(R"({"daoChe":[{"laneWidth":6.9}]})", "data/yard.json"),
+              "data/yard.json: daoChe[0]: \"laneWidth\" is not a field of this record")
+        << "the reverse-parking record spells it laneWidht";
+    EXPECT_EQ(errorOf<data::LessonData>(R"({"k2":[{"spawnPoint":{"pos":[0,0,0]}}]})", "l.json"),
+              "l.json: k2[0].spawnPoint: \"pos\" is not a field of this record");
     EXPECT_NE(errorOf<data::LessonData>("{\"k2\": [", "data/lessondata.json").find("data/lessondata.json: not JSON"),
               std::string::npos);
     EXPECT_THROW(data::loadDataFile<data::LessonData>(kDataDir, "nosuchfile"), data::DataError);
