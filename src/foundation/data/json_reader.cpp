@@ -11,7 +11,7 @@ std::string JsonNode::where() const {
 }
 
 void JsonNode::fail(std::string_view what) const {
-    throw DataError(fmt::format("{}: {}", where(), what));
+    throw DataError(file_, path_, std::string(what));
 }
 
 bool JsonNode::has(std::string_view key) const {
@@ -45,7 +45,7 @@ std::vector<JsonNode> JsonNode::elements() const {
 
 JsonFile JsonFile::open(const std::filesystem::path& path, std::string shownName) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(fmt::format("{}: cannot be opened", shownName));
+    if (!in) throw DataError(shownName, "", "cannot be opened");
     std::stringstream text;
     text << in.rdbuf();
     return parse(text.str(), std::move(shownName));
@@ -57,7 +57,7 @@ JsonFile JsonFile::parse(std::string_view text, std::string shownName) {
     try {
         file.json_ = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(fmt::format("{}: not JSON: {}", file.name_, e.what()));
+        throw DataError(file.name_, "", fmt::format("not JSON: {}", e.what()));
     }
     return file;
 }

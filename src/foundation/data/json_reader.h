@@ -11,22 +11,22 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/assets/asset_error.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "foundation/data/asset_ref.h"
 
 namespace vesk::data {
 
-/// A data file that is missing, is not JSON, or holds a wrong value.
-class DataError : public std::runtime_error {
+/// A data file that is missing, is not JSON, or holds a wrong value; an asset error like any other.
+class DataError : public assets::AssetError {
 public:
-    using std::runtime_error::runtime_error;
+    using assets::AssetError::AssetError;
 };
 
 /// One value of a data file and where it stands in it.
