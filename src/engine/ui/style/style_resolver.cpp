@@ -149,7 +149,8 @@ void resolveOne(Element& e, StyleResolution& r) {
 
 bool affectsLayout(StyleProperty p) {
     return static_cast<int>(p) <= static_cast<int>(StyleProperty::BorderBottomWidth) || p == StyleProperty::FontSize ||
-           p == StyleProperty::WhiteSpace || p == StyleProperty::Display;
+           p == StyleProperty::WhiteSpace || p == StyleProperty::Display || p == StyleProperty::FontWeight ||
+           p == StyleProperty::LineHeight || p == StyleProperty::TextOutlineWidth;
 }
 
 void resolveSubtree(Element& element, StyleResolution& resolution) {

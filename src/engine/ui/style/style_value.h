@@ -71,6 +71,7 @@ enum class TextAlign : std::uint8_t {
     LowerRight
 };
 enum class WhiteSpace : std::uint8_t { Normal, Nowrap };
+enum class FontWeight : std::uint8_t { Normal, Bold };
 enum class TimingFunction : std::uint8_t { Ease, Linear, EaseIn, EaseOut, EaseInOut };
 
 /// Parses a colour: #rgb, #rgba, #rrggbb, #rrggbbaa, rgb(), rgba(), or a basic colour name.
