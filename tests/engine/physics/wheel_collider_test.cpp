@@ -173,14 +173,13 @@ TEST(WheelColliderTest, CrossesALineWithoutAJoltAndReportsIt) {
     run(world, 1.0f, [&] { holdPace(car, kWalkingPace); });
 
     std::array<bool, 4> reported{};
-    float lastVertical = car.body->velocity().y, lastSpeed = car.forwardSpeed();
-    float worstHeave = 0, worstSurge = 0;  // m/s²
+    const float restHeight = car.body->pose().position.y;
+    float highest = 0, slowest = kWalkingPace, fastest = kWalkingPace;  // m above rest, m/s
     run(world, 6.0f, [&] {
         holdPace(car, kWalkingPace);
-        worstHeave = std::max(worstHeave, std::abs(car.body->velocity().y - lastVertical) / kStep);
-        worstSurge = std::max(worstSurge, std::abs(car.forwardSpeed() - lastSpeed) / kStep);
-        lastVertical = car.body->velocity().y;
-        lastSpeed = car.forwardSpeed();
+        highest = std::max(highest, std::abs(car.body->pose().position.y - restHeight));
+        slowest = std::min(slowest, car.forwardSpeed());
+        fastest = std::max(fastest, car.forwardSpeed());
         for (std::size_t i = 0; i < 4; ++i) {
             const auto& hit = car.wheels[i]->hit();
             if (hit && hit->colliderId == line->id()) {
@@ -192,18 +191,24 @@ TEST(WheelColliderTest, CrossesALineWithoutAJoltAndReportsIt) {
     });
     EXPECT_GT(car.body->pose().position.z, 2.0f + kWheelbase) << "the whole car crossed";
     for (bool r : reported) EXPECT_TRUE(r);
-    EXPECT_LT(worstHeave, 1.0f);
-    EXPECT_LT(worstSurge, 0.1f);
+    EXPECT_LT(highest, kLineHeight) << "the body rises less than the line is high";
+    EXPECT_LT(fastest - slowest, 0.01f) << "m/s; the line neither stops nor kicks the car";
 }
 
 TEST(WheelColliderTest, OneWheelOnADeckLiftsThatCorner) {
     World world;
     auto ground = addFlatGround(world);
-    auto deck = addLeftDeck(world, 2.0f);
+    constexpr float kDeckStart = 2.0f;  // m along z
+    auto deck = addLeftDeck(world, kDeckStart);
     TestCar car(world, {{0, kRideHeight, 0}});
     auto onDeck = [&](Corner c) { return car.wheel(c).hit() && car.wheel(c).hit()->colliderId == deck->id(); };
+    float lastVertical = 0, worstHeave = 0;  // m/s²
+    float firstTouch = kInfinity;            // m along z of the wheel's centre when it first met the deck
     run(world, 8.0f, [&] {
-        if (onDeck(FrontLeft)) {
+        if (onDeck(FrontLeft)) firstTouch = std::min(firstTouch, car.wheel(FrontLeft).pose().position.z);
+        worstHeave = std::max(worstHeave, std::abs(car.body->velocity().y - lastVertical) / kStep);
+        lastVertical = car.body->velocity().y;
+        if (car.wheel(FrontLeft).pose().position.z > kDeckStart + 0.5f) {
             car.setMotor(0);
             car.setBrake(kFullBrake);
         } else {
@@ -218,7 +223,9 @@ TEST(WheelColliderTest, OneWheelOnADeckLiftsThatCorner) {
     float lift = pose.transformPoint({-half.x, -half.y, half.z}).y - pose.transformPoint({half.x, -half.y, half.z}).y;
     EXPECT_GT(lift, 0.05f);
     EXPECT_LT(lift, kDeckHeight);
-    EXPECT_NEAR(car.wheel(FrontLeft).pose().position.y, kDeckHeight + kWheelRadius, 0.01f) << "the wheel sits on it";
+    EXPECT_NEAR(car.wheel(FrontLeft).pose().position.y, kDeckHeight + kWheelRadius, 0.005f) << "the wheel sits on it";
+    EXPECT_LT(firstTouch, kDeckStart - 0.1f) << "the front of the tyre meets the edge before its centre is over it";
+    EXPECT_LT(worstHeave, 15.0f) << "m/s²; the tyre climbs the edge rather than meeting it as a wall";
 }
 
 TEST(WheelColliderTest, WheelRollsWithTheRoadAndSkipsTriggersAndItsCar) {
@@ -235,7 +242,7 @@ TEST(WheelColliderTest, WheelRollsWithTheRoadAndSkipsTriggersAndItsCar) {
         EXPECT_EQ(wheel.hit()->colliderId, ground->id());
         float expectedRpm = car.forwardSpeed() / kWheelRadius * 60 / (2 * kPi);
         EXPECT_NEAR(wheel.rpm(), expectedRpm, 0.01f * std::abs(expectedRpm));
-        EXPECT_NEAR(wheel.pose().position.y, kWheelRadius, 0.005f);
+        EXPECT_NEAR(wheel.pose().position.y, kWheelRadius, 0.002f);
         Quat before = wheel.pose().rotation;
         world.step();
         float turned = angleBetween(before, wheel.pose().rotation);

@@ -102,6 +102,10 @@ TEST(WorldTest, LayersHaveNamesAndAMatrix) {
     EXPECT_EQ(world.layerFromName("Nothing"), -1);
     EXPECT_EQ(world.layerFromName(""), -1);
     EXPECT_THROW(world.setLayerName(32, "x"), std::out_of_range);
+    EXPECT_THROW(world.layersCollide(0, -1), std::out_of_range);
+    ColliderSettings badLayer;
+    badLayer.layer = 40;
+    EXPECT_THROW(world.addStatic(Sphere{}, badLayer), std::out_of_range);
 
     // A ball falls onto a floor of a layer it touches, and through one it does not.
     auto floor = rig::addFlatGround(world);
