@@ -354,8 +354,10 @@ std::unique_ptr<WheelCollider> World::addWheel(RigidBody& body, const WheelSetti
 
 std::optional<RaycastHit> World::raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                          const RigidBody* ignore, TriggerQuery triggers) const {
+    constexpr float kFarthest = 10000.0f;  // m; an endless ray is cut here
     float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance > 0)) return std::nullopt;
+    maxDistance = std::min(maxDistance, kFarthest);
     Vec3 unit = direction / length;
     btVector3 from = toBt(origin);
     btVector3 to = toBt(origin + unit * maxDistance);

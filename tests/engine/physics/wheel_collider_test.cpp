@@ -61,6 +61,27 @@ TEST(WheelColliderTest, BrakedCarHoldsUnderPushesTheTyresCannotForesee) {
     EXPECT_LT(glm::distance(car.body->pose().position, start), 0.005f);
 }
 
+TEST(WheelColliderTest, BrakedCarStaysWhereItIsPlaced) {
+    // Moved from outside, as a demonstration or a restart does, it holds at the new place and is not pulled back.
+    World world;
+    auto ground = addRampGround(world);
+    TestCar car(world, onRamp(0.0f, 12.0f));
+    car.setBrake(kFullBrake);
+    run(world, 2.0f);
+    for (float along : {12.02f, 12.04f, 15.0f}) {
+        SCOPED_TRACE(along);
+        Transform placed = onRamp(0.0f, along);
+        for (int i = 0; i < 10; ++i) {  // nudged on every step, as a demonstration does
+            car.body->teleport(placed);
+            world.step();
+        }
+        Vec3 left = car.body->pose().position;
+        run(world, 5.0f);
+        EXPECT_LT(glm::distance(car.body->pose().position, left), 0.005f);
+        EXPECT_LT(glm::length(car.body->velocity()), 0.01f);
+    }
+}
+
 TEST(WheelColliderTest, MotorAndBrakeActTogether) {
     struct Case {
         float motor, brake;  // N m a wheel

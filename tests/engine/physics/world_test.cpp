@@ -69,7 +69,7 @@ TEST(WorldTest, RaycastAnswersTheColliderAndItsOwner) {
     EXPECT_EQ(hit->collider.get(), farShape.get()) << "a switched-off part is not hit";
     EXPECT_FALSE(world.raycast(origin, kForward, 20, ~layerBit(3), car.get())) << "the ignored body";
 
-    hit = world.raycast({0, 5, 0}, -kUp, 10);
+    hit = world.raycast({0, 5, 0}, -kUp, kInfinity);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->owner.get(), &groundOwner);
     EXPECT_NEAR(hit->point.y, 0, 1e-3f);
