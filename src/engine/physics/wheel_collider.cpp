@@ -122,13 +122,20 @@ void WheelCollider::castAndSpring(const World& world, float /*dt*/) {
     // Rays from the top of the tyre at full compression, so that a kerb above the bump stop is still seen: one
     // under the centre and a few along the tyre's round, so that a step is climbed as the tyre meets its edge.
     // The ray that puts the wheel's centre highest is the ground; the centre's wins a tie.
+    LayerMask layers = settings_.groundLayers;
+    if (LayerMask own = body->layers()) {
+        LayerMask touched = 0;
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            if (own & layerBit(layer)) touched |= world.collisionMask(layer);
+        }
+        layers &= touched;
+    }
     std::optional<RaycastHit> ground;
     float drop = 0;  // m from the mount down to the wheel centre
     for (float share : kTyreSamples) {
         float offset = share * radius;
         float below = std::sqrt(radius * radius - offset * offset);  // from the centre to the tyre, at the offset
-        auto ray = world.raycast(mount + up * radius + rolling * offset, -up, 2 * radius + travel,
-                                 settings_.groundLayers, body);
+        auto ray = world.raycast(mount + up * radius + rolling * offset, -up, 2 * radius + travel, layers, body);
         if (!ray) continue;
         float implied = ray->distance - radius - below;
         if (implied > travel) continue;

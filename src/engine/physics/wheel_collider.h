@@ -41,7 +41,7 @@ struct WheelSettings {
     float inertia = 1.2f;        ///< kg m², of the wheel about its axle (spins it up in the air)
     float wheelbase = 2.62f;     ///< m, front to rear axle, for the Ackermann angle
     float track = 1.5f;          ///< m, between the wheels of an axle
-    LayerMask groundLayers = kAllLayers;
+    LayerMask groundLayers = kAllLayers;  ///< and only those that the layers of the car's colliders touch
 };
 
 /// The ground under a wheel.

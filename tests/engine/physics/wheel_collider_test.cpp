@@ -268,7 +268,22 @@ TEST(WheelColliderTest, WheelRollsWithTheRoadAndSkipsTriggersAndItsCar) {
         world.step();
         float turned = angleBetween(before, wheel.pose().rotation);
         EXPECT_NEAR(turned, std::abs(wheel.rpm()) * 6 * kStep, 0.05f) << "degrees of roll a step";
+        EXPECT_NEAR(angleBetween(wheel.interpolatedPose(0.5f).rotation, before), turned / 2, 0.05f) << "drawn between";
     }
+}
+
+TEST(WheelColliderTest, WheelsSeeOnlyLayersTheCarTouches) {
+    World world;
+    auto ground = addFlatGround(world);
+    constexpr int kMarkLayer = 9;  // guide marks painted in the air, seen but never touched
+    world.setLayersCollide(0, kMarkLayer, false);
+    auto deck = addLeftDeck(world, 0.0f);
+    deck->setLayer(kMarkLayer);
+    TestCar car(world, {{0, kRideHeight, 0}});
+    run(world, 1.0f);
+    ASSERT_TRUE(car.wheel(FrontLeft).grounded());
+    EXPECT_EQ(car.wheel(FrontLeft).hit()->colliderId, ground->id());
+    EXPECT_NEAR(car.wheel(FrontLeft).pose().position.y, kWheelRadius, 0.002f);
 }
 
 TEST(WheelColliderTest, WheelsSpinUpInTheAirAndStopUnderTheBrake) {

@@ -169,16 +169,21 @@ TEST_F(TriggerTest, DrivingThroughEntersThenExitsOnce) {
 }
 
 TEST_F(TriggerTest, TeleportingInAndOutIsSeenAtTheNextStep) {
-    car->teleport({{0, 1, 10}});
-    world.step();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_TRUE(log[0].entered);
-    world.step();
-    EXPECT_EQ(log.size(), 1u) << "staying inside is no new entry";
-    car->teleport({{0, 1, -10}});
-    world.step();
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_FALSE(log[1].entered);
+    for (bool kinematic : {false, true}) {
+        SCOPED_TRACE(kinematic ? "kinematic" : "dynamic");
+        car->setKinematic(kinematic);
+        log.clear();
+        car->teleport({{0, 1, 10}});
+        world.step();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_TRUE(log[0].entered);
+        world.step();
+        EXPECT_EQ(log.size(), 1u) << "staying inside is no new entry";
+        car->teleport({{0, 1, -10}});
+        world.step();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_FALSE(log[1].entered);
+    }
 }
 
 TEST_F(TriggerTest, SwitchingOffLeavesAndDestroyingIsQuiet) {
