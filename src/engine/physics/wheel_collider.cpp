@@ -39,7 +39,8 @@ float wrapAngle(float radians) {
 // One tyre's rows in the solve: along the wheel and across it, at the contact.
 struct TyreRows {
     WheelCollider* wheel = nullptr;
-    Vec3 arm{0.0f};  // from the centre of mass to the contact
+    Vec3 grip{0.0f};  // where the tyre pushes
+    Vec3 arm{0.0f};   // from the centre of mass to there
     Vec3 forward{0.0f}, side{0.0f};
     float forwardMass = 0, sideMass = 0;  // kg, effective at the contact
     float drive = 0;                      // N s this step
@@ -208,7 +209,8 @@ void WheelCollider::solveTyres(RigidBody& body, std::span<WheelCollider* const> 
         const WheelHit& hit = *wheel->hit_;
         TyreRows& t = rows[count++];
         t.wheel = wheel;
-        t.arm = hit.point - centre;
+        t.grip = hit.point + frame.up() * wheel->settings_.gripRise;
+        t.arm = t.grip - centre;
         Vec3 heading = frame.rotation * (vesk::angleAxis(wheel->wheelSteerAngle_, kUp) * kForward);
         heading -= hit.normal * glm::dot(heading, hit.normal);
         if (glm::dot(heading, heading) < 1e-8f) heading = frame.rotation * kForward;
@@ -263,7 +265,7 @@ void WheelCollider::solveTyres(RigidBody& body, std::span<WheelCollider* const> 
         TyreRows& t = rows[i];
         WheelCollider& wheel = *t.wheel;
         float along = t.drive + t.brake;
-        body.addForceAtPosition((t.forward * along + t.side * t.lateral) / dt, wheel.hit_->point);
+        body.addForceAtPosition((t.forward * along + t.side * t.lateral) / dt, t.grip);
         bool gripGone = std::abs(along) >= kSaturated * t.gripLimit;
         wheel.brakeHolds_ = std::abs(t.brake) < kSaturated * t.brakeLimit && !gripGone;
         wheel.locked_ = gripGone && t.brakeLimit >= t.gripLimit;

@@ -38,9 +38,11 @@ struct WheelSettings {
     float damper = 4500.0f;      ///< N s/m
     float bumpStop = 500000.0f;  ///< N/m beyond full compression
     float grip = 1.0f;           ///< friction coefficient of the tyre on the ground
-    float inertia = 1.2f;        ///< kg m², of the wheel about its axle (spins it up in the air)
-    float wheelbase = 2.62f;     ///< m, front to rear axle, for the Ackermann angle
-    float track = 1.5f;          ///< m, between the wheels of an axle
+    /// m above the contact where the tyre's grip pushes the car; at the wheel's centre, cornering cannot tip it over.
+    float gripRise = 0.34f;
+    float inertia = 1.2f;                 ///< kg m², of the wheel about its axle (spins it up in the air)
+    float wheelbase = 2.62f;              ///< m, front to rear axle, for the Ackermann angle
+    float track = 1.5f;                   ///< m, between the wheels of an axle
     LayerMask groundLayers = kAllLayers;  ///< and only those that the layers of the car's colliders touch
 };
 

@@ -222,6 +222,8 @@ struct World::Native {
     explicit Native(const World& owner)
         : dispatcher(&configuration, owner), world(&dispatcher, &broadphase, &solver, &configuration) {
         world.getPairCache()->setOverlapFilterCallback(&filter);
+        // Whatever stands on its own is re-boxed when it is moved, not every step.
+        world.setForceUpdateAllAabbs(false);
     }
     btDefaultCollisionConfiguration configuration;
     LayerDispatcher dispatcher;
@@ -332,6 +334,7 @@ std::unique_ptr<Collider> World::addStatic(const Shape& shape, const ColliderSet
     object->setFriction(settings.friction);
     object->setUserIndex(kStandaloneTag);
     object->setUserPointer(collider.get());
+    object->setActivationState(ISLAND_SLEEPING);  // so that its box is not recomputed every step
     native_->world.addCollisionObject(object.get(), -1, -1);
     collider->native_->object = std::move(object);
     return collider;
@@ -371,7 +374,8 @@ std::optional<RaycastHit> World::raycast(Vec3 origin, Vec3 direction, float maxD
     hit.owner = filter.hit->owner();
     hit.body = bodyOf(filter.m_collisionObject);
     hit.point = fromBt(filter.m_hitPointWorld);
-    hit.normal = glm::normalize(fromBt(filter.m_hitNormalWorld));
+    Vec3 normal = fromBt(filter.m_hitNormalWorld);
+    hit.normal = glm::dot(normal, normal) > 0 ? glm::normalize(normal) : -unit;  // none from a ray that starts inside
     hit.distance = filter.m_closestHitFraction * maxDistance;
     return hit;
 }

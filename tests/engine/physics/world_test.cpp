@@ -11,7 +11,7 @@ namespace {
 
 struct Owner : Trackable {};
 
-TEST(WorldTest, RaycastAnswersTheColliderAndItsOwner) {
+TEST(PhysicsWorldTest, RaycastAnswersTheColliderAndItsOwner) {
     World world;
     world.setLayerName(3, "Pole");
     Owner groundOwner, poleOwner, zoneOwner, carOwner;
@@ -81,7 +81,7 @@ TEST(WorldTest, RaycastAnswersTheColliderAndItsOwner) {
     EXPECT_FALSE(world.raycast(origin, kForward, 20, 0));
 }
 
-TEST(WorldTest, ColliderIdsAreNeverReused) {
+TEST(PhysicsWorldTest, ColliderIdsAreNeverReused) {
     World world;
     std::vector<std::uint64_t> seen;
     for (int i = 0; i < 3; ++i) {
@@ -94,7 +94,7 @@ TEST(WorldTest, ColliderIdsAreNeverReused) {
     }
 }
 
-TEST(WorldTest, LayersHaveNamesAndAMatrix) {
+TEST(PhysicsWorldTest, LayersHaveNamesAndAMatrix) {
     World world;
     world.setLayerName(8, "K2Edge");
     EXPECT_EQ(world.layerFromName("K2Edge"), 8);
