@@ -256,6 +256,9 @@ TEST(WheelColliderTest, WheelRollsWithTheRoadAndSkipsTriggersAndItsCar) {
     zone.pose.position = {0, 0.3f, 0};
     auto trigger = world.addTrigger(Box{{10, 0.3f, 10}}, zone);
     TestCar car(world, {{0, kRideHeight, 0}});
+    ColliderSettings underTray;  // a part of the car itself across the wheel's ray
+    underTray.pose.position = wheelMount(BackRight) - Vec3(0, 0.15f, 0);
+    auto tray = car.body->addCollider(Box{{0.3f, 0.01f, 0.6f}}, underTray);
     for (float pace : {kWalkingPace, -kWalkingPace}) {
         run(world, 3.0f, [&] { holdPace(car, pace); });
         WheelCollider& wheel = car.wheel(BackRight);

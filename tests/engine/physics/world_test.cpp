@@ -81,6 +81,26 @@ TEST(PhysicsWorldTest, RaycastAnswersTheColliderAndItsOwner) {
     EXPECT_FALSE(world.raycast(origin, kForward, 20, 0));
 }
 
+TEST(PhysicsWorldTest, EveryShapeIsHitAtItsSurface) {
+    ConvexHull cube;
+    for (float x : {-0.5f, 0.5f}) {
+        for (float y : {-0.5f, 0.5f}) {
+            for (float z : {-0.5f, 0.5f}) cube.points.push_back({x, y, z});
+        }
+    }
+    TriangleMesh wall{{{0.5f, -1, -1}, {0.5f, 1, -1}, {0.5f, -1, 1}, {0.5f, 1, 1}}, {0, 1, 2, 1, 3, 2}};
+    const Shape shapes[] = {Box{{0.5f, 0.5f, 0.5f}}, Sphere{0.5f}, Capsule{0.5f, 2.0f}, cube, wall};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.index());
+        World world;
+        auto collider = world.addStatic(shape, {});
+        auto hit = world.raycast({5, 0, 0}, -kRight, 10);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, 4.5f, 0.006f);
+        EXPECT_NEAR(hit->normal.x, 1, 1e-3f);
+    }
+}
+
 TEST(PhysicsWorldTest, ColliderIdsAreNeverReused) {
     World world;
     std::vector<std::uint64_t> seen;
