@@ -11,9 +11,9 @@
 /// grip allow. Motor and brake torque act together: the motor pushes, the brake resists any rolling up to its torque.
 /// Pushes the prediction cannot see (a load on the car, a contact solved after the tyres) would still let a braked car
 /// creep down a slope, so a wheel whose brake holds at walking speed or less sticks to an anchor on the ground and is
-/// pulled back to it; the anchor lets go when the brake slips, and is dropped when the body is moved from outside (a
-/// teleport, or a demonstration overwriting the velocity every step). The car sets the steer angle of the axle; each
-/// wheel turns to its own Ackermann angle from the wheelbase and track, so that the inner wheel turns more, the
+/// pulled back to it; the anchor lets go when the brake slips or the wheel is carried off by a velocity set from
+/// outside (as demonstrations do every step), and is dropped at a teleport. The car sets the steer angle of the axle;
+/// each wheel turns to its own Ackermann angle from the wheelbase and track, so that the inner wheel turns more, the
 /// wheels' axes meet on the line of the rear axle and a creeping car turns without scrubbing.
 
 #include <cstdint>
@@ -31,7 +31,8 @@ class World;
 
 /// Suspension and tyre of one wheel. The defaults suit a small saloon of 1000 kg.
 struct WheelSettings {
-    Vec3 mount{0.0f};            ///< m, in the body's frame: the wheel's centre with the suspension fully compressed
+    /// m, in the body's frame: the wheel's centre with the suspension fully compressed; -x is a left wheel, +x a right
+    Vec3 mount{0.0f};
     float radius = 0.34f;        ///< m
     float travel = 0.1f;         ///< m of suspension, short because the car is meant to stay flat
     float spring = 55000.0f;     ///< N/m
