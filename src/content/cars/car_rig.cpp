@@ -5,6 +5,7 @@
 #include "engine/physics/scene/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk::content {
@@ -106,6 +107,8 @@ scene::SceneObject& fill(scene::SceneObject& root, const CarDimensions& d) {
           quatFromEuler({kMirrorDown, 180.0f + kMirrorOutward, 0.0f}));
     point(root, "RearMirrorRight", {halfW + kMirrorOut, d.mirrorHeight, d.mirrorZ},
           quatFromEuler({kMirrorDown, 180.0f - kMirrorOutward, 0.0f}));
+    // Last, so that it finds every part it looks up when it wakes.
+    root.addComponent<VeskVehicle>();
     return root;
 }
 
