@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/physics/scene/rigidbody.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -27,7 +28,15 @@ PhysicsScene& PhysicsScene::of(scene::World& world) {
 
 void PhysicsScene::step() {
     world_.step();
-    stepped();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->writeBack();
+}
+
+void PhysicsScene::add(Rigidbody& body) {
+    bodies_.push_back(&body);
+}
+
+void PhysicsScene::remove(Rigidbody& body) {
+    std::erase(bodies_, &body);
 }
 
 }  // namespace vesk::physics

@@ -3,6 +3,8 @@
 /// world does, so that a car kept across scenes keeps its body. It steps once for every fixed step of the scene
 /// world, then tells its bodies to write their poses back to their objects.
 
+#include <vector>
+
 #include "engine/core/signal.h"
 #include "engine/physics/world.h"
 #include "engine/scene/component.h"
@@ -13,6 +15,8 @@ class World;
 
 namespace vesk::physics {
 
+class Rigidbody;
+
 class PhysicsScene : public scene::Component {
 public:
     PhysicsScene();
@@ -20,14 +24,16 @@ public:
     static PhysicsScene& of(scene::World& world);
 
     World& physics() { return world_; }
-    /// After every step, once the bodies have moved.
-    Signal<> stepped;
 
 private:
+    friend class Rigidbody;
     void step();
+    void add(Rigidbody& body);
+    void remove(Rigidbody& body);
+
     World world_;
     Connection onStep_;
-    friend class Rigidbody;
+    std::vector<Rigidbody*> bodies_;  // told after each step, in the order they were made
 };
 
 }  // namespace vesk::physics

@@ -26,6 +26,10 @@ Transform relativePose(const scene::SceneObject& object, const scene::SceneObjec
 
 Rigidbody::Rigidbody(BodySettings settings) : settings_(std::move(settings)) {}
 
+Rigidbody::~Rigidbody() {
+    if (auto* physics = scene_.get()) physics->remove(*this);
+}
+
 RigidBody& Rigidbody::body() {
     if (!body_) {
         auto& physics = physicsOf(*this);
@@ -33,7 +37,8 @@ RigidBody& Rigidbody::body() {
         settings_.pose.rotation = object().rotation();
         settings_.owner = Handle<Trackable>(&object());
         body_ = physics.physics().addBody(settings_);
-        onStepped_ = physics.stepped.connect([this] { writeBack(); });
+        physics.add(*this);
+        scene_ = Handle<PhysicsScene>(&physics);
     }
     return *body_;
 }
@@ -43,7 +48,7 @@ void Rigidbody::awake() {
 }
 
 void Rigidbody::onDestroy() {
-    onStepped_.disconnect();
+    if (auto* physics = scene_.get()) physics->remove(*this);
     body_.reset();
 }
 

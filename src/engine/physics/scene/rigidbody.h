@@ -23,6 +23,7 @@ class PhysicsScene;
 class Rigidbody : public scene::Component {
 public:
     explicit Rigidbody(BodySettings settings = {});
+    ~Rigidbody() override;
 
     /// The body, made on first need from the object's pose.
     RigidBody& body();
@@ -39,10 +40,11 @@ protected:
     void onDestroy() override;
 
 private:
+    friend class PhysicsScene;
     void writeBack();
     BodySettings settings_;
     std::unique_ptr<RigidBody> body_;
-    Connection onStepped_;
+    Handle<PhysicsScene> scene_;
 };
 
 /// The nearest `Rigidbody` on this object or above it; null when there is none.
