@@ -40,14 +40,14 @@ void K3AudioTextPlayHelper::Play(int idx) {
 
 void K3AudioTextPlayHelper::doPlay() {
     int idx = toPlayIdx_;
-    if (idx == currentIdx_ || !data_ || idx >= static_cast<int>(data_->size())) return;
+    if (idx == currentIdx_ || !data_ || idx >= static_cast<int>(data_->count())) return;
     if (idx < 0) {
         currentIdx_ = toPlayIdx_ = -1;
         return;
     }
     currentIdx_ = idx;
     toPlayIdx_ = -1;
-    const auto& entry = (*data_)[static_cast<std::size_t>(idx)];
+    const auto& entry = data_->Item(static_cast<std::size_t>(idx));
     if (auto show = funDisplayText_) show(entry.text);
     if (auto play = playClip) play(entry.audio, playSpeed_);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/task.h"
 #include "foundation/data/asset_ref.h"
+#include "foundation/data/road_env_data.h"
 
 namespace vesk {
 
@@ -78,13 +79,6 @@ private:
         data = static_cast<std::int32_t>(u);
     }
 };
-
-/// One narration entry: its caption and its clip.
-struct K3EduEntry {
-    std::string text;
-    AssetRef audio;
-};
-using K3EduData = std::vector<K3EduEntry>;
 
 /// A road demonstration's authored data.
 struct EduPathData {
