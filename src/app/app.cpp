@@ -1,18 +1,40 @@
 #include "app/app.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/host/data_folder.h"
+#include "foundation/settings/local_data.h"
+#include "foundation/settings/screen_utils.h"
 
 namespace vesk::app {
 
 App::App(LaunchOptions options) : options_(std::move(options)) {
     if (options_.seed) Random::main().seed(*options_.seed);
     errorSink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
+    openSettings();
     registerScenes();
 }
 
 App::~App() {
+    LocalData::Instance().Close();
     log::removeErrorSink(errorSink_);
+}
+
+void App::openSettings() {
+    ScreenUtils::SetScreen(static_cast<float>(options_.width), 0);
+    auto folder = options_.dataDir.empty() ? host::defaultDataFolder() : std::filesystem::path(options_.dataDir);
+    if (auto problem = host::checkDataFolder(folder)) {
+        log::error("{}", *problem);
+        return;
+    }
+    try {
+        LocalData::Instance().Open(folder / "preferences.db");
+    } catch (const std::exception& e) {
+        log::error("{}", e.what());  // the settings then last only as long as the process
+    }
+    // Writes reach the disk within a second of being made.
+    settingsTick_ = runtime_.frameEnded.connect([] { LocalData::Instance().Tick(Clock::main().time()); });
 }
 
 void App::registerScenes() {

@@ -35,6 +35,8 @@ public:
 
 private:
     void registerScenes();
+    /// Opens the device settings in the data folder and keeps them flushed every frame.
+    void openSettings();
 
     LaunchOptions options_;
     Runtime runtime_;
@@ -42,6 +44,7 @@ private:
     std::vector<std::string> spoken_;
     std::vector<std::string> errors_;
     int errorSink_ = 0;
+    Connection settingsTick_;
 };
 
 }  // namespace vesk::app

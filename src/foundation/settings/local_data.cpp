@@ -51,6 +51,9 @@ std::string writeMap(const std::map<K, V>& map) {
 
 // --- The store ---
 
+LocalData::LocalData() = default;
+LocalData::~LocalData() = default;
+
 void LocalData::Open(const std::filesystem::path& file) {
     Close();
     owned_ = std::make_unique<host::Preferences>(file);

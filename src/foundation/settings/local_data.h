@@ -242,7 +242,8 @@ public:
 
 private:
     friend class base::Singleton<LocalData>;
-    LocalData() = default;
+    LocalData();
+    ~LocalData();
 
     void forgetCache();
 
