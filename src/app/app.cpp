@@ -1,9 +1,11 @@
 #include "app/app.h"
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/data_folder.h"
+#include "foundation/data/data_loading.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
 
@@ -12,13 +14,26 @@ namespace vesk::app {
 App::App(LaunchOptions options) : options_(std::move(options)) {
     if (options_.seed) Random::main().seed(*options_.seed);
     errorSink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
+    openAssets();
     openSettings();
     registerScenes();
 }
 
 App::~App() {
     LocalData::Instance().Close();
+    if (assets_) assets::AssetStore::setMain(nullptr);
     log::removeErrorSink(errorSink_);
+}
+
+void App::openAssets() {
+    try {
+        assets_ = std::make_unique<assets::AssetStore>(assets::findAssetRoot());
+    } catch (const std::exception& e) {
+        log::error("{}", e.what());
+        return;
+    }
+    assets::AssetStore::setMain(assets_.get());
+    data::registerDataLoaders(*assets_);
 }
 
 void App::openSettings() {

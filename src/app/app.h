@@ -9,6 +9,10 @@
 #include "app/launch_options.h"
 #include "engine/runtime/runtime.h"
 
+namespace vesk::assets {
+class AssetStore;
+}
+
 namespace vesk::app {
 
 class App {
@@ -37,8 +41,11 @@ private:
     void registerScenes();
     /// Opens the device settings in the data folder and keeps them flushed every frame.
     void openSettings();
+    /// Opens the packaged assets, with the data files readable by key.
+    void openAssets();
 
     LaunchOptions options_;
+    std::unique_ptr<assets::AssetStore> assets_;
     Runtime runtime_;
     Task<scene::SceneLoadResult> loading_;
     std::vector<std::string> spoken_;

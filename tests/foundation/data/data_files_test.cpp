@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
+
+#include "data_store.h"
 #include "engine/core/log.h"
 #include "foundation/data/data_loading.h"
 #include "foundation/data/pdata.h"
@@ -8,8 +12,6 @@
 
 namespace vesk {
 namespace {
-
-const std::filesystem::path kDataDir = std::filesystem::path(VESK_SOURCE_ASSETS) / "data";
 
 struct ErrorLines {
     ErrorLines() : id(log::addErrorSink([this](std::string_view l) { lines.emplace_back(l); })) {}
@@ -22,7 +24,7 @@ template <class T>
 std::string errorOf(std::string_view text, std::string name) {
     try {
         data::parseData<T>(text, std::move(name));
-    } catch (const data::DataError& e) {
+    } catch (const assets::AssetError& e) {
         return e.what();
     }
     return "no error";
@@ -54,13 +56,15 @@ TEST(DataFiles, AFaultNamesTheFileAndTheField) {
               "k.json: koufenData[0].points: 200000000000 is out of range");
     EXPECT_NE(errorOf<data::LessonData>("{\"k2\": [", "data/lessondata.json").find("data/lessondata.json: not JSON"),
               std::string::npos);
-    EXPECT_THROW(data::loadDataFile<data::LessonData>(kDataDir, "nosuchfile"), data::DataError);
+    EXPECT_THROW(loadData<data::LessonData>("nosuchfile"), assets::AssetError);
 }
 
 TEST(DataFiles, TheCataloguesLoadAndAnswer) {
     int called = 0;
     PData::OnLessonDataLoaded = [&] { ++called; };
-    PData::Init(kDataDir);
+    auto init = PData::Init(sourceDataStore());
+    for (int frame = 0; frame < 3 && !init.done(); ++frame) Scheduler::main().runFrame();
+    ASSERT_TRUE(init.done());
     PData::OnLessonDataLoaded = nullptr;
     EXPECT_EQ(called, 1);
     ASSERT_NE(PData::lessonData(), nullptr);
@@ -91,9 +95,49 @@ TEST(DataFiles, TheCataloguesLoadAndAnswer) {
     EXPECT_EQ(cities->GetCityByCityCode(1).cityCode, 0);
     EXPECT_EQ(cities->GetProvinceCities(1), nullptr);
 
-    auto builtIn = data::loadDataFile<data::CityRealEnvData>(kDataDir, "builtinrealenv");
+    auto builtIn = loadData<data::CityRealEnvData>("builtinrealenv");
     ASSERT_NE(builtIn.GetItemById(0), nullptr);
     EXPECT_EQ(builtIn.GetItemById(0)->name, SelectedRealEnv::Default().envName);
+}
+
+TEST(DataFiles, TheStoreRefusesAMalformedDataFileByNameAndField) {
+    char pattern[] = "/tmp/vesk-data-XXXXXX";
+    std::filesystem::path root = mkdtemp(pattern);
+    std::filesystem::create_directories(root / "data");
+    auto write = [&](const char* name, const char* text) { std::ofstream(root / "data" / name) << text; };
+    write("addressables.json",
+          R"({"assets": {"lessondata": "data/lessondata.json", "vehicledata": "data/vehicledata.json",
+        "citydata": "data/citydata.json", "GlobalCityData": "data/GlobalCityData.json"}})");
+    write("lessondata.json", "{}");
+    write("vehicledata.json", R"({"vehicles": [{"id": 0, "defaultY": "low"}]})");
+    write("citydata.json", "{\"provinces\": [\n  {]}");
+    write("GlobalCityData.json", "{}");
+    assets::AssetStore store(root);
+    data::registerDataLoaders(store);
+
+    try {
+        store.load<data::VehicleData>("vehicledata");
+        ADD_FAILURE() << "a malformed file was taken";
+    } catch (const assets::AssetError& e) {
+        EXPECT_EQ(e.file(), "data/vehicledata.json");
+        EXPECT_EQ(e.field(), "vehicles[0].defaultY");
+    }
+    EXPECT_THROW(store.load<data::CityData>("citydata"), assets::AssetError);
+    EXPECT_EQ(store.count<data::VehicleData>("vehicledata"), 0);
+
+    // The lobby's start routine hears of it from the catalogues' load.
+    std::string error;
+    auto attempt = [&]() -> Task<> {
+        try {
+            co_await PData::Init(store);
+        } catch (const assets::AssetError& e) {
+            error = e.what();
+        }
+    };
+    auto running = attempt();
+    for (int frame = 0; frame < 3 && !running.done(); ++frame) Scheduler::main().runFrame();
+    EXPECT_EQ(error, "data/vehicledata.json: vehicles[0].defaultY: expected a number");
+    std::filesystem::remove_all(root);
 }
 
 TEST(DataFiles, LayoutTablesAnswerNoneOutsideTheirList) {
