@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/data_folder.h"
+#include "foundation/audio/start_end_audio.h"
 #include "foundation/data/data_loading.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
@@ -16,6 +17,7 @@ App::App(LaunchOptions options) : options_(std::move(options)) {
     errorSink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
     openAssets();
     openSettings();
+    spokenLines_ = StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
 }
 

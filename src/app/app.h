@@ -52,6 +52,7 @@ private:
     std::vector<std::string> errors_;
     int errorSink_ = 0;
     Connection settingsTick_;
+    Connection spokenLines_;
 };
 
 }  // namespace vesk::app

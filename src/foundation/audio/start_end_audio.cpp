@@ -21,10 +21,12 @@ void StartEndAudio::Play(AudioClip clip) {
 
 void StartEndAudio::playNow(AudioClip clip) {
     auto& s = source();
+    std::string line = clip->name;
     s.setClip(std::move(clip));
     s.setLoop(false);
     s.setVolume(LocalData::Instance().BobaoVolume());
     s.play();
+    LineStarted()(line);
 }
 
 void StartEndAudio::Stop() {

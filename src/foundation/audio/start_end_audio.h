@@ -4,9 +4,11 @@
 /// lesson scene.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/source.h"
+#include "engine/core/signal.h"
 #include "foundation/audio/audio_clips.h"
 #include "foundation/base/mono_singleton.h"
 
@@ -24,6 +26,12 @@ public:
 
     float Volume() const { return audioSourceInner ? audioSourceInner->volume() : 1.0f; }
     void SetVolume(float volume) { source().setVolume(volume); }
+
+    /// Raised with a line's text (its clip's name) as it starts to be spoken, in every scene.
+    static Signal<const std::string&>& LineStarted() {
+        static Signal<const std::string&> signal;
+        return signal;
+    }
 
     bool IsPlaying() const { return audioSourceInner && audioSourceInner->isPlaying(); }
     std::size_t WaitingCount() const { return clipsToPlay.size(); }

@@ -163,6 +163,8 @@ TEST_F(AudioPlayersTest, AnnouncementsWaitTheirTurnUnderTheLearnersSwitch) {
     auto& settings = LocalData::Instance();
     auto a = tone("A", 0.5), b = tone("B", 0.5), c = tone("C", 0.5);
     auto* voice = StartEndAudio::Instance();
+    std::vector<std::string> spoken;
+    auto heard = StartEndAudio::LineStarted().connect([&](const std::string& line) { spoken.push_back(line); });
 
     settings.SetBobaoOpened(false);
     voice->Play(a);
@@ -184,6 +186,7 @@ TEST_F(AudioPlayersTest, AnnouncementsWaitTheirTurnUnderTheLearnersSwitch) {
     EXPECT_EQ(voice->Volume(), 0.4f) << "the volume is read as each line starts";
     run(0.5);
     EXPECT_EQ(playing(voice->CurrentSource()), c);
+    EXPECT_EQ(spoken, (std::vector<std::string>{"A", "B", "C"}));
 
     settings.SetBobaoOpened(true);
     voice->Play(a);
