@@ -50,47 +50,4 @@ protected:
     std::unique_ptr<audio::Source> audioSource;
 };
 
-/// The horn: held, it sounds until released; asked by a lesson, it sounds once.
-class CarHornSound : public EffectSound<CarHornSound> {
-public:
-    void Play(bool loop) { playPath("Audio/laba", audioClip, loop); }
-
-private:
-    AudioClip audioClip;
-};
-
-/// The handbrake's ratchet as it is pulled up or let down.
-class HandbreakSound : public EffectSound<HandbreakSound> {
-public:
-    void Play(bool up, bool loop) {
-        if (up)
-            playPath("Audio/handbreakUp", audioClipUp, loop);
-        else
-            playPath("Audio/hanbreakDown", audioClipDown, loop);
-    }
-
-private:
-    AudioClip audioClipUp;
-    AudioClip audioClipDown;
-};
-
-/// The turn signal's relay: one tick, or ticking on a loop while a signal is on.
-class TurnLightSound : public EffectSound<TurnLightSound> {
-public:
-    TurnLightSound() { live() = Handle<TurnLightSound>(this); }
-
-    void Play(bool loop) { playPath("Audio/TurnLight", audioClip, loop); }
-    /// Stops the player of this scene if there is one; never makes one.
-    static void NonNullStop() {
-        if (auto* player = live().get(); player && !player->destroying()) player->Stop();
-    }
-
-private:
-    static Handle<TurnLightSound>& live() {
-        static Handle<TurnLightSound> h;
-        return h;
-    }
-    AudioClip audioClip;
-};
-
 }  // namespace vesk

@@ -14,11 +14,13 @@
 #include "engine/host/preferences.h"
 #include "engine/scene/world.h"
 #include "foundation/audio/audio_base.h"
+#include "foundation/audio/car_horn_sound.h"
 #include "foundation/audio/click_audio.h"
 #include "foundation/audio/edu_audio.h"
-#include "foundation/audio/effect_sound.h"
 #include "foundation/audio/exam_audio.h"
+#include "foundation/audio/handbreak_sound.h"
 #include "foundation/audio/start_end_audio.h"
+#include "foundation/audio/turn_light_sound.h"
 #include "foundation/settings/local_data.h"
 
 namespace vesk {
@@ -44,6 +46,11 @@ float peakOf(const std::vector<float>& samples) {
 
 struct QueuedPlayer : AudioBase<QueuedPlayer> {
     QueuedPlayer() { isGolbal = false; }
+};
+
+struct UnknownSound : EffectSound<UnknownSound> {
+    void Play() { playPath("Audio/nosuchsound", clip, false); }
+    AudioClip clip;
 };
 
 class AudioPlayersTest : public ::testing::Test {
@@ -260,6 +267,8 @@ TEST_F(AudioPlayersTest, ClicksFollowTheSwitchAndTheCarSoundsRestart) {
     handbrake->Play(false, false);
     EXPECT_EQ(playing(handbrake->CurrentSource()), AudioClips::Sound("Audio/hanbreakDown"));
     EXPECT_TRUE(errors_.empty());
+    UnknownSound::Instance()->Play();
+    EXPECT_EQ(errors_, (std::vector<std::string>{"Audio Error: Audio/nosuchsound not exist."}));
 }
 
 TEST_F(AudioPlayersTest, NarrationCutsAndRunsAtTheDemonstrationsSpeed) {
