@@ -1,61 +1,65 @@
 #include "app/app.h"
 
-#include "engine/assets/asset_store.h"
+#include "content/dev/engine_scene.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/host/data_folder.h"
+#include "engine/host/preferences.h"
+#include "engine/ui/text/font_library.h"
 #include "foundation/audio/start_end_audio.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
 
 namespace vesk::app {
 
-App::App(LaunchOptions options) : options_(std::move(options)) {
+App::App(LaunchOptions options, bool interactive) : options_(std::move(options)) {
     if (options_.seed) Random::main().seed(*options_.seed);
+    assets_ = std::make_unique<assets::AssetStore>(assets::findAssetRoot());
+    assets::AssetStore::setMain(assets_.get());
+    registerDataLoaders(*assets_);
+    auto fonts = text::findFonts();
+    if (!fonts.fonts) throw std::runtime_error(fonts.error);
+    display_ = std::make_unique<Display>(options_.width, options_.height, !interactive, *fonts.fonts);
+    audio::Mixer::main().open(interactive ? audio::Output::Speakers : audio::Output::None);
+    frameHooks_ += runtime_.drawn.connect([this] { display_->drawFrame(world()); });
+    frameHooks_ += runtime_.uiUpdated.connect([this] {
+        display_->updateUi(Clock::main().deltaTime());
+        audio::Mixer::main().update();
+    });
     errorSink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
-    openAssets();
     openSettings();
-    spokenLines_ = StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
+    frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
 }
 
 App::~App() {
     LocalData::Instance().Close();
-    if (assets_) assets::AssetStore::setMain(nullptr);
     log::removeErrorSink(errorSink_);
-}
-
-void App::openAssets() {
-    try {
-        assets_ = std::make_unique<assets::AssetStore>(assets::findAssetRoot());
-    } catch (const std::exception& e) {
-        log::error("{}", e.what());
-        return;
-    }
-    assets::AssetStore::setMain(assets_.get());
-    data::registerDataLoaders(*assets_);
 }
 
 void App::openSettings() {
     ScreenUtils::SetScreen(static_cast<float>(options_.width), 0);
-    auto folder = options_.dataDir.empty() ? host::defaultDataFolder() : std::filesystem::path(options_.dataDir);
-    if (auto problem = host::checkDataFolder(folder)) {
-        log::error("{}", *problem);
+    if (options_.dataDir.empty()) {
+        log::warn("no data folder: the settings last only as long as the process");
         return;
     }
     try {
-        LocalData::Instance().Open(folder / "preferences.db");
+        LocalData::Instance().Open(std::filesystem::path(options_.dataDir) / host::Preferences::kFileName);
     } catch (const std::exception& e) {
         log::error("{}", e.what());  // the settings then last only as long as the process
     }
     // Writes reach the disk within a second of being made.
-    settingsTick_ = runtime_.frameEnded.connect([] { LocalData::Instance().Tick(Clock::main().time()); });
+    frameHooks_ += runtime_.frameEnded.connect([] { LocalData::Instance().Tick(Clock::main().time()); });
 }
 
 void App::registerScenes() {
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
+    world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildEngineGround(s);
+        co_return;
+    });
 }
 
 std::vector<std::string> App::developerScenes() const {
@@ -70,6 +74,11 @@ bool App::openScene(const std::string& name) {
 
 std::string App::firstScene() const {
     return options_.scene.empty() ? "empty" : options_.scene;
+}
+
+render::Image App::shot() {
+    display_->drawFrame(world());
+    return display_->capture();
 }
 
 std::vector<std::string> App::takeSpoken() {

@@ -1,6 +1,38 @@
 #include "foundation/data/data_decode.h"
 
+#include <algorithm>
+
 namespace vesk::data {
+
+namespace {
+struct Asked {
+    const nlohmann::json* object;
+    std::vector<std::string> keys;
+};
+/// The objects being read now, innermost last.
+thread_local std::vector<Asked> reading;
+}  // namespace
+
+FieldCheck::FieldCheck(const JsonReader& node) : node_(node) {
+    reading.push_back({&node.value(), {}});
+}
+
+FieldCheck::~FieldCheck() {
+    reading.pop_back();
+}
+
+void FieldCheck::asked(const JsonReader& node, std::string_view key) {
+    auto it = std::find_if(reading.rbegin(), reading.rend(), [&](const Asked& a) { return a.object == &node.value(); });
+    if (it != reading.rend()) it->keys.emplace_back(key);
+}
+
+void FieldCheck::finish() const {
+    if (!node_.value().is_object()) return;
+    const auto& keys = reading.back().keys;
+    for (const auto& [key, value] : node_.value().items())
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            throw node_.error(fmt::format("\"{}\" is not a field of this record", key));
+}
 
 void requireObject(const JsonReader& node) {
     if (!node.value().is_object()) throw node.error("expected an object");

@@ -3,7 +3,8 @@
 /// store's JSON reader, so that every error names the file and the field, as in
 /// "data/vehicledata.json: vehicles[2].defaultY: expected a number". A field that is absent keeps the record's
 /// default; a field that is present must have the right kind. Enumerations are written as their enumerator's name
-/// ("DaoChe") or number (206). Each record type has a `decode` beside it, in its own namespace.
+/// ("DaoChe") or number (206). A member that no field of the record asks for (a misspelt name) is an error too. Each
+/// record type has a `decode` beside it, in its own namespace.
 
 #include <fmt/format.h>
 
@@ -67,11 +68,39 @@ void decode(const JsonReader& node, E& out) {
 }
 
 template <class T>
+void decode(const JsonReader& node, std::vector<T>& out);
+
+/// Watches which members of an object its record asks for while it is read, and refuses the others once it has
+/// been read. Objects read inside it have their own.
+class FieldCheck {
+public:
+    explicit FieldCheck(const JsonReader& node);
+    FieldCheck(const FieldCheck&) = delete;
+    FieldCheck& operator=(const FieldCheck&) = delete;
+    ~FieldCheck();
+    /// Throws for a member of the object that nothing asked for.
+    void finish() const;
+    /// Marks `key` of `node` as a field of its record.
+    static void asked(const JsonReader& node, std::string_view key);
+
+private:
+    const JsonReader& node_;
+};
+
+/// Reads the node, then refuses members of it that the record does not have.
+template <class T>
+void decodeChecked(const JsonReader& node, T& out) {
+    FieldCheck check(node);
+    decode(node, out);
+    check.finish();
+}
+
+template <class T>
 void decode(const JsonReader& node, std::vector<T>& out) {
     out.clear();
     for (const JsonReader& element : node.items()) {
         T value{};
-        decode(element, value);
+        decodeChecked(element, value);
         out.push_back(std::move(value));
     }
 }
@@ -79,7 +108,14 @@ void decode(const JsonReader& node, std::vector<T>& out) {
 /// Fills `out` from the field when it is there (and not null); keeps its default otherwise.
 template <class T>
 void readField(const JsonReader& node, std::string_view key, T& out) {
-    if (auto field = node.find(key)) decode(*field, out);
+    FieldCheck::asked(node, key);
+    if (auto field = node.find(key)) decodeChecked(*field, out);
+}
+
+/// Whether the object has the field; it counts as one of the record's.
+inline bool hasField(const JsonReader& node, std::string_view key) {
+    FieldCheck::asked(node, key);
+    return node.has(key);
 }
 
 /// The node read as a T.

@@ -52,7 +52,7 @@ void decode(const JsonReader& n, VehicleDataItem& out) {
 void decode(const JsonReader& n, VehicleData& out) {
     readField(n, "vehicles", out.vehicles);
     for (const char* list : {"c1Ids", "c2Ids", "b2Ids"}) {
-        if (!n.has(list)) continue;
+        if (!hasField(n, list)) continue;
         for (const JsonReader& element : n[list].items()) {
             auto id = decoded<std::int32_t>(element);
             if (!out.GetDataItem(id)) throw element.error(fmt::format("no vehicle has the id {}", id));
@@ -77,10 +77,10 @@ void decode(const JsonReader& n, CityData::Province& out) {
 void decode(const JsonReader& n, CityData& out) {
     readField(n, "provinces", out.provinces);
     // The look-ups need every city code once; say which one is wrong here rather than at the first look-up.
-    if (!n.has("provinces")) return;
+    if (!hasField(n, "provinces")) return;
     std::set<std::int32_t> seen;
     for (const JsonReader& province : n["provinces"].items()) {
-        if (!province.has("cityList")) continue;
+        if (!hasField(province, "cityList")) continue;
         for (const JsonReader& city : province["cityList"].items()) {
             JsonReader code = city["cityCode"];
             auto value = decoded<std::int32_t>(code);
@@ -478,22 +478,3 @@ void decode(const JsonReader& n, K2EnvIndicatorData& out) {
 }
 
 }  // namespace vesk
-
-namespace vesk::data {
-
-void registerDataLoaders(assets::AssetStore& store) {
-    registerDataLoader<LessonData>(store);
-    registerDataLoader<VehicleData>(store);
-    registerDataLoader<CityData>(store);
-    registerDataLoader<AllRealEnvCities>(store);
-    registerDataLoader<CityRealEnvData>(store);
-    registerDataLoader<K2ExamTextAudio>(store);
-    registerDataLoader<K3ExamTextAudio>(store);
-    registerDataLoader<K2EnvData>(store);
-    registerDataLoader<K3EnvData>(store);
-    registerDataLoader<BasicPracticeEnvData>(store);
-    registerDataLoader<VehicleConfig>(store);
-    registerDataLoader<K2EnvIndicatorData>(store);
-}
-
-}  // namespace vesk::data

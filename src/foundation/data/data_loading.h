@@ -22,14 +22,12 @@
 ///   field of `K3EnvData`; the basic parking scene's: one record per field of `BasicPracticeEnvData`.
 /// - A vehicle configuration: the fields of `VehicleConfig`.
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_error.h"
-#include "engine/assets/asset_store.h"
 #include "foundation/data/city_catalogue.h"
 #include "foundation/data/data_decode.h"
 #include "foundation/data/kou_fen_tables.h"
@@ -99,21 +97,6 @@ void decode(const data::JsonReader& n, K2EnvIndicatorData& out);
 
 namespace vesk::data {
 
-/// Teaches the store to make every record above from its file, so that `store.load<VehicleData>("vehicledata")`
-/// and `loadAsync` give records. A fault is an `assets::AssetError` naming the file and the field.
-void registerDataLoaders(assets::AssetStore& store);
-
-/// One record kind, for a type with a `decode`.
-template <class T>
-void registerDataLoader(assets::AssetStore& store) {
-    store.registerLoader<T>([](assets::AssetStore& s, const std::string& path) {
-        auto json = s.readJson(path);
-        auto out = std::make_shared<T>();
-        decode(JsonReader(json, path), *out);
-        return out;
-    });
-}
-
 /// A record from text that does not come from the asset folder; errors call it `shownName`.
 template <class T>
 T parseData(std::string_view text, const std::string& shownName) {
@@ -124,7 +107,7 @@ T parseData(std::string_view text, const std::string& shownName) {
         throw assets::AssetError(shownName, "", std::string("not JSON: ") + e.what());
     }
     T out{};
-    decode(JsonReader(json, shownName), out);
+    decodeChecked(JsonReader(json, shownName), out);
     return out;
 }
 

@@ -5,14 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/task.h"
 #include "foundation/data/city_catalogue.h"
 #include "foundation/data/lesson_catalogue.h"
 #include "foundation/data/vehicle_catalogue.h"
-
-namespace vesk::assets {
-class AssetStore;
-}
 
 namespace vesk {
 
@@ -20,9 +17,9 @@ struct PData {
     /// Called once the catalogues are there; the lesson list sets it when it opens before them.
     static inline std::function<void()> OnLessonDataLoaded;
 
-    /// Loads "lessondata", "vehicledata", "citydata" and "GlobalCityData" from the store all at once (its data
-    /// loaders registered) and stores them together. A load that fails ends it with its `assets::AssetError`, and
-    /// nothing is stored.
+    /// Loads "lessondata", "vehicledata", "citydata" and "GlobalCityData" side by side (the store must know how:
+    /// `registerDataLoaders`) and stores them together. A load that fails ends it with its error, and nothing is
+    /// stored.
     static Task<> Init(assets::AssetStore& store);
 
     /// None until `Init` has finished.
@@ -32,7 +29,6 @@ struct PData {
     static const data::AllRealEnvCities* allRealEnvCities() { return allRealEnvCities_.get(); }
 
 private:
-    // Held for the whole process; the store's counts for them are never given back.
     static inline std::shared_ptr<const data::LessonData> lessonData_;
     static inline std::shared_ptr<const data::VehicleData> vehicleData_;
     static inline std::shared_ptr<const data::CityData> cityData_;

@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "data_store.h"
 #include "engine/core/log.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "foundation/data/data_loading.h"
 #include "foundation/data/pdata.h"
 #include "foundation/data/selections.h"
@@ -54,16 +54,28 @@ TEST(DataFiles, AFaultNamesTheFileAndTheField) {
               "data/k2examtextaudio.json: koufenData[0].type: 99 is not one of the values this field takes");
     EXPECT_EQ(errorOf<K2ExamTextAudio>(R"({"koufenData":[{"points":200000000000}]})", "k.json"),
               "k.json: koufenData[0].points: 200000000000 is out of range");
+    EXPECT_EQ(errorOf<K2EnvData>(R"({"daoChe":[{"laneWidth":6.9}]})", "data/yard.json"),
+              "data/yard.json: daoChe[0]: \"laneWidth\" is not a field of this record")
+        << "the reverse-parking record spells it laneWidht";
+    EXPECT_EQ(errorOf<data::LessonData>(R"({"k2":[{"spawnPoint":{"pos":[0,0,0]}}]})", "l.json"),
+              "l.json: k2[0].spawnPoint: \"pos\" is not a field of this record");
     EXPECT_NE(errorOf<data::LessonData>("{\"k2\": [", "data/lessondata.json").find("data/lessondata.json: not JSON"),
               std::string::npos);
-    EXPECT_THROW(loadData<data::LessonData>("nosuchfile"), assets::AssetError);
+    assets::AssetStore store(VESK_SOURCE_ASSETS);
+    registerDataLoaders(store);
+    EXPECT_THROW(store.load<data::LessonData>("nosuchfile"), assets::AssetError);
 }
 
-TEST(DataFiles, TheCataloguesLoadAndAnswer) {
+TEST(DataFiles, TheCataloguesLoadTogetherThroughTheAssetStore) {
+    assets::AssetStore store(VESK_SOURCE_ASSETS);
+    registerDataLoaders(store);
     int called = 0;
-    PData::OnLessonDataLoaded = [&] { ++called; };
-    auto init = PData::Init(sourceDataStore());
-    for (int frame = 0; frame < 3 && !init.done(); ++frame) Scheduler::main().runFrame();
+    PData::OnLessonDataLoaded = [&] {
+        ++called;
+        EXPECT_NE(PData::allRealEnvCities(), nullptr) << "all four are there when the lesson list hears of them";
+    };
+    auto init = PData::Init(store);
+    for (int frame = 0; frame < 4 && !init.done(); ++frame) Scheduler::main().runFrame();
     ASSERT_TRUE(init.done());
     PData::OnLessonDataLoaded = nullptr;
     EXPECT_EQ(called, 1);
@@ -95,9 +107,10 @@ TEST(DataFiles, TheCataloguesLoadAndAnswer) {
     EXPECT_EQ(cities->GetCityByCityCode(1).cityCode, 0);
     EXPECT_EQ(cities->GetProvinceCities(1), nullptr);
 
-    auto builtIn = loadData<data::CityRealEnvData>("builtinrealenv");
-    ASSERT_NE(builtIn.GetItemById(0), nullptr);
-    EXPECT_EQ(builtIn.GetItemById(0)->name, SelectedRealEnv::Default().envName);
+    auto builtIn = store.load<data::CityRealEnvData>("builtinrealenv");
+    ASSERT_NE(builtIn->GetItemById(0), nullptr);
+    EXPECT_EQ(builtIn->GetItemById(0)->name, SelectedRealEnv::Default().envName);
+    EXPECT_EQ(store.load<K2ExamTextAudio>("k2examtextaudio")->koufenData.size(), 47u);
 }
 
 TEST(DataFiles, TheStoreRefusesAMalformedDataFileByNameAndField) {
@@ -111,9 +124,9 @@ TEST(DataFiles, TheStoreRefusesAMalformedDataFileByNameAndField) {
     write("lessondata.json", "{}");
     write("vehicledata.json", R"({"vehicles": [{"id": 0, "defaultY": "low"}]})");
     write("citydata.json", "{\"provinces\": [\n  {]}");
-    write("GlobalCityData.json", "{}");
+    write("GlobalCityData.json", R"({"infos": [{"cityCode": 1, "k2Envdata": {}}]})");
     assets::AssetStore store(root);
-    data::registerDataLoaders(store);
+    registerDataLoaders(store);
 
     try {
         store.load<data::VehicleData>("vehicledata");
@@ -123,6 +136,7 @@ TEST(DataFiles, TheStoreRefusesAMalformedDataFileByNameAndField) {
         EXPECT_EQ(e.field(), "vehicles[0].defaultY");
     }
     EXPECT_THROW(store.load<data::CityData>("citydata"), assets::AssetError);
+    EXPECT_THROW(store.load<data::AllRealEnvCities>("GlobalCityData"), assets::AssetError) << "a misspelt field";
     EXPECT_EQ(store.count<data::VehicleData>("vehicledata"), 0);
 
     // The lobby's start routine hears of it from the catalogues' load.
@@ -135,7 +149,7 @@ TEST(DataFiles, TheStoreRefusesAMalformedDataFileByNameAndField) {
         }
     };
     auto running = attempt();
-    for (int frame = 0; frame < 3 && !running.done(); ++frame) Scheduler::main().runFrame();
+    for (int frame = 0; frame < 4 && !running.done(); ++frame) Scheduler::main().runFrame();
     EXPECT_EQ(error, "data/vehicledata.json: vehicles[0].defaultY: expected a number");
     std::filesystem::remove_all(root);
 }

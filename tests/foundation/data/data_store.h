@@ -2,13 +2,13 @@
 // The source tree's asset folder as the program's data store, for the tests of the data files.
 
 #include "engine/assets/asset_store.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 
 namespace vesk {
 
 inline assets::AssetStore& sourceDataStore() {
     static assets::AssetStore store(VESK_SOURCE_ASSETS);
-    static const bool registered = (data::registerDataLoaders(store), true);
+    static const bool registered = (registerDataLoaders(store), true);
     (void)registered;
     return store;
 }
