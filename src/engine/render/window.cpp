@@ -33,6 +33,10 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
                         "SDL_VIDEODRIVER=offscreen.",
                         error));
     }
+    // Keep the GL driver loaded for the life of the process: it is costly to load again, and some drivers keep
+    // allocations that only make sense while they stay loaded.
+    static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)driverLoaded;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
@@ -76,7 +80,6 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 glm::ivec2 Window::size() const {
