@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/render/image_file.h"
@@ -173,7 +174,10 @@ TEST(Showcase, PaintWinsAgainstTheRoadAtEveryDistance) {
         Vec3 onRoad = worldToScreen(street.camera, size, {lineX + 0.6f, 0, z});
         ASSERT_GT(onLine.z, 0);
         ASSERT_TRUE(Rect(0, 0, kWidth, kHeight).contains(Vec2(onLine)));
-        EXPECT_GT(brightnessAt(image, onLine), brightnessAt(image, onRoad) + 40) << "at " << z << " m";
+        // Far off the line is two pixels wide: take the brightest of the pixels round its centre.
+        float line = 0;
+        for (float dx : {-1.0f, 0.0f, 1.0f}) line = std::max(line, brightnessAt(image, Vec2(onLine) + Vec2(dx, 0)));
+        EXPECT_GT(line, brightnessAt(image, onRoad) + 40) << "at " << z << " m";
         ++checked;
     }
     EXPECT_EQ(checked, 31);
