@@ -236,5 +236,69 @@ TEST_F(Drawing, StaticBatchingDrawsTheSamePictureInFewerCalls) {
     EXPECT_LT(difference / static_cast<double>(one.pixels.size()), 1.0);
 }
 
+TEST_F(Drawing, MirroredAndPlainViewsBothShowTheNearFace) {
+    // A box whose near face (towards -z) is red and far face blue, drawn without light.
+    MeshBuilder b;
+    b.box({2, 2, 2});
+    MeshData data = b.take();
+    data.colours.clear();
+    for (Vec3 n : data.normals)
+        data.colours.push_back(n.z < -0.5f ? Vec4(1, 0, 0, 1) : n.z > 0.5f ? Vec4(0, 0, 1, 1) : Vec4(0, 1, 0, 1));
+    Mesh box(std::move(data));
+    Material flat;
+    flat.shading = Shading::Unlit;
+    RenderScene scene;
+    scene.items.push_back(DrawItem{&box, &flat, Mat4(1)});
+    RenderTarget target(64, 64);
+    for (bool mirrored : {false, true}) {
+        for (Handle<RenderTarget> into : {Handle<RenderTarget>(&target), Handle<RenderTarget>()}) {
+            Camera c;
+            c.pose.position = {0, 0, -6};
+            c.mirrored = mirrored;
+            c.target = into;
+            c.fog = false;
+            renderer_->beginFrame();
+            renderer_->drawNow(scene, c);
+            Image image = into ? target.read() : renderer_->capture();
+            Pixel middle = at(image, Vec2(image.width, image.height) * 0.5f);
+            EXPECT_GT(middle.r, 200) << (mirrored ? "mirrored" : "plain") << (into ? " into a target" : " on screen");
+            EXPECT_LT(middle.b, 50);
+        }
+    }
+}
+
+TEST_F(Drawing, BackdropIsABlurOfTheScreenBehindTheUi) {
+    // The screen: white on the left half, black on the right.
+    UiDrawList halves;
+    Vec2 panel(kWidth, kHeight);
+    halves.quad(UiFill::Colour, {}, Rect{0, 0, panel.x, panel.y}, Rect{0, 0, panel.x, panel.y}, rgba(0, 0, 0));
+    halves.quad(UiFill::Colour, {}, Rect{0, 0, panel.x, panel.y}, Rect{0, 0, panel.x / 2, panel.y},
+                rgba(255, 255, 255));
+    renderer_->beginFrame();
+    renderer_->drawUi(halves, panel);
+    renderer_->updateBackdrop(4.0f);
+    UiDrawList glass;
+    glass.quad(UiFill::BackdropBlur, {}, Rect{0, 0, panel.x, panel.y}, Rect{0, 0, panel.x, panel.y},
+               rgba(255, 255, 255));
+    renderer_->drawUi(glass, panel);
+    renderer_->endFrame();
+    Image image = renderer_->capture();
+    float y = kHeight / 2.0f;
+    EXPECT_GT(at(image, {40, y}).brightness(), 245);
+    EXPECT_LT(at(image, {kWidth - 40.0f, y}).brightness(), 10);
+    float edge = at(image, {kWidth / 2.0f, y}, 0).brightness();
+    EXPECT_GT(edge, 60);
+    EXPECT_LT(edge, 195);
+    // The fall from white to black is gradual: brightness drops step by step across the edge.
+    float last = 256;
+    for (float x = kWidth / 2.0f - 12; x <= kWidth / 2.0f + 12; x += 4) {
+        float v = at(image, {x, y}, 0).brightness();
+        EXPECT_LE(v, last + 1) << x;
+        last = v;
+    }
+    EXPECT_GT(at(image, {kWidth / 2.0f - 8, y}, 0).brightness(),
+              at(image, {kWidth / 2.0f + 8, y}, 0).brightness() + 40);
+}
+
 }  // namespace
 }  // namespace vesk::render
