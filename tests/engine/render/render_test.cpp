@@ -300,5 +300,62 @@ TEST_F(Drawing, BackdropIsABlurOfTheScreenBehindTheUi) {
               at(image, {kWidth / 2.0f + 8, y}, 0).brightness() + 40);
 }
 
+TEST_F(Drawing, SpotLightLightsItsConeAtNight) {
+    BoxOnGrass s;
+    s.scene.items.pop_back();  // the grass alone
+    s.scene.environment.sun.intensity = 0;
+    s.scene.environment.sky.skyLight = Vec3(0.05f);
+    s.scene.environment.sky.groundLight = Vec3(0.02f);
+    s.scene.environment.fog.enabled = false;
+    SpotLight lamp;
+    lamp.position = {0, 6, 0};
+    lamp.direction = -kUp;
+    lamp.colour = {1, 0.95f, 0.8f};
+    lamp.intensity = 3;
+    lamp.range = 12;
+    lamp.outerAngle = 25;
+    lamp.innerAngle = 15;
+    s.scene.environment.spotLights.push_back(lamp);
+    Image image = drawAndCapture(*renderer_, s.scene, s.camera);
+    Vec2 size(kWidth, kHeight);
+    float under = at(image, worldToScreen(s.camera, size, {0, 0, 0})).brightness();
+    float outside = at(image, worldToScreen(s.camera, size, {5, 0, 0})).brightness();  // 40 degrees off its axis
+    EXPECT_GT(under, 50);
+    EXPECT_LT(outside, 25);
+}
+
+TEST_F(Drawing, TransparentSurfacesBlendBackToFrontOnTheirLayers) {
+    MeshBuilder b;
+    b.box({2, 2, 0.01f});
+    Mesh pane(b.take());
+    Material red, blue, hidden;
+    for (Material* m : {&red, &blue, &hidden}) {
+        m->shading = Shading::Unlit;
+        m->transparent = true;
+    }
+    red.colour = {1, 0, 0, 0.6f};
+    blue.colour = {0, 0, 1, 0.6f};
+    hidden.colour = {0, 1, 0, 1};
+    Camera c;
+    c.pose.position = {0, 0, -5};
+    c.clear = ClearMode::Colour;
+    c.clearColour = {0, 0, 0, 1};
+    c.fog = false;
+    c.layerMask = 1u << 0 | 1u << 2;
+    const DrawItem nearRed{&pane, &red, glm::translate(Mat4(1), Vec3(0, 0, 0))};
+    const DrawItem farBlue{&pane, &blue, glm::translate(Mat4(1), Vec3(0, 0, 1)), 2};
+    const DrawItem otherLayer{&pane, &hidden, glm::translate(Mat4(1), Vec3(0, 0, -1)), 5};
+    for (bool nearFirst : {true, false}) {
+        RenderScene scene;
+        scene.items = nearFirst ? std::vector<DrawItem>{nearRed, farBlue, otherLayer}
+                                : std::vector<DrawItem>{otherLayer, farBlue, nearRed};
+        Pixel p = at(drawAndCapture(*renderer_, scene, c), {kWidth / 2.0f, kHeight / 2.0f});
+        // Red over blue over black: red 0.6, blue 0.4 * 0.6.
+        EXPECT_NEAR(p.r, 0.6f * 255, 4) << nearFirst;
+        EXPECT_NEAR(p.b, 0.24f * 255, 4) << nearFirst;
+        EXPECT_LT(p.g, 4) << "drawn from a layer the camera leaves out";
+    }
+}
+
 }  // namespace
 }  // namespace vesk::render
