@@ -63,6 +63,17 @@ struct Renderer::State {
     GLuint particleVertexArray = 0, particleVertexBuffer = 0, particleIndexBuffer = 0;
     GLuint whiteTexture = 0;
     FrameStats stats;
+    std::uint64_t frame = 0;
+    // The shadow map drawn round a scene's fixed focus, reused by the frame's other cameras.
+    struct SharedShadow {
+        std::uint64_t frame = 0;
+        const RenderScene* scene = nullptr;
+        Vec3 focus{0};
+        Vec3 direction{0};
+        float distance = 0;
+        Mat4 lightViewProj{1};
+    };
+    std::optional<SharedShadow> sharedShadow;
     std::vector<Handle<RenderTarget>> drawnTargets;
     std::vector<Visible> opaque, transparent;
     std::vector<gl::MeshVertex> particleVertices;
@@ -93,8 +104,8 @@ struct Renderer::State {
         stats.triangles += static_cast<int>(triangles);
     }
 
-    void drawCamera(const RenderScene& scene, const Camera& camera);
-    Mat4 drawShadowMap(const RenderScene& scene, const Camera& camera);
+    void drawCamera(const RenderScene& scene, const Camera& camera, bool reuseShadows);
+    Mat4 drawShadowMap(const RenderScene& scene, const Camera& camera, bool reuseShadows);
     void setFrameUniforms(const gl::Program& p, const RenderScene& scene, const Camera& camera, const Mat4& viewProj,
                           bool shadows, const Mat4& lightViewProj);
     void setMaterial(const gl::Program& p, const Material& m);
@@ -215,14 +226,16 @@ const FrameStats& Renderer::stats() const {
 
 void Renderer::beginFrame() {
     state_->stats = FrameStats{};
+    ++state_->frame;
 }
 
 void Renderer::draw(const RenderScene& scene, const Camera& camera) {
-    state_->drawCamera(scene, camera);
+    state_->drawCamera(scene, camera, true);
 }
 
 void Renderer::drawNow(const RenderScene& scene, const Camera& camera) {
-    state_->drawCamera(scene, camera);
+    // Things may have moved since the frame's shadows were drawn.
+    state_->drawCamera(scene, camera, false);
     state_->targetOf(camera.target).resolve();
 }
 
@@ -323,11 +336,17 @@ void Renderer::State::drawItem(const gl::Program& p, const DrawItem& item) {
     countDraw(item.mesh->triangleCount());
 }
 
-Mat4 Renderer::State::drawShadowMap(const RenderScene& scene, const Camera& camera) {
+Mat4 Renderer::State::drawShadowMap(const RenderScene& scene, const Camera& camera, bool reuseShadows) {
     const Sun& sun = scene.environment.sun;
     float radius = std::max(sun.shadowDistance * 0.5f, 1.0f);
-    Vec3 focus = camera.pose.position + camera.pose.forward() * radius;
+    Vec3 focus = sun.shadowFocus.value_or(camera.pose.position + camera.pose.forward() * radius);
     Vec3 dir = glm::length(sun.direction) > 0 ? glm::normalize(sun.direction) : -kUp;
+    bool shared = sun.shadowFocus.has_value();
+    if (shared && reuseShadows && sharedShadow && sharedShadow->frame == frame && sharedShadow->scene == &scene &&
+        sharedShadow->focus == focus && sharedShadow->direction == dir &&
+        sharedShadow->distance == sun.shadowDistance) {
+        return sharedShadow->lightViewProj;
+    }
     Vec3 up = std::abs(dir.y) > 0.99f ? kForward : kUp;
     Mat4 lightView = glm::lookAtLH(Vec3(0), dir, up);
     // Move the map in whole texels so that shadow edges stand still while the camera moves.
@@ -356,7 +375,7 @@ Mat4 Renderer::State::drawShadowMap(const RenderScene& scene, const Camera& came
     setMat4(shadow, "uViewProjection", lightViewProj);
     for (const DrawItem& item : scene.items) {
         if (!item.mesh || !item.material || !item.material->castsShadow || item.material->transparent) continue;
-        if (!onLayer(camera.layerMask, item.layer)) continue;
+        if (!shared && !onLayer(camera.layerMask, item.layer)) continue;
         if (!frustum.intersects(item.mesh->bounds().transformed(item.world))) continue;
         setMat4(shadow, "uModel", item.world);
         item.mesh->bind();
@@ -364,6 +383,11 @@ Mat4 Renderer::State::drawShadowMap(const RenderScene& scene, const Camera& came
         countDraw(item.mesh->triangleCount());
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    if (shared) {
+        sharedShadow = SharedShadow{frame, &scene, focus, dir, sun.shadowDistance, lightViewProj};
+    } else {
+        sharedShadow.reset();
+    }
     return lightViewProj;
 }
 
@@ -434,7 +458,7 @@ void Renderer::State::drawParticles(const RenderScene& scene, const Camera& came
     countDraw(particleIndices.size() / 3);
 }
 
-void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera) {
+void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera, bool reuseShadows) {
     RenderTarget& target = targetOf(camera.target);
     Rect vp = viewportPixels(camera, Vec2(target.width(), target.height()));
     int x = static_cast<int>(std::lround(vp.x)), y = static_cast<int>(std::lround(vp.y));
@@ -482,7 +506,7 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera)
 
     bool shadows = camera.shadows && scene.environment.sun.shadows && scene.environment.sun.intensity > 0;
     Mat4 lightViewProj(1);
-    if (shadows) lightViewProj = drawShadowMap(scene, camera);
+    if (shadows) lightViewProj = drawShadowMap(scene, camera, reuseShadows);
 
     target.bindForDrawing();
     markDrawn(target);

@@ -357,5 +357,27 @@ TEST_F(Drawing, TransparentSurfacesBlendBackToFrontOnTheirLayers) {
     }
 }
 
+TEST_F(Drawing, OneShadowMapServesEveryCameraRoundAFixedFocus) {
+    BoxOnGrass s;
+    Camera other = s.camera;
+    other.pose.position = {6, 3, -6};
+    other.pose.rotation = lookRotation(-other.pose.position);
+    auto drawBoth = [&] {
+        renderer_->beginFrame();
+        renderer_->draw(s.scene, other);
+        renderer_->draw(s.scene, s.camera);
+        return renderer_->stats().drawCalls;
+    };
+    int each = drawBoth();
+    Image perCamera = renderer_->capture();
+    s.scene.environment.sun.shadowFocus = Vec3(-2, 0, 2);
+    int shared = drawBoth();
+    EXPECT_EQ(shared, each - 2);  // the second camera skips drawing the ground and the box into the map
+    // The shadow is in the same place either way.
+    Image sharedImage = renderer_->capture();
+    Vec3 shade = worldToScreen(s.camera, Vec2(kWidth, kHeight), s.shadowPoint());
+    EXPECT_NEAR(at(sharedImage, shade).brightness(), at(perCamera, shade).brightness(), 6);
+}
+
 }  // namespace
 }  // namespace vesk::render
