@@ -67,6 +67,7 @@ void Mesh::setData(MeshData data) {
     data_ = std::move(data);
     if (data_.normals.size() != data_.positions.size()) data_.computeNormals();
     bounds_ = data_.bounds();
+    ++version_;
     dirty_ = true;
 }
 

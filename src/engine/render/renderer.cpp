@@ -10,6 +10,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/particles.h"
 #include "engine/render/shaders.h"
+#include "engine/render/static_batch.h"
 #include "engine/render/texture.h"
 
 namespace vesk::render {
@@ -37,6 +38,27 @@ struct Visible {
 
 /// Target rows run from the top: the projection flips y so that row 0 holds the top of the view.
 const Mat4 kRowsFromTop = glm::scale(Mat4(1), Vec3(1, -1, 1));
+
+bool batchable(const DrawItem& item) {
+    return item.isStatic && item.mesh && item.material && !item.material->transparent;
+}
+
+/// Tells one set of static items from another: which meshes (and their versions), materials, layers and places.
+std::uint64_t staticSignature(const std::vector<DrawItem>& items) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    };
+    for (const DrawItem& item : items) {
+        if (!batchable(item)) continue;
+        std::uint64_t ids[3] = {item.mesh->trackingId(), item.mesh->version(), item.material->trackingId()};
+        mix(ids, sizeof ids);
+        mix(&item.layer, sizeof item.layer);
+        mix(&item.world[0][0], sizeof(float) * 16);
+    }
+    return h;
+}
 
 bool onLayer(std::uint32_t mask, int layer) {
     return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
@@ -75,6 +97,9 @@ struct Renderer::State {
     };
     std::optional<SharedShadow> sharedShadow;
     std::vector<Handle<RenderTarget>> drawnTargets;
+    StaticBatch staticBatch;
+    std::optional<std::uint64_t> batchedSignature;
+    std::vector<DrawItem> drawnItems;  // the moving items and the batches, for the camera being drawn
     std::vector<Visible> opaque, transparent;
     std::vector<gl::MeshVertex> particleVertices;
     std::vector<std::uint32_t> particleIndices;
@@ -104,8 +129,10 @@ struct Renderer::State {
         stats.triangles += static_cast<int>(triangles);
     }
 
+    const std::vector<DrawItem>& itemsOf(const RenderScene& scene);
     void drawCamera(const RenderScene& scene, const Camera& camera, bool reuseShadows);
-    Mat4 drawShadowMap(const RenderScene& scene, const Camera& camera, bool reuseShadows);
+    Mat4 drawShadowMap(const RenderScene& scene, const std::vector<DrawItem>& items, const Camera& camera,
+                       bool reuseShadows);
     void setFrameUniforms(const gl::Program& p, const RenderScene& scene, const Camera& camera, const Mat4& viewProj,
                           bool shadows, const Mat4& lightViewProj);
     void setMaterial(const gl::Program& p, const Material& m);
@@ -336,7 +363,25 @@ void Renderer::State::drawItem(const gl::Program& p, const DrawItem& item) {
     countDraw(item.mesh->triangleCount());
 }
 
-Mat4 Renderer::State::drawShadowMap(const RenderScene& scene, const Camera& camera, bool reuseShadows) {
+const std::vector<DrawItem>& Renderer::State::itemsOf(const RenderScene& scene) {
+    if (settings.staticBatchCell <= 0 || std::none_of(scene.items.begin(), scene.items.end(), batchable)) {
+        return scene.items;
+    }
+    std::uint64_t signature = staticSignature(scene.items);
+    if (batchedSignature != signature) {
+        staticBatch.build(scene.items, settings.staticBatchCell);
+        batchedSignature = signature;
+    }
+    drawnItems.clear();
+    for (const DrawItem& item : scene.items) {
+        if (!batchable(item)) drawnItems.push_back(item);
+    }
+    drawnItems.insert(drawnItems.end(), staticBatch.items().begin(), staticBatch.items().end());
+    return drawnItems;
+}
+
+Mat4 Renderer::State::drawShadowMap(const RenderScene& scene, const std::vector<DrawItem>& items, const Camera& camera,
+                                    bool reuseShadows) {
     const Sun& sun = scene.environment.sun;
     float radius = std::max(sun.shadowDistance * 0.5f, 1.0f);
     Vec3 focus = sun.shadowFocus.value_or(camera.pose.position + camera.pose.forward() * radius);
@@ -373,7 +418,7 @@ Mat4 Renderer::State::drawShadowMap(const RenderScene& scene, const Camera& came
     glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
     shadow.use();
     setMat4(shadow, "uViewProjection", lightViewProj);
-    for (const DrawItem& item : scene.items) {
+    for (const DrawItem& item : items) {
         if (!item.mesh || !item.material || !item.material->castsShadow || item.material->transparent) continue;
         if (!shared && !onLayer(camera.layerMask, item.layer)) continue;
         if (!frustum.intersects(item.mesh->bounds().transformed(item.world))) continue;
@@ -470,9 +515,10 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
     Mat4 drawViewProj = kRowsFromTop * viewProj;
     Vec3 eye = camera.pose.position, forward = camera.pose.forward();
 
+    const std::vector<DrawItem>& items = itemsOf(scene);
     opaque.clear();
     transparent.clear();
-    for (const DrawItem& item : scene.items) {
+    for (const DrawItem& item : items) {
         if (!item.mesh || !item.material || item.mesh->data().indices.empty()) continue;
         if (!onLayer(camera.layerMask, item.layer)) continue;
         Bounds b = item.mesh->bounds().transformed(item.world);
@@ -506,7 +552,7 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
 
     bool shadows = camera.shadows && scene.environment.sun.shadows && scene.environment.sun.intensity > 0;
     Mat4 lightViewProj(1);
-    if (shadows) lightViewProj = drawShadowMap(scene, camera, reuseShadows);
+    if (shadows) lightViewProj = drawShadowMap(scene, items, camera, reuseShadows);
 
     target.bindForDrawing();
     markDrawn(target);

@@ -1,7 +1,8 @@
 #pragma once
 /// Draws the frame: each camera's view of a `RenderScene` into the screen or a render target (culled, sorted, lit,
 /// shadowed, hazed, with sky and particles), the UI's triangles over a target, blurs, and the capture of the
-/// finished frame. The screen is drawn multisampled and copied to the window at the end of the frame.
+/// finished frame. Static items are batched on their own. The screen is drawn multisampled and copied to the window at
+/// the end of the frame.
 ///
 /// A frame: `beginFrame`, then `draw` for each camera (mirrors and pictures before the views that show them),
 /// `drawUi` over the targets, `endFrame`, and the window's `present`. `drawNow` draws a camera at any moment (a
@@ -23,6 +24,9 @@ struct RendererSettings {
     int samples = 4;              ///< multisampling of the screen
     int shadowMapSize = 2048;     ///< texels a side
     float backdropScale = 0.25f;  ///< size of the blurred backdrop against the screen
+    /// Merges opaque static items that share a material and a layer, a mesh for each cell of this size (m); 0 for
+    /// none. The merged meshes are kept until the static items change.
+    float staticBatchCell = 50.0f;
 };
 
 /// What a frame cost, counted from `beginFrame`.

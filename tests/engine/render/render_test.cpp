@@ -11,7 +11,6 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/procedural_textures.h"
 #include "engine/render/renderer.h"
-#include "engine/render/static_batch.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 
@@ -204,36 +203,40 @@ TEST_F(Drawing, UiCommandsAreClippedAndBlendedWithStraightAlpha) {
     EXPECT_EQ(at(image, {75, 88}).a, 255);
 }
 
-TEST_F(Drawing, StaticBatchingDrawsTheSamePictureInFewerCalls) {
+TEST_F(Drawing, StaticItemsAreBatchedUntilTheyChange) {
     BoxOnGrass s;
     MeshBuilder b;
     b.box({0.4f, 1, 0.4f});
     Mesh post(b.take());
     Material white;
     white.colour = {0.95f, 0.95f, 0.95f, 1};
-    std::vector<DrawItem> posts;
-    for (int i = 0; i < 120; ++i) {
-        Mat4 place = glm::translate(Mat4(1), Vec3(-20 + (i % 12) * 3.5f, 0.5f, -4 + (i / 12) * 3.5f));
-        posts.push_back(DrawItem{&post, &white, place, 0, true});
-    }
-    RenderScene loose = s.scene;
-    loose.items.insert(loose.items.end(), posts.begin(), posts.end());
-    Image one = drawAndCapture(*renderer_, loose, s.camera);
+    auto withPosts = [&](bool isStatic, Vec3 shift) {
+        RenderScene scene = s.scene;
+        for (int i = 0; i < 120; ++i) {
+            Vec3 at = Vec3(-20 + (i % 12) * 3.5f, 0.5f, -4 + (i / 12) * 3.5f) + shift;
+            scene.items.push_back(DrawItem{&post, &white, glm::translate(Mat4(1), at), 0, isStatic});
+        }
+        return scene;
+    };
+    Image loose = drawAndCapture(*renderer_, withPosts(false, Vec3(0)), s.camera);
     FrameStats looseStats = renderer_->stats();
-
-    StaticBatch batch;
-    batch.build(posts, 50.0f);
-    RenderScene batched = s.scene;
-    batched.items.insert(batched.items.end(), batch.items().begin(), batch.items().end());
-    Image two = drawAndCapture(*renderer_, batched, s.camera);
+    Image batched = drawAndCapture(*renderer_, withPosts(true, Vec3(0)), s.camera);
     FrameStats batchedStats = renderer_->stats();
-
     EXPECT_GE(looseStats.drawCalls, 100);
-    EXPECT_LT(batchedStats.drawCalls * 4, looseStats.drawCalls);
     EXPECT_GT(looseStats.culled, 0);  // some posts are out of view
-    double difference = 0;
-    for (std::size_t i = 0; i < one.pixels.size(); ++i) difference += std::abs(one.pixels[i] - two.pixels[i]);
-    EXPECT_LT(difference / static_cast<double>(one.pixels.size()), 1.0);
+    EXPECT_LT(batchedStats.drawCalls * 4, looseStats.drawCalls);
+    auto difference = [](const Image& a, const Image& b) {
+        double sum = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
+        return sum / static_cast<double>(a.pixels.size());
+    };
+    EXPECT_LT(difference(loose, batched), 1.0);
+
+    // Moved away behind the camera, the static posts are batched again and leave the view.
+    Image moved = drawAndCapture(*renderer_, withPosts(true, Vec3(0, 0, 300)), s.camera);
+    Image without = drawAndCapture(*renderer_, s.scene, s.camera);
+    EXPECT_LT(difference(moved, without), 0.5);
+    EXPECT_GT(difference(moved, batched), 1.0);
 }
 
 TEST_F(Drawing, MirroredAndPlainViewsBothShowTheNearFace) {

@@ -12,7 +12,6 @@
 #include "engine/render/particles.h"
 #include "engine/render/procedural_textures.h"
 #include "engine/render/renderer.h"
-#include "engine/render/static_batch.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 
@@ -55,7 +54,7 @@ struct Street {
             return meshes.back().get();
         };
         auto add = [&](const Mesh* m, const Material& mat, Mat4 world, bool isStatic) {
-            (isStatic ? statics : scene.items).push_back(DrawItem{m, &mat, world, 0, isStatic});
+            scene.items.push_back(DrawItem{m, &mat, world, 0, isStatic});
         };
         MeshBuilder b;
         b.planeGrid({kRoadLength, kRoadLength}, 25);
@@ -78,7 +77,7 @@ struct Street {
         }
         add(mesh(b), concrete, Mat4(1), true);
 
-        // Trees along both sides, batched.
+        // Trees along both sides, which the renderer batches.
         b.place(glm::translate(Mat4(1), Vec3(0, 1.2f, 0)));
         b.cylinder(0.15f, 2.4f, 8);
         const Mesh* trunk = mesh(b);
@@ -92,8 +91,6 @@ struct Street {
                 add(crown, leaves, at, true);
             }
         }
-        batch.build(statics);
-        scene.items.insert(scene.items.end(), batch.items().begin(), batch.items().end());
 
         // A car: body, a blue stripe, glass cabin and four wheels.
         b.place(glm::translate(Mat4(1), Vec3(0, 0.7f, 0)));
@@ -141,8 +138,6 @@ struct Street {
 
     const Vec3 carPosition{-1.8f, 0, 0};
     std::vector<std::unique_ptr<Mesh>> meshes;
-    std::vector<DrawItem> statics;
-    StaticBatch batch;
     Material grass, asphalt, paint, concrete, body, stripe, glass, tyre, bark, leaves;
     std::unique_ptr<ParticleSystem> particles;
     RenderScene scene;
