@@ -32,7 +32,8 @@ constexpr int kBlurTaps = 4;  // on each side of the centre
 
 struct Visible {
     const DrawItem* item = nullptr;
-    float depth = 0;  // m in front of the camera
+    const Mesh* mesh = nullptr;  // the near or the far one
+    float depth = 0;             // m in front of the camera
     float groupDepth = 0;
 };
 
@@ -58,6 +59,14 @@ std::uint64_t staticSignature(const std::vector<DrawItem>& items) {
         mix(&item.world[0][0], sizeof(float) * 16);
     }
     return h;
+}
+
+const Mesh* meshAt(const DrawItem& item, float distance) {
+    return item.farMesh && item.farDistance > 0 && distance > item.farDistance ? item.farMesh : item.mesh;
+}
+
+float distanceTo(const Bounds& b, Vec3 eye) {
+    return glm::length(glm::clamp(eye, b.min, b.max) - eye);
 }
 
 bool onLayer(std::uint32_t mask, int layer) {
@@ -136,7 +145,7 @@ struct Renderer::State {
     void setFrameUniforms(const gl::Program& p, const RenderScene& scene, const Camera& camera, const Mat4& viewProj,
                           bool shadows, const Mat4& lightViewProj);
     void setMaterial(const gl::Program& p, const Material& m);
-    void drawItem(const gl::Program& p, const DrawItem& item);
+    void drawItem(const gl::Program& p, const DrawItem& item, const Mesh& mesh);
     void drawSky(const RenderScene& scene, const Camera& camera, const Mat4& viewProj);
     void drawParticles(const RenderScene& scene, const Camera& camera, const Mat4& viewProj);
     void blurPass(GLuint source, RenderTarget& destination, Vec2 step);
@@ -350,17 +359,16 @@ void Renderer::State::setMaterial(const gl::Program& p, const Material& m) {
     }
 }
 
-void Renderer::State::drawItem(const gl::Program& p, const DrawItem& item) {
+void Renderer::State::drawItem(const gl::Program& p, const DrawItem& item, const Mesh& mesh) {
     setMat4(p, "uModel", item.world);
     GLint normalAt = p.uniform("uNormalMatrix");
     if (normalAt >= 0) {
         glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(item.world)));
         glUniformMatrix3fv(normalAt, 1, GL_FALSE, &n[0][0]);
     }
-    item.mesh->bind();
-    auto count = static_cast<GLsizei>(item.mesh->data().indices.size());
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-    countDraw(item.mesh->triangleCount());
+    mesh.bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.data().indices.size()), GL_UNSIGNED_INT, nullptr);
+    countDraw(mesh.triangleCount());
 }
 
 const std::vector<DrawItem>& Renderer::State::itemsOf(const RenderScene& scene) {
@@ -421,11 +429,15 @@ Mat4 Renderer::State::drawShadowMap(const RenderScene& scene, const std::vector<
     for (const DrawItem& item : items) {
         if (!item.mesh || !item.material || !item.material->castsShadow || item.material->transparent) continue;
         if (!shared && !onLayer(camera.layerMask, item.layer)) continue;
-        if (!frustum.intersects(item.mesh->bounds().transformed(item.world))) continue;
+        Bounds b = item.mesh->bounds().transformed(item.world);
+        if (!frustum.intersects(b)) continue;
+        // Shadows of far things are far from the camera too: their simpler model casts them.
+        const Mesh* mesh = meshAt(item, distanceTo(b, camera.pose.position));
+        if (mesh->data().indices.empty()) continue;
         setMat4(shadow, "uModel", item.world);
-        item.mesh->bind();
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->data().indices.size()), GL_UNSIGNED_INT, nullptr);
-        countDraw(item.mesh->triangleCount());
+        mesh->bind();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->data().indices.size()), GL_UNSIGNED_INT, nullptr);
+        countDraw(mesh->triangleCount());
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     if (shared) {
@@ -519,7 +531,7 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
     opaque.clear();
     transparent.clear();
     for (const DrawItem& item : items) {
-        if (!item.mesh || !item.material || item.mesh->data().indices.empty()) continue;
+        if (!item.mesh || !item.material) continue;
         if (!onLayer(camera.layerMask, item.layer)) continue;
         Bounds b = item.mesh->bounds().transformed(item.world);
         if (!frustum.intersects(b)) {
@@ -527,9 +539,11 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
             continue;
         }
         // The nearest point of the box, so that the ground under the camera counts as near.
-        Vec3 nearest = glm::clamp(eye, b.min, b.max);
-        float depth = item.material->transparent ? glm::dot(b.centre() - eye, forward) : glm::length(nearest - eye);
-        (item.material->transparent ? transparent : opaque).push_back(Visible{&item, depth, depth});
+        float distance = distanceTo(b, eye);
+        const Mesh* mesh = meshAt(item, distance);
+        if (mesh->data().indices.empty()) continue;
+        float depth = item.material->transparent ? glm::dot(b.centre() - eye, forward) : distance;
+        (item.material->transparent ? transparent : opaque).push_back(Visible{&item, mesh, depth, depth});
     }
     // Opaque: materials together, the groups and the items in them front to back (the rasteriser pays per shaded
     // pixel, so near things first hide the rest); transparent: back to front.
@@ -603,7 +617,7 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
                 setMaterial(p, m);
                 current = &m;
             }
-            drawItem(p, *v.item);
+            drawItem(p, *v.item, *v.mesh);
         }
     };
     drawList(opaque);

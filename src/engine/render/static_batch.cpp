@@ -40,7 +40,7 @@ void StaticBatch::build(std::span<const DrawItem> items, float cellSize) {
         MeshData merged;
         for (const DrawItem* item : g.members) merged.append(item->mesh->data(), item->world);
         meshes_.push_back(std::make_unique<Mesh>(std::move(merged)));
-        items_.push_back(DrawItem{meshes_.back().get(), g.material, Mat4(1), g.layer, true});
+        items_.push_back(DrawItem{meshes_.back().get(), g.material, Mat4(1), g.layer, true, nullptr, 0});
     }
 }
 

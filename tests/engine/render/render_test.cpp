@@ -382,5 +382,27 @@ TEST_F(Drawing, OneShadowMapServesEveryCameraRoundAFixedFocus) {
     EXPECT_NEAR(at(sharedImage, shade).brightness(), at(perCamera, shade).brightness(), 6);
 }
 
+TEST_F(Drawing, FarItemsDrawTheirSimplerModel) {
+    MeshBuilder b;
+    b.colour({1, 0, 0, 1}).sphere(1, 24, 12);
+    Mesh nearModel(b.take());
+    b.colour({0, 0, 1, 1}).box({2, 2, 2});
+    Mesh farModel(b.take());
+    Material flat;
+    flat.shading = Shading::Unlit;
+    RenderScene scene;
+    scene.items.push_back(DrawItem{&nearModel, &flat, Mat4(1), 0, false, &farModel, 20});
+    Camera c;
+    c.fog = false;
+    c.fieldOfView = 10;
+    for (float distance : {10.0f, 40.0f}) {
+        c.pose.position = {0, 0, -distance};
+        Pixel p = at(drawAndCapture(*renderer_, scene, c), {kWidth / 2.0f, kHeight / 2.0f});
+        bool far = distance > 20;
+        EXPECT_GT(far ? p.b : p.r, 200) << distance;
+        EXPECT_LT(far ? p.r : p.b, 50) << distance;
+    }
+}
+
 }  // namespace
 }  // namespace vesk::render
