@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/log.h"
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -750,6 +751,12 @@ void Renderer::endFrame() {
     // The screen's rows run from the top and the window's from the bottom.
     glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // A call the GL refused leaves a wrong picture and nothing else; say so once a frame.
+    if (GLenum error = glGetError(); error != GL_NO_ERROR) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        log::error("the GL refused a drawing call this frame (error 0x{:04x})", error);
+    }
 }
 
 Image Renderer::capture() {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/log.h"
 #include "engine/render/image_file.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
@@ -46,6 +47,14 @@ Pixel at(const Image& image, Vec2 p, int half = 2) {
 
 class Drawing : public ::testing::Test {
 protected:
+    void SetUp() override {
+        errorSink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
+    }
+    void TearDown() override {
+        renderer_->endFrame();  // reports what the GL refused
+        log::removeErrorSink(errorSink_);
+        EXPECT_TRUE(errors_.empty()) << errors_.front();
+    }
     static void SetUpTestSuite() {
         window_ = Window::open(WindowSettings{
             .title = "render test", .width = kWidth, .height = kHeight, .resizable = false, .vsync = false});
@@ -58,6 +67,8 @@ protected:
 
     static std::unique_ptr<Window> window_;
     static std::unique_ptr<Renderer> renderer_;
+    std::vector<std::string> errors_;
+    int errorSink_ = 0;
 };
 std::unique_ptr<Window> Drawing::window_;
 std::unique_ptr<Renderer> Drawing::renderer_;
