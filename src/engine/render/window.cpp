@@ -33,6 +33,16 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
                         "SDL_VIDEODRIVER=offscreen.",
                         error));
     }
+    // With no display SDL falls back to drawing off screen on its own; a window nobody can see is only wanted when
+    // asked for by name.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") == 0 && !(asked && std::strcmp(asked, "offscreen") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError(
+            "No display to open a window on: set DISPLAY (or WAYLAND_DISPLAY), or run with "
+            "SDL_VIDEODRIVER=offscreen to draw without one.");
+    }
     // Keep the GL driver loaded for the life of the process: it is costly to load again, and some drivers keep
     // allocations that only make sense while they stay loaded.
     static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
@@ -94,6 +104,11 @@ void Window::setVsync(bool on) {
 
 void Window::present() {
     SDL_GL_SwapWindow(window_);
+}
+
+std::string Window::videoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
 }
 
 std::string Window::gpuName() const {
