@@ -32,6 +32,7 @@ struct MeshData {
 class Mesh : public Trackable {
 public:
     Mesh() = default;
+    /// Throws std::invalid_argument when an index is past the vertices or the indices are not whole triangles.
     explicit Mesh(MeshData data);
     ~Mesh() override;
     Mesh(const Mesh&) = delete;

@@ -642,6 +642,13 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
 void Renderer::drawUi(const UiDrawList& list, Vec2 panelSize, Handle<RenderTarget> targetHandle) {
     State& s = *state_;
     if (list.commands.empty() || list.indices.empty() || panelSize.x <= 0 || panelSize.y <= 0) return;
+    // An index past the vertices would have the GPU read outside its buffer.
+    for (std::uint32_t i : list.indices) {
+        if (i >= list.vertices.size()) {
+            log::error("UI triangles name vertex {} of {}; not drawn", i, list.vertices.size());
+            return;
+        }
+    }
     RenderTarget& target = s.targetOf(targetHandle);
     // Pictures the UI shows must be finished before it samples them.
     s.resolveDrawn(&target);

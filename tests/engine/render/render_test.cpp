@@ -212,6 +212,15 @@ TEST_F(Drawing, UiCommandsAreClippedAndBlendedWithStraightAlpha) {
     EXPECT_LT(at(image, {60, 60}).r, 15) << "the glyph's quad runs on below its clip";
     EXPECT_NEAR(at(image, {75, 88}).brightness(), 128, 6);  // half white over black
     EXPECT_EQ(at(image, {75, 88}).a, 255);
+
+    // A list that names a vertex it lacks is refused whole, and said so.
+    UiDrawList broken;
+    broken.quad(UiFill::Colour, {}, Rect{0, 0, 200, 200}, Rect{0, 0, 200, 200}, rgba(0, 255, 0));
+    broken.indices.back() = 99;
+    renderer_->drawUi(broken, {200, 200}, &target);
+    EXPECT_LT(at(target.read(), {25, 50}).g, 60);
+    ASSERT_EQ(errors_.size(), 1u);
+    errors_.clear();
 }
 
 TEST_F(Drawing, StaticItemsAreBatchedUntilTheyChange) {
