@@ -424,5 +424,43 @@ TEST_F(Drawing, FarItemsDrawTheirSimplerModel) {
     }
 }
 
+TEST_F(Drawing, PicturesKeepTheirWayUpFromCameraToTargetToScreen) {
+    // A red ball up and to the right of where the camera looks.
+    MeshBuilder b;
+    b.sphere(0.5f, 16, 8);
+    Mesh ball(b.take());
+    Material red;
+    red.shading = Shading::Unlit;
+    red.colour = {1, 0, 0, 1};
+    RenderScene scene;
+    const Vec3 place{2, 1.2f, 0};
+    scene.items.push_back(DrawItem{&ball, &red, glm::translate(Mat4(1), place)});
+    RenderTarget picture(160, 90);
+    Camera c;
+    c.pose.position = {0, 0, -8};
+    c.target = &picture;
+    c.clear = ClearMode::Colour;
+    c.clearColour = {0, 0, 0, 1};
+    c.fog = false;
+    renderer_->drawNow(scene, c);
+    Vec3 expected = worldToScreen(c, Vec2(160, 90), place);
+    ASSERT_GT(expected.x, 90);
+    ASSERT_LT(expected.y, 40);
+    EXPECT_GT(at(picture.read(), expected).r, 200);
+
+    // Shown by the UI over the whole screen, the ball is up and to the right there too.
+    UiDrawList list;
+    Vec2 panel(kWidth, kHeight);
+    list.quad(UiFill::Texture, picture.texture(), Rect{0, 0, panel.x, panel.y}, Rect{0, 0, panel.x, panel.y},
+              rgba(255, 255, 255));
+    renderer_->beginFrame();
+    renderer_->drawUi(list, panel);
+    renderer_->endFrame();
+    Image screen = renderer_->capture();
+    Vec2 onScreen = Vec2(expected) * Vec2(kWidth / 160.0f, kHeight / 90.0f);
+    EXPECT_GT(at(screen, onScreen).r, 200);
+    EXPECT_LT(at(screen, {onScreen.x, kHeight - onScreen.y}).r, 20);  // not upside down
+}
+
 }  // namespace
 }  // namespace vesk::render
