@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/launch_options.h"
+#include "engine/assets/asset_store.h"
 #include "engine/render/image.h"
 #include "engine/runtime/display.h"
 #include "engine/runtime/runtime.h"
@@ -44,6 +45,7 @@ private:
     void registerScenes();
 
     LaunchOptions options_;
+    std::unique_ptr<assets::AssetStore> assets_;
     std::unique_ptr<Display> display_;  // outlives the world, whose meshes and textures need its context
     Runtime runtime_;
     Task<scene::SceneLoadResult> loading_;
