@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -179,8 +180,9 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
     }
     // Opaque: materials together, the groups and the items in them front to back (the rasteriser pays per shaded
     // pixel, so near things first hide the rest); transparent: back to front.
-    std::sort(opaque.begin(), opaque.end(), [](const Visible& a, const Visible& b) {
-        return a.item->material != b.item->material ? a.item->material < b.item->material : a.depth < b.depth;
+    std::less<const Material*> before;
+    std::sort(opaque.begin(), opaque.end(), [&](const Visible& a, const Visible& b) {
+        return a.item->material != b.item->material ? before(a.item->material, b.item->material) : a.depth < b.depth;
     });
     for (std::size_t i = 0; i < opaque.size();) {
         std::size_t j = i;
@@ -188,9 +190,9 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
         for (std::size_t k = i; k < j; ++k) opaque[k].groupDepth = opaque[i].depth;
         i = j;
     }
-    std::sort(opaque.begin(), opaque.end(), [](const Visible& a, const Visible& b) {
+    std::sort(opaque.begin(), opaque.end(), [&](const Visible& a, const Visible& b) {
         if (a.groupDepth != b.groupDepth) return a.groupDepth < b.groupDepth;
-        if (a.item->material != b.item->material) return a.item->material < b.item->material;
+        if (a.item->material != b.item->material) return before(a.item->material, b.item->material);
         return a.depth < b.depth;
     });
     std::sort(transparent.begin(), transparent.end(),

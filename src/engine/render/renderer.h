@@ -33,7 +33,7 @@ struct RendererSettings {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
-    int culled = 0;  ///< items left out because no camera saw them
+    int culled = 0;  ///< items that culling left out of a view, summed over the views
 };
 
 class Renderer {
