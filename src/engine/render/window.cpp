@@ -48,10 +48,10 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError(kNoDisplay);
     }
-    // Keep the GL driver loaded for the life of the process: it is costly to load again, and some drivers keep
-    // allocations that only make sense while they stay loaded.
-    static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
-    (void)driverLoaded;
+    // The video system and the GL driver stay loaded for the rest of the process: each window would otherwise
+    // unload and reload the driver, which is slow and leaves its memory unaccounted for.
+    static const bool pinned = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)pinned;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
@@ -95,6 +95,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 glm::ivec2 Window::size() const {
