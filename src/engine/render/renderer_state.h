@@ -1,6 +1,6 @@
 #pragma once
-/// The renderer's state and the helpers its passes share (the camera pass, shadows, particles, the UI and blurs each
-/// have a file). Only this folder includes it.
+/// The renderer's state and the small functions its passes share (the camera pass, shadows, particles, the UI and blurs
+/// each have a file). Only this folder includes it.
 
 #include <optional>
 #include <vector>
