@@ -176,6 +176,7 @@ const std::vector<DrawItem>& Renderer::State::itemsOf(const RenderScene& scene) 
 
 void Renderer::endFrame() {
     State& s = *state_;
+    s.backdropRadius.reset();
     s.resolveDrawn();
     s.screen->resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen->resolvedFramebuffer());

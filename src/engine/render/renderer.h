@@ -57,9 +57,11 @@ public:
     /// Draws UI triangles over a target (empty: the screen); `panelSize` is the panel in its own pixels and fills
     /// the target.
     void drawUi(const UiDrawList& list, Vec2 panelSize, Handle<RenderTarget> target = {});
-    /// Blurs the screen as drawn so far into the backdrop that `UiFill::BackdropBlur` shows; `radius` in backdrop
-    /// pixels.
+    /// Asks for the screen to be blurred into the backdrop that `UiFill::BackdropBlur` shows; `radius` in backdrop
+    /// pixels. The blur is made when the UI first shows the backdrop this frame, from the screen as it is then, so a
+    /// frame that shows none pays nothing.
     void updateBackdrop(float radius = 4.0f);
+    /// The blurred backdrop's texture, which the UI may also show as a picture.
     TextureRef backdrop() const;
     /// A Gaussian blur of `source` into `destination` (which may be smaller); `radius` in destination pixels.
     void blur(TextureRef source, RenderTarget& destination, float radius);

@@ -57,6 +57,7 @@ struct Renderer::State {
     GLuint whiteTexture = 0;
     FrameStats stats;
     std::uint64_t frame = 0;
+    std::optional<float> backdropRadius;  // a blur asked for and not yet made
     // The shadow map drawn round a scene's fixed focus, reused by the frame's other cameras.
     struct SharedShadow {
         std::uint64_t frame = 0;

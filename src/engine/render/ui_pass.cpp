@@ -25,6 +25,18 @@ void Renderer::drawUi(const UiDrawList& list, Vec2 panelSize, Handle<RenderTarge
             return;
         }
     }
+    if (s.backdropRadius) {
+        TextureRef blurred = s.backdrop->texture();
+        bool shown = std::any_of(list.commands.begin(), list.commands.end(), [&](const UiDrawCommand& c) {
+            return c.indexCount > 0 && (c.fill == UiFill::BackdropBlur || c.texture.id == blurred.id);
+        });
+        if (shown) {
+            float radius = *s.backdropRadius;
+            s.backdropRadius.reset();
+            s.screen->resolve();
+            blur(s.screen->texture(), *s.backdrop, radius);
+        }
+    }
     RenderTarget& target = s.targetOf(targetHandle);
     // Pictures the UI shows must be finished before it samples them.
     s.resolveDrawn(&target);
@@ -115,9 +127,7 @@ void Renderer::blur(TextureRef source, RenderTarget& destination, float radius) 
 }
 
 void Renderer::updateBackdrop(float radius) {
-    State& s = *state_;
-    s.screen->resolve();
-    blur(s.screen->texture(), *s.backdrop, radius);
+    state_->backdropRadius = radius;
 }
 
 TextureRef Renderer::backdrop() const {

@@ -321,6 +321,14 @@ TEST_F(Drawing, BackdropIsABlurOfTheScreenBehindTheUi) {
     }
     EXPECT_GT(at(image, {kWidth / 2.0f - 8, y}, 0).brightness(),
               at(image, {kWidth / 2.0f + 8, y}, 0).brightness() + 40);
+
+    // A frame that asks for the backdrop and never shows it makes no blur.
+    renderer_->beginFrame();
+    renderer_->drawUi(halves, panel);
+    renderer_->updateBackdrop(4.0f);
+    renderer_->drawUi(halves, panel);
+    renderer_->endFrame();
+    EXPECT_EQ(renderer_->stats().drawCalls, 4);
 }
 
 TEST_F(Drawing, SpotLightLightsItsConeAtNight) {
