@@ -18,21 +18,9 @@ Display* Display::main() {
 }
 
 Display::Display(int width, int height, bool headless, const text::FontSet& fonts) : text_(fonts) {
-    constexpr const char* kNoDisplay =
-        "No display to open a window on: set DISPLAY (or WAYLAND_DISPLAY), or run with SDL_VIDEODRIVER=offscreen to "
-        "draw without one.";
     if (headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    // Probing for a display that is not there makes the system libraries print lines of their own: say it once.
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        throw render::WindowError(kNoDisplay);
     window_ = render::Window::open(render::WindowSettings{
         .title = "Vesk学车", .width = width, .height = height, .resizable = !headless, .vsync = !headless});
-    // With no display SDL falls back to drawing nowhere; a learner who wanted a window must hear why there is none.
-    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (!headless && (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
-        window_.reset();
-        throw render::WindowError(kNoDisplay);
-    }
     renderer_ = std::make_unique<render::Renderer>(window_->size());
     sceneRenderer_ = std::make_unique<render::SceneRenderer>(*renderer_);
     panel_.setTextEngine(&text_);
