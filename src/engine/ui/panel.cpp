@@ -186,6 +186,8 @@ void Panel::update(double deltaSeconds) {
         layoutPass();
     }
     resolveStyles();
+    if (layoutDirty_)
+        log::warn("the UI's layout did not settle in {} passes; geometry handlers keep changing it", kMaxLayoutPasses);
     checkCaptures();
 }
 
@@ -354,12 +356,11 @@ void Panel::cancelPointer(int pointerId) {
     if (it == pointers_.end()) return;
     Pointer& p = *it->second;
     Element* target = p.capture ? p.capture.get() : (p.pressed ? p.downTarget.get() : nullptr);
-    bool wasPressed = p.pressed;
     p.capture.reset();
     p.pressed = false;
     p.clickAllowed = false;
     p.downTarget.reset();
-    if (target && (wasPressed || target)) sendTo(*target, PointerEventType::Cancel, p, pointerId, {});
+    if (target) sendTo(*target, PointerEventType::Cancel, p, pointerId, {});
     it = pointers_.find(pointerId);
     if (it != pointers_.end() && !it->second->mouse) pointers_.erase(it);
 }
