@@ -192,6 +192,10 @@ void Element::setStyle(std::string_view property, std::string_view value) {
 }
 
 void Element::setStyle(StyleProperty p, StyleValue value) {
+    if (p == StyleProperty::Count || value.index() != initialValue(p).index())
+        throw StyleError(fmt::format("inline style of {}: a value of the wrong kind for \"{}\"",
+                                     name_.empty() ? typeName_ : name_,
+                                     p == StyleProperty::Count ? "?" : propertyInfo(p).name));
     std::erase_if(inline_, [&](const Declaration& old) { return old.property == p; });
     inline_.push_back({p, {}, {}, 0, std::move(value)});
     markStyleDirty();

@@ -185,6 +185,7 @@ TEST_F(StyleTest, ErrorsNameFileLineAndProperty) {
     }
     auto& e = box(root);
     EXPECT_THROW(e.setStyle("width", "12 apples"), StyleError);
+    EXPECT_THROW(e.setStyle(StyleProperty::Display, 1.0f), StyleError) << "a number is no keyword";
 }
 
 }  // namespace

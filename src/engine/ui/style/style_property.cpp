@@ -211,14 +211,9 @@ std::optional<StyleValue> parseValue(StyleProperty p, std::string_view text) {
             return *l;
         }
         case K::Number: {
-            float v = 0;
-            auto parts = splitValue(text);
-            if (parts.size() != 1) return std::nullopt;
-            std::string s = parts[0];
-            char* end = nullptr;
-            v = std::strtof(s.c_str(), &end);
-            if (end != s.c_str() + s.size()) return std::nullopt;
-            return v;
+            auto v = parseNumber(text);
+            if (!v) return std::nullopt;
+            return *v;
         }
         case K::Colour: {
             auto c = parseColour(text);
@@ -262,10 +257,9 @@ std::optional<StyleValue> parseValue(StyleProperty p, std::string_view text) {
             if (parts.empty() || parts.size() > 2) return std::nullopt;
             Vec2 s;
             for (std::size_t i = 0; i < 2; ++i) {
-                const auto& part = parts[std::min(i, parts.size() - 1)];
-                char* end = nullptr;
-                s[static_cast<int>(i)] = std::strtof(part.c_str(), &end);
-                if (end != part.c_str() + part.size()) return std::nullopt;
+                auto v = parseNumber(parts[std::min(i, parts.size() - 1)]);
+                if (!v) return std::nullopt;
+                s[static_cast<int>(i)] = *v;
             }
             return s;
         }

@@ -60,6 +60,10 @@ constexpr std::array kNamedColours{
 
 }  // namespace
 
+std::optional<float> parseNumber(std::string_view text) {
+    return parseFloat(text);
+}
+
 std::optional<float> Length::resolve(std::optional<float> reference) const {
     switch (unit) {
         case LengthUnit::Px: return value;
