@@ -485,8 +485,10 @@ void Panel::handlePointer(const PointerInput& input) {
             p->clickAllowed = false;
             Element* down = downTarget.get();
             if (click && down && down->panel() == this) {
-                Element* now = pick(position);
-                if (now && down->contains(*now)) sendTo(*down, PointerEventType::Click, *p, id, {});
+                // The click goes to the innermost element that both the press and the release were on.
+                Element* common = pick(position);
+                while (common && !common->contains(*down)) common = common->parent();
+                if (common && common->parent()) sendTo(*common, PointerEventType::Click, *p, id, {});
             }
             if ((p = pointer()) && !p->mouse) pointers_.erase(id);
             break;

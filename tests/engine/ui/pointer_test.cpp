@@ -146,7 +146,7 @@ TEST_F(PointerTest, CapturingElementHearsCancelWhenHiddenRemovedOrFocusIsLost) {
 TEST_F(PointerTest, ClickNeedsDownAndUpOnOneElementWithinTheLimit) {
     auto& button = at(root, 0, 0, 200, 100, "button");
     auto& label = at(button, 10, 10, 50, 50, "label");
-    auto& other = at(root, 300, 0, 100, 100, "other");
+    auto& other = at(root, 200, 0, 100, 100, "other");
     listen(button, T::Click);
     listen(other, T::Click);
     frame();
@@ -158,6 +158,12 @@ TEST_F(PointerTest, ClickNeedsDownAndUpOnOneElementWithinTheLimit) {
     for (const auto& c : std::vector<Case>{
              {"tap", [&] { tap({100, 50}); }, {"button:Click"}},
              {"from its child", [&] { tap({20, 20}); }, {"button:Click"}},
+             {"down on its child, up beside it",
+              [&] {
+                  finger(PointerAction::Down, {55, 20});
+                  finger(PointerAction::Up, {65, 20});
+              },
+              {"button:Click"}},
              {"small slide",
               [&] {
                   finger(PointerAction::Down, {100, 50});
@@ -175,7 +181,7 @@ TEST_F(PointerTest, ClickNeedsDownAndUpOnOneElementWithinTheLimit) {
              {"up elsewhere",
               [&] {
                   finger(PointerAction::Down, {195, 50});
-                  finger(PointerAction::Up, {305, 50});
+                  finger(PointerAction::Up, {205, 50});
               },
               {}},
              {"scroll drag",
