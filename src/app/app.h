@@ -1,0 +1,58 @@
+#pragma once
+/// The program: the one place that registers scenes, lessons, elements and back ends, and starts the first scene.
+/// The window drives it in real time; the drive tool drives the same object on a virtual clock.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/launch_options.h"
+#include "engine/assets/asset_store.h"
+#include "engine/render/image.h"
+#include "engine/runtime/display.h"
+#include "engine/runtime/runtime.h"
+
+namespace vesk::app {
+
+class App {
+public:
+    /// `interactive` opens a real window and the speakers; otherwise the program draws with no display and sound
+    /// runs on the clock in silence. Throws `render::WindowError` when it cannot draw.
+    App(LaunchOptions options, bool interactive);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    Runtime& runtime() { return runtime_; }
+    Display& display() { return *display_; }
+    /// Draws the current frame to completion and gives it as a picture.
+    render::Image shot();
+    scene::World& world() { return runtime_.world(); }
+    const LaunchOptions& options() const { return options_; }
+
+    /// Names of the developer scenes that `--scene` and the drive tool's `scene` open.
+    std::vector<std::string> developerScenes() const;
+    /// Starts loading a scene by name; false when there is none.
+    bool openScene(const std::string& name);
+    /// The scene the program opens first: the one asked for, or the lobby.
+    std::string firstScene() const;
+
+    /// Lines spoken and errors reported since the last call, for the drive tool.
+    std::vector<std::string> takeSpoken();
+    std::vector<std::string> takeErrors();
+
+private:
+    void registerScenes();
+
+    LaunchOptions options_;
+    std::unique_ptr<assets::AssetStore> assets_;
+    std::unique_ptr<Display> display_;  // outlives the world, whose meshes and textures need its context
+    Runtime runtime_;
+    Task<scene::SceneLoadResult> loading_;
+    std::vector<std::string> spoken_;
+    std::vector<std::string> errors_;
+    int errorSink_ = 0;
+    Connections frameHooks_;
+};
+
+}  // namespace vesk::app

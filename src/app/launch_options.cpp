@@ -1,0 +1,60 @@
+#include "app/launch_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+
+namespace vesk::app {
+
+namespace {
+void fromEnvironment(std::string& value, const char* variable) {
+    if (!value.empty()) return;
+    if (const char* v = std::getenv(variable)) value = v;
+}
+}  // namespace
+
+ParsedLaunch parseLaunchOptions(const std::string& programName, std::vector<std::string> args, bool driveTool) {
+    LaunchOptions o;
+    CLI::App cli{driveTool ? "Vesk学车 without a display: reads one command a line and answers each with JSON."
+                           : "Vesk学车, a driving-school simulator for the Chinese licence tests.",
+                 programName};
+    cli.add_option("--web-host", o.webHost, "The maker's web site [VESK_WEB_HOST]");
+    cli.add_option("--api-host", o.apiHost, "The app's web API [VESK_API_HOST]");
+    cli.add_option("--log-host", o.logHost, "The usage log [VESK_LOG_HOST]");
+    cli.add_option("--table-endpoint", o.tableEndpoint, "The cloud user table [VESK_TABLE_ENDPOINT]");
+    cli.add_option("--identity-pool", o.identityPool, "Anonymous credentials for the user table [VESK_IDENTITY_POOL]");
+    cli.add_option("--data", o.dataDir, "Folder for settings and downloads [VESK_DATA]");
+    std::string size;
+    cli.add_option("--size", size, "Screen size in pixels, WxH");
+    unsigned long long seed = 0;
+    auto* seedOption = cli.add_option("--seed", seed, "Random seed, for runs that repeat");
+    if (!driveTool) cli.add_option("--scene", o.scene, "Open a developer scene instead of the lobby");
+
+    std::reverse(args.begin(), args.end());  // CLI11 takes them last first
+    try {
+        cli.parse(args);
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, cli.help(), 0};
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, fmt::format("{}: {}\nRun with --help to see the options.", programName, e.what()), 2};
+    }
+    if (!size.empty()) {
+        std::smatch m;
+        if (!std::regex_match(size, m, std::regex(R"((\d{2,5})x(\d{2,5}))")))
+            return {std::nullopt, fmt::format("{}: --size wants WIDTHxHEIGHT, as in 1920x1080", programName), 2};
+        o.width = std::stoi(m[1]);
+        o.height = std::stoi(m[2]);
+    }
+    if (*seedOption) o.seed = seed;
+    fromEnvironment(o.webHost, "VESK_WEB_HOST");
+    fromEnvironment(o.apiHost, "VESK_API_HOST");
+    fromEnvironment(o.logHost, "VESK_LOG_HOST");
+    fromEnvironment(o.tableEndpoint, "VESK_TABLE_ENDPOINT");
+    fromEnvironment(o.identityPool, "VESK_IDENTITY_POOL");
+    fromEnvironment(o.dataDir, "VESK_DATA");
+    return {o, {}, 0};
+}
+
+}  // namespace vesk::app

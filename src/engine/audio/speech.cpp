@@ -1,0 +1,121 @@
+#include "engine/audio/speech.h"
+
+#include <espeak-ng/espeak_ng.h>
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace vesk::audio {
+
+namespace {
+
+/// Reads Chinese as Chinese; the plain Mandarin voice reads it with English letter names.
+constexpr const char* kVoice = "cmn-latn-pinyin";
+constexpr float kPcm16 = 32768.0f;
+
+int collect(short* wav, int count, espeak_EVENT* events) {
+    if (!wav || count <= 0 || !events) return 0;
+    auto* out = static_cast<std::vector<float>*>(events->user_data);
+    for (int i = 0; i < count; ++i) out->push_back(wav[i] / kPcm16);
+    return 0;
+}
+
+}  // namespace
+
+void trimSilence(Clip& clip, float threshold) {
+    auto loud = [threshold](float s) { return std::abs(s) > threshold; };
+    auto first = std::find_if(clip.samples.begin(), clip.samples.end(), loud);
+    if (first == clip.samples.end()) {
+        clip.samples.clear();
+        return;
+    }
+    auto last = std::find_if(clip.samples.rbegin(), clip.samples.rend(), loud).base();
+    clip.samples = std::vector<float>(first, last);
+}
+
+Speech& Speech::main() {
+    static Speech instance;
+    return instance;
+}
+
+bool Speech::ensureVoice() {
+    if (tried_) return ready_;
+    tried_ = true;
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    if (espeak_ng_Initialize(&context) != ENS_OK) {
+        espeak_ng_ClearErrorContext(&context);
+        log::error("speech cannot start: its voice data is missing");
+        return false;
+    }
+    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK ||
+        espeak_ng_SetVoiceByName(kVoice) != ENS_OK) {
+        log::error("speech cannot start: no voice {}", kVoice);
+        return false;
+    }
+    espeak_SetSynthCallback(collect);
+    espeak_ng_SetParameter(espeakRATE, kCalmRate, 0);
+    sampleRate_ = espeak_ng_GetSampleRate();
+    ready_ = sampleRate_ > 0;
+    return ready_;
+}
+
+bool Speech::available() {
+    std::lock_guard lock(mutex_);
+    return ensureVoice();
+}
+
+Clip Speech::synthesize(std::string_view text) {
+    std::string spoken = normalizeForSpeech(text);
+    std::lock_guard lock(mutex_);
+    Clip clip{std::string(text), sampleRate_, {}};
+    if (!ensureVoice() || spoken.empty()) return clip;
+    clip.sampleRate = sampleRate_;
+    std::vector<float> samples;
+    auto status =
+        espeak_Synth(spoken.c_str(), spoken.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
+    if (status != EE_OK) {
+        log::error("speech failed for \"{}\"", text);
+        return clip;
+    }
+    clip.samples = std::move(samples);
+    trimSilence(clip, kSilenceThreshold);
+    return clip;
+}
+
+std::shared_ptr<const Clip> Speech::clip(std::string_view text) {
+    std::string key(text);
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    }
+    auto made = std::make_shared<const Clip>(synthesize(text));
+    std::lock_guard lock(mutex_);
+    return cache_.try_emplace(std::move(key), std::move(made)).first->second;
+}
+
+std::string Speech::phonemes(std::string_view text) {
+    std::string spoken = normalizeForSpeech(text);
+    std::lock_guard lock(mutex_);
+    if (!ensureVoice()) return {};
+    std::string result;
+    const void* at = spoken.c_str();
+    while (at) {
+        const char* clause = espeak_TextToPhonemes(&at, espeakCHARS_UTF8, 0);
+        if (!clause) break;
+        if (!result.empty() && *clause) result += ' ';
+        result += clause;
+    }
+    return result;
+}
+
+void Speech::clearCache() {
+    std::lock_guard lock(mutex_);
+    cache_.clear();
+}
+
+}  // namespace vesk::audio

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "foundation/data/data_loading.h"
+#include "foundation/data/pdata.h"
+#include "foundation/data/selections.h"
+#include "foundation/data/ui_layout_tables.h"
+
+namespace vesk {
+namespace {
+
+const std::filesystem::path kDataDir = std::filesystem::path(VESK_SOURCE_ASSETS) / "data";
+
+struct ErrorLines {
+    ErrorLines() : id(log::addErrorSink([this](std::string_view l) { lines.emplace_back(l); })) {}
+    ~ErrorLines() { log::removeErrorSink(id); }
+    std::vector<std::string> lines;
+    int id;
+};
+
+template <class T>
+std::string errorOf(std::string_view text, std::string name) {
+    try {
+        data::parseData<T>(text, std::move(name));
+    } catch (const data::DataError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(DataFiles, AFaultNamesTheFileAndTheField) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"({"vehicles":[{"id":0},{"id":1},{"id":2,"defaultY":"low"}]})",
+         "data/vehicledata.json: vehicles[2].defaultY: expected a number"},
+        {R"({"vehicles":[{"id":0,"manualGearType":"Q"}]})",
+         "data/vehicledata.json: vehicles[0].manualGearType: \"Q\" is not one of the names this field takes"},
+        {R"({"vehicles":[{"id":1.5}]})", "data/vehicledata.json: vehicles[0].id: expected a whole number"},
+        {R"({"vehicles":[{"id":0}],"c2Ids":[0,4]})", "data/vehicledata.json: c2Ids[1]: no vehicle has the id 4"},
+        {R"({"vehicles":{}})", "data/vehicledata.json: vehicles: expected a list"},
+        {R"([1,2])", "data/vehicledata.json: expected an object"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(errorOf<data::VehicleData>(c.text, "data/vehicledata.json"), c.error);
+
+    EXPECT_EQ(errorOf<data::CityData>(R"({"provinces":[{"cityList":[{"cityCode":7}]},{"cityList":[{"cityCode":7}]}]})",
+                                      "data/citydata.json"),
+              "data/citydata.json: provinces[1].cityList[0].cityCode: the city code 7 comes twice");
+    EXPECT_EQ(errorOf<K2ExamTextAudio>(R"({"koufenData":[{"type":99}]})", "data/k2examtextaudio.json"),
+              "data/k2examtextaudio.json: koufenData[0].type: 99 is not one of the values this field takes");
+    EXPECT_EQ(errorOf<K2ExamTextAudio>(R"({"koufenData":[{"points":200000000000}]})", "k.json"),
+              "k.json: koufenData[0].points: 200000000000 is out of range");
+    EXPECT_NE(errorOf<data::LessonData>("{\"k2\": [", "data/lessondata.json").find("data/lessondata.json: not JSON"),
+              std::string::npos);
+    EXPECT_THROW(data::loadDataFile<data::LessonData>(kDataDir, "nosuchfile"), data::DataError);
+}
+
+TEST(DataFiles, TheCataloguesLoadAndAnswer) {
+    int called = 0;
+    PData::OnLessonDataLoaded = [&] { ++called; };
+    PData::Init(kDataDir);
+    PData::OnLessonDataLoaded = nullptr;
+    EXPECT_EQ(called, 1);
+    ASSERT_NE(PData::lessonData(), nullptr);
+
+    const auto* vehicles = PData::vehicleData();
+    for (std::size_t i = 0; i < vehicles->vehicles.size(); ++i)
+        EXPECT_EQ(vehicles->vehicles[i].id, static_cast<int>(i)) << "a vehicle's id is its place in the list";
+    ASSERT_FALSE(vehicles->c1Ids.empty());
+    EXPECT_EQ(vehicles->c1Ids.front(), 0);
+    EXPECT_EQ(vehicles->GetDataItem(99), nullptr);
+
+    const auto* reverse = PData::lessonData()->GetData(LessonType::DaoChe, Chapter::K2);
+    ASSERT_NE(reverse, nullptr);
+    EXPECT_TRUE(reverse->scene.isSet());
+    EXPECT_EQ(PData::lessonData()->GetLessonTitle(Chapter::K2, LessonType::DaoChe), reverse->title);
+
+    ErrorLines errors;
+    EXPECT_EQ(PData::lessonData()->GetData(LessonType::Invalid, Chapter::K2), nullptr);
+    EXPECT_TRUE(errors.lines.empty());
+    EXPECT_EQ(PData::lessonData()->GetData(LessonType::DaoChe, Chapter::K2RealEnv), nullptr);
+    EXPECT_EQ(PData::lessonData()->GetLessonTitle(Chapter::Invalid, LessonType::DaoChe), "");
+    EXPECT_EQ(errors.lines, (std::vector<std::string>{"Unprocessed chapter K2RealEnv", "Unprocessed Chapter Invalid"}));
+
+    const auto* cities = PData::cityData();
+    auto city = cities->GetCityByCityCode(440300);
+    EXPECT_TRUE(city.IsValid());
+    EXPECT_EQ(cities->GetProvinceByCityId(440300).provinceName, "广东省");
+    EXPECT_EQ(cities->GetCityByCityCode(1).cityCode, 0);
+    EXPECT_EQ(cities->GetProvinceCities(1), nullptr);
+
+    auto builtIn = data::loadDataFile<data::CityRealEnvData>(kDataDir, "builtinrealenv");
+    ASSERT_NE(builtIn.GetItemById(0), nullptr);
+    EXPECT_EQ(builtIn.GetItemById(0)->name, SelectedRealEnv::Default().envName);
+}
+
+TEST(DataFiles, LayoutTablesAnswerNoneOutsideTheirList) {
+    data::LessonUIData lesson;
+    lesson.visualTreeAssets = {{"a"}, {"b"}, {"c"}, {"d"}};
+    EXPECT_EQ(lesson.GetVisualTreeAssets(3)->key, "d");
+    for (int window : {-1, 4, 11, 12}) EXPECT_EQ(lesson.GetVisualTreeAssets(window), nullptr) << window;
+    data::SimpleArrayData list{{{"x"}}};
+    EXPECT_EQ(list.get(1), nullptr);
+    EXPECT_EQ(list.get(-1), nullptr);
+}
+
+}  // namespace
+}  // namespace vesk
