@@ -395,8 +395,10 @@ void Panel::dispatch(PointerEvent& event, Element& target) {
     std::vector<Handle<Element>> path;
     for (Element* e = &target; e; e = e->parent()) path.emplace_back(e);
     event.target = &target;
+    // A disabled element hears only that a gesture ended.
+    bool always = event.type == PointerEventType::Cancel || event.type == PointerEventType::Leave;
     auto run = [&](Element* e, Phase phase) {
-        if (!e) return false;
+        if (!e || (!always && !e->enabledInHierarchy())) return false;
         event.currentTarget = e;
         event.phase = phase;
         ElementAccess::handlers(*e, event.type, phase)(event);
@@ -509,7 +511,7 @@ void Panel::handle(const InputEvent& event) {
                 handlePointer(e);
                 updateStates();
             } else if constexpr (std::is_same_v<T, KeyInput>) {
-                if (e.key == "Escape") {
+                if (e.key == "Escape" || e.key == "AC Back") {  // the phone's Back arrives as AC Back
                     if (e.down && !e.repeat && !escapeHeld_) {
                         escapeHeld_ = true;
                         guarded("escape handler", [&] { escapePressed(); });

@@ -198,6 +198,10 @@ TEST_F(PointerTest, ClickNeedsDownAndUpOnOneElementWithinTheLimit) {
         EXPECT_EQ(log, c.clicks);
     }
     (void)label;
+    log.clear();
+    button.setEnabled(false);
+    tap({100, 50});
+    EXPECT_TRUE(log.empty()) << "a disabled button takes no click";
 }
 
 TEST_F(PointerTest, StoppingTheDownDoesNotSuppressTheClick) {
