@@ -84,6 +84,12 @@ void paintElement(const Element& e, Painter& painter, const glm::mat3& parentMat
     painter.setOpacity(opacity);
     const auto& b = e.boxes();
     render::Rect box{0, 0, b.rect.width, b.rect.height};
+    bool clipsChildren = s.keyword<Overflow>(StyleProperty::Overflow) == Overflow::Hidden;
+    // Out of the clip, and keeping its children within itself (a row scrolled out of its list): nothing shows.
+    if (clipsChildren || e.childCount() == 0) {
+        auto shown = intersect(clip, boundOf(m, box));
+        if (shown.width <= 0 || shown.height <= 0) return;
+    }
     if (s.visibility() == Visibility::Visible) {
         CornerRadii radii;
         for (std::size_t i = 0; i < 4; ++i) {
@@ -107,8 +113,7 @@ void paintElement(const Element& e, Painter& painter, const glm::mat3& parentMat
         e.paintContent(painter);
     }
     render::Rect childClip = clip;
-    if (s.keyword<Overflow>(StyleProperty::Overflow) == Overflow::Hidden)
-        childClip = intersect(clip, boundOf(m, paddingBox(e)));
+    if (clipsChildren) childClip = intersect(clip, boundOf(m, paddingBox(e)));
     for (std::size_t i = 0; i < e.childCount(); ++i) paintElement(e.child(i), painter, m, opacity, childClip, images);
 }
 
