@@ -199,7 +199,6 @@ std::shared_ptr<LayoutDocument> LayoutDocument::parse(std::string_view xml, std:
                 for (const auto& sheet : t.external->styleSheets())
                     if (std::ranges::find(doc->sheets_, sheet) == doc->sheets_.end()) doc->sheets_.push_back(sheet);
             } else {
-                doc->templates_[name];  // a template may instantiate itself only by mistake; it is known while read
                 for (auto child : n.children())
                     if (child.type() == pugi::node_element) t.nodes.push_back(readNode(child));
             }

@@ -110,6 +110,8 @@ TEST_F(LayoutDocumentTest, MalformedDocumentsNameTheFileAndTheField) {
              {"<Layout><Element></Layout>", "ui/bad.xml:1:"},
              {"<Screen/>", "the top element must be <Layout>"},
              {"<Layout><Template name=\"Me\" src=\"bad.xml\"/></Layout>", "includes itself"},
+             {"<Layout><Template name=\"Me\"><Instance template=\"Me\"/></Template></Layout>",
+              "no template named \"Me\""},
          }) {
         SCOPED_TRACE(c.xml);
         auto error = errorOf(c.xml);

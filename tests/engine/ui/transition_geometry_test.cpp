@@ -65,6 +65,22 @@ TEST_F(TransitionTest, InlineChangesTransitionToo) {
     EXPECT_NEAR(opacity(e), 0.75f, 1e-4f);
 }
 
+TEST_F(TransitionTest, ShorthandSetsDurationDelayAndTimingPerProperty) {
+    doc.addStyleSheet(StyleSheet::parse(
+        ".quick { transition: opacity 100ms linear 50ms, scale 0.2s ease-in; } .quick.big { opacity: 0; scale: 2; }"));
+    auto& e = box(root);
+    e.addClass("quick");
+    frame();
+    e.addClass("big");
+    frame(0);
+    frame(0.05);
+    EXPECT_FLOAT_EQ(opacity(e), 1) << "still in its delay";
+    frame(0.05);
+    EXPECT_NEAR(opacity(e), 0.5f, 1e-4f);
+    EXPECT_LT(e.style().scale().x, 1.5f) << "ease-in starts slowly";
+    EXPECT_GT(e.style().scale().x, 1.0f);
+}
+
 TEST_F(TransitionTest, StartsFromTheEarlierValueWhenAClassComesInTheFirstFrame) {
     // Added to the tree and given the class before any frame ran.
     auto& early = box(root);
