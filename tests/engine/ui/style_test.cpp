@@ -141,6 +141,11 @@ TEST_F(StyleTest, CustomPropertiesResolveWithAnEvent) {
     frame();
     EXPECT_EQ(told, 2);
     EXPECT_EQ(background(item), kLime);
+
+    // A variable that refers to itself is left unresolved, and the sheet's earlier value stands.
+    theme.setStyle("--accent", "var(--accent)");
+    frame();
+    EXPECT_EQ(background(item), Colour{});
 }
 
 TEST_F(StyleTest, ValuesParse) {

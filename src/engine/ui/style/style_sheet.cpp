@@ -221,16 +221,18 @@ std::shared_ptr<StyleSheet> StyleSheet::parse(std::string_view text, std::string
     return sheet;
 }
 
-std::optional<std::string> substituteVariables(std::string_view value,
-                                               const std::function<const std::string*(std::string_view)>& lookup) {
+namespace {
+
+/// Replaces each var() of `value` once; the values put in may hold var() again.
+std::optional<std::string> substituteOnce(std::string_view value,
+                                          const std::function<const std::string*(std::string_view)>& lookup) {
     std::string out;
     std::size_t i = 0;
-    constexpr int kMaxDepth = 8;  // a variable that refers to itself stops here
     while (true) {
         auto at = value.find("var(", i);
         if (at == std::string_view::npos) {
             out += value.substr(i);
-            break;
+            return out;
         }
         out += value.substr(i, at - i);
         std::size_t j = at + 4;
@@ -252,13 +254,21 @@ std::optional<std::string> substituteVariables(std::string_view value,
         }
         i = j;
     }
-    for (int depth = 0; out.find("var(") != std::string::npos; ++depth) {
-        if (depth == kMaxDepth) return std::nullopt;
-        auto again = substituteVariables(out, lookup);
-        if (!again) return std::nullopt;
-        out = *again;
+}
+
+}  // namespace
+
+std::optional<std::string> substituteVariables(std::string_view value,
+                                               const std::function<const std::string*(std::string_view)>& lookup) {
+    constexpr int kMaxDepth = 8;  // a variable that refers to itself, directly or not, stops here
+    std::string text(value);
+    for (int depth = 0; depth < kMaxDepth; ++depth) {
+        auto next = substituteOnce(text, lookup);
+        if (!next) return std::nullopt;
+        if (next->find("var(") == std::string::npos) return next;
+        text = std::move(*next);
     }
-    return out;
+    return std::nullopt;
 }
 
 }  // namespace vesk::ui
