@@ -506,6 +506,8 @@ void Panel::handlePointer(const PointerInput& input) {
             break;
         }
     }
+    // A finger that does not touch is gone; only the mouse is remembered between gestures.
+    if ((p = pointer()) && !p->mouse && !p->pressed && !p->capture) pointers_.erase(id);
 }
 
 void Panel::handle(const InputEvent& event) {
