@@ -234,6 +234,7 @@ private:
     bool styleDirty_ = true;
     bool layoutDirty_ = true;
     std::vector<Transition> transitions_;
+    std::uint64_t inherits_ = 0;  ///< one bit a property: taken from the parent, not declared here
 
     LayoutBoxes boxes_;
     std::vector<MeasuredSize> measured_;

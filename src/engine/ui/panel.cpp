@@ -270,14 +270,16 @@ void Panel::advanceTransitions() {
         for (auto it = list.begin(); it != list.end();) {
             double t = it->durationMs > 0 ? (nowMs_ - it->startMs) / it->durationMs : 1.0;
             if (affectsLayout(it->property)) layoutDirty_ = true;
-            if (t >= 1) {
-                shown.set(it->property, it->to);
+            bool done = t >= 1;
+            shown.set(it->property, done     ? it->to
+                                    : t <= 0 ? it->from
+                                             : blend(it->from, it->to, ease(it->easing, static_cast<float>(t))));
+            if (propertyInfo(it->property).inherited) passDownInherited(e, it->property, shown.value(it->property));
+            if (done) {
                 ended.emplace_back(handle, it->property);
                 it = list.erase(it);
                 continue;
             }
-            shown.set(it->property,
-                      t <= 0 ? it->from : blend(it->from, it->to, ease(it->easing, static_cast<float>(t))));
             ++it;
         }
     }

@@ -36,32 +36,48 @@ std::vector<Match> matchingRules(const Element& e) {
     return matches;
 }
 
-void applyDeclaration(ComputedStyle& style, const Declaration& d, const Element& e) {
-    if (d.property == StyleProperty::Count) return;
+/// Sets the declared value; false when the declaration could not be applied.
+bool applyDeclaration(ComputedStyle& style, const Declaration& d, const Element& e) {
+    if (d.property == StyleProperty::Count) return false;
     if (d.typed) {
         style.set(d.property, *d.typed);
-        return;
+        return true;
     }
     std::string text = d.value;
     if (text.find("var(") != std::string::npos) {
         auto substituted = substituteVariables(text, [&](std::string_view name) { return style.customValue(name); });
         if (!substituted) {
             log::warn("{}: \"{}\" refers to a custom property that is not set", propertyInfo(d.property).name, text);
-            return;
+            return false;
         }
         text = std::move(*substituted);
     }
     if (text == "initial") {
         style.set(d.property, initialValue(d.property));
-        return;
+        return true;
     }
     auto value = parseValue(d.property, text);
     if (!value) {
         log::warn("{} of {}: malformed value \"{}\"", propertyInfo(d.property).name,
                   e.name().empty() ? e.typeName() : e.name(), text);
-        return;
+        return false;
     }
     style.set(d.property, std::move(*value));
+    return true;
+}
+
+/// What an element inherits shows as its parent shows it, also while the parent's value transitions.
+void showInherited(Element& e) {
+    const Element* parent = e.parent();
+    if (!parent) return;
+    const auto& up = ElementAccess::shown(const_cast<Element&>(*parent));
+    auto& shown = ElementAccess::shown(e);
+    const auto& own = ElementAccess::transitions(e);
+    for (std::size_t i = 0; i < kStylePropertyCount; ++i) {
+        if (!(ElementAccess::inherits(e) & (std::uint64_t{1} << i))) continue;
+        auto p = static_cast<StyleProperty>(i);
+        if (std::ranges::none_of(own, [&](const Transition& t) { return t.property == p; })) shown.set(p, up.value(p));
+    }
 }
 
 void resolveOne(Element& e, StyleResolution& r) {
@@ -85,9 +101,18 @@ void resolveOne(Element& e, StyleResolution& r) {
             if (d.property == StyleProperty::Count) next.custom()[d.custom] = d.value;
     for (const auto& d : inlineStyle)
         if (d.property == StyleProperty::Count) next.custom()[d.custom] = d.value;
+    // What the element does not declare itself it takes from its parent, transitions included.
+    std::uint64_t inherits = 0;
+    if (e.parent())
+        for (std::size_t i = 0; i < kStylePropertyCount; ++i)
+            if (propertyInfo(static_cast<StyleProperty>(i)).inherited) inherits |= std::uint64_t{1} << i;
+    auto apply = [&](const Declaration& d) {
+        if (applyDeclaration(next, d, e)) inherits &= ~(std::uint64_t{1} << static_cast<std::size_t>(d.property));
+    };
     for (const auto& m : matches)
-        for (const auto& d : *m.declarations) applyDeclaration(next, d, e);
-    for (const auto& d : inlineStyle) applyDeclaration(next, d, e);
+        for (const auto& d : *m.declarations) apply(d);
+    for (const auto& d : inlineStyle) apply(d);
+    ElementAccess::inherits(e) = inherits;
 
     ElementAccess::resolvedOnce(e) = true;
     ElementAccess::styleDirty(e) = false;
@@ -103,6 +128,7 @@ void resolveOne(Element& e, StyleResolution& r) {
     if (!hadStyle || !r.transitions || next.display() == Display::None) {
         shown = std::move(next);
         transitions.clear();
+        showInherited(e);
         return;
     }
 
@@ -142,10 +168,22 @@ void resolveOne(Element& e, StyleResolution& r) {
         }
     }
     shown = std::move(nextShown);
+    showInherited(e);
     if (!transitions.empty()) r.transitioning.emplace_back(&e);
 }
 
 }  // namespace
+
+void passDownInherited(Element& element, StyleProperty p, const StyleValue& value) {
+    auto bit = std::uint64_t{1} << static_cast<std::size_t>(p);
+    for (auto& child : ElementAccess::children(element)) {
+        if (!(ElementAccess::inherits(*child) & bit)) continue;
+        auto& own = ElementAccess::transitions(*child);
+        if (std::ranges::any_of(own, [&](const Transition& t) { return t.property == p; })) continue;
+        ElementAccess::shown(*child).set(p, value);
+        passDownInherited(*child, p, value);
+    }
+}
 
 bool affectsLayout(StyleProperty p) {
     return static_cast<int>(p) <= static_cast<int>(StyleProperty::BorderBottomWidth) || p == StyleProperty::FontSize ||
