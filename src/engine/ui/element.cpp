@@ -229,6 +229,17 @@ void Element::clearInlineStyle() {
     markStyleDirty();
 }
 
+void Element::addStyleSheet(std::shared_ptr<const StyleSheet> sheet) {
+    if (!sheet || std::ranges::find(sheets_, sheet) != sheets_.end()) return;
+    if (auto* doc = document()) doc->noteStates(sheet->usedStates());
+    sheets_.push_back(std::move(sheet));
+    markStyleDirty();
+}
+
+void Element::removeStyleSheet(const StyleSheet& sheet) {
+    if (std::erase_if(sheets_, [&](const auto& s) { return s.get() == &sheet; })) markStyleDirty();
+}
+
 std::optional<Colour> Element::customColour(std::string_view name) const {
     auto* v = customProperty(name);
     return v ? parseColour(*v) : std::nullopt;
@@ -442,6 +453,8 @@ void Element::setPanel(Panel* panel) {
 }
 
 void Element::attachedToPanel() {
+    if (auto* doc = document())
+        for (const auto& sheet : sheets_) doc->noteStates(sheet->usedStates());
     for (auto& item : scheduled_) item->start(panel_->timeMs());
     for (auto& animation : animations_) animation->start(panel_->timeMs());
     if ((!scheduled_.empty() || !animations_.empty()) && !timedTracked_) {

@@ -123,6 +123,11 @@ public:
     void clearStyle(StyleProperty p);
     void clearInlineStyle();
 
+    /// Sheets of this element style it and its subtree, after the document's sheets.
+    void addStyleSheet(std::shared_ptr<const StyleSheet> sheet);
+    void removeStyleSheet(const StyleSheet& sheet);
+    const std::vector<std::shared_ptr<const StyleSheet>>& styleSheets() const { return sheets_; }
+
     /// The style as shown now, transitions included.
     const ComputedStyle& style() const { return shown_; }
     /// Where the style is going, without transitions.
@@ -229,6 +234,7 @@ private:
     bool destroyed_ = false;
 
     std::vector<Declaration> inline_;
+    std::vector<std::shared_ptr<const StyleSheet>> sheets_;
     ComputedStyle target_, shown_;
     bool resolvedOnce_ = false;
     bool styleDirty_ = true;

@@ -62,6 +62,7 @@ public:
     /// The element that takes a pointer at this point, from the top document down; null for none.
     Element* pick(Vec2 panelPoint) const;
     Vec2 toPanel(Vec2 screenPixels) const { return screenPixels / scale_; }
+    Vec2 toScreen(Vec2 panelPoint) const { return panelPoint * scale_; }
 
     void capturePointer(int pointerId, Element& element);
     void releasePointer(int pointerId, const Element* element = nullptr);

@@ -112,6 +112,44 @@ TEST_F(StyleTest, SheetsAddedAndRemovedAtRunTime) {
     EXPECT_EQ(background(e), Colour{});
 }
 
+TEST_F(StyleTest, AnElementsSheetsStyleItsSubtreeAndTheNearerWins) {
+    sheet(".x { background-color: red; }");
+    auto& outer = box(root);
+    auto& inner = box(outer);
+    auto& innermost = box(inner);
+    auto& beside = box(root);
+    for (auto* e : {&outer, &inner, &innermost, &beside}) e->addClass("x");
+    outer.addStyleSheet(StyleSheet::parse(".x { background-color: blue; }", "outer.css"));
+    inner.addStyleSheet(StyleSheet::parse(".x { background-color: lime; } .x:hover { opacity: 0.5 }", "inner.css"));
+    frame();
+    EXPECT_EQ(background(outer), kBlue);
+    EXPECT_EQ(background(inner), kLime);
+    EXPECT_EQ(background(innermost), kLime);
+    EXPECT_EQ(background(beside), kRed);
+    innermost.setPseudoState(PseudoState::Hover, true);
+    frame();
+    EXPECT_FLOAT_EQ(innermost.style().opacity(), 0.5f) << "a state that only an element's sheet asks for";
+    inner.removeStyleSheet(*inner.styleSheets().front());
+    frame();
+    EXPECT_EQ(background(innermost), kBlue);
+}
+
+TEST_F(StyleTest, InitialTurnsATransitionOff) {
+    sheet(".k { transition: translate 100ms linear; }");
+    auto& e = box(root);
+    e.addClass("k");
+    frame();
+    e.setStyle("transition-duration", "initial");
+    e.setStyle("translate", "40px 0");
+    frame(0);
+    EXPECT_FLOAT_EQ(e.style().pair(StyleProperty::Translate).x.value, 40);
+    e.clearStyle(StyleProperty::TransitionDuration);
+    e.setStyle("translate", "0 0");
+    frame(0);
+    frame(0.05);
+    EXPECT_FLOAT_EQ(e.style().pair(StyleProperty::Translate).x.value, 20);
+}
+
 TEST_F(StyleTest, CustomPropertiesResolveWithAnEvent) {
     sheet(R"(
         .theme { --accent: #00f; --gap: 12px; }

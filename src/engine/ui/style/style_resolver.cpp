@@ -21,15 +21,21 @@ std::vector<Match> matchingRules(const Element& e) {
     const Document* doc = e.document();
     if (!doc) return matches;
     int order = 0;
-    for (const auto& sheet : doc->styleSheets()) {
-        for (const auto& rule : sheet->rules()) {
+    auto collect = [&](const StyleSheet& sheet) {
+        for (const auto& rule : sheet.rules()) {
             int best = -1;
             for (const auto& selector : rule.selectors)
                 if (selector.specificity > best && selector.matches(e)) best = selector.specificity;
             if (best >= 0) matches.push_back({best, order, &rule.declarations});
             ++order;
         }
-    }
+    };
+    for (const auto& sheet : doc->styleSheets()) collect(*sheet);
+    // An element's own sheets style its subtree, and the nearer element's win over the farther's.
+    std::vector<const Element*> chain;
+    for (const Element* up = &e; up; up = up->parent()) chain.push_back(up);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        for (const auto& sheet : (*it)->styleSheets()) collect(*sheet);
     std::sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
         return a.specificity != b.specificity ? a.specificity < b.specificity : a.order < b.order;
     });

@@ -159,7 +159,7 @@ std::vector<Declaration> parseDeclarations(std::string_view text, std::string_vi
         if (!longhands) throw StyleError(fmt::format("{}:{}: unknown property \"{}\"", file, startLine, name));
         for (auto& [prop, text] : *longhands) {
             // A value with var() is checked once its variables are known.
-            if (text.find("var(") == std::string::npos && !parseValue(prop, text))
+            if (text.find("var(") == std::string::npos && text != "initial" && !parseValue(prop, text))
                 throw StyleError(
                     fmt::format("{}:{}: malformed value \"{}\" for property \"{}\"", file, startLine, value, name));
             out.push_back({prop, {}, std::move(text), startLine, std::nullopt});
