@@ -30,6 +30,7 @@ public:
     Panel(const Panel&) = delete;
     Panel& operator=(const Panel&) = delete;
 
+    const PanelSettings& settings() const { return settings_; }
     /// Screen pixels to panel units: the panel keeps the reference's scale, mixed by `match`.
     void setScreenSize(Vec2 pixels);
     Vec2 screenSize() const { return screen_; }
