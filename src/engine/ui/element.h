@@ -128,6 +128,11 @@ public:
     void removeStyleSheet(const StyleSheet& sheet);
     const std::vector<std::shared_ptr<const StyleSheet>>& styleSheets() const { return sheets_; }
 
+    /// A picture from code (a loaded or rendered texture) in place of the sheet's background image, drawn with the
+    /// same size mode and tint; an empty reference gives the sheet's back.
+    void setBackgroundTexture(render::TextureRef texture) { backgroundTexture_ = texture; }
+    render::TextureRef backgroundTexture() const { return backgroundTexture_; }
+
     /// The style as shown now, transitions included.
     const ComputedStyle& style() const { return shown_; }
     /// Where the style is going, without transitions.
@@ -235,6 +240,7 @@ private:
 
     std::vector<Declaration> inline_;
     std::vector<std::shared_ptr<const StyleSheet>> sheets_;
+    render::TextureRef backgroundTexture_;
     ComputedStyle target_, shown_;
     bool resolvedOnce_ = false;
     bool styleDirty_ = true;

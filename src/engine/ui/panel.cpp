@@ -99,14 +99,13 @@ void paintElement(const Element& e, Painter& painter, const glm::mat3& parentMat
         }
         painter.fillRoundedRect(box, radii, s.colour(StyleProperty::BackgroundColor));
         const auto& imagePath = s.url(StyleProperty::BackgroundImage);
-        if (!imagePath.empty() && images) {
-            if (auto texture = images->texture(imagePath)) {
-                render::Rect drawn, uv;
-                fitImage(s.keyword<BackgroundSize>(StyleProperty::BackgroundSize),
-                         {static_cast<float>(texture.width), static_cast<float>(texture.height)}, paddingBox(e), drawn,
-                         uv);
-                painter.image(drawn, texture, uv, s.colour(StyleProperty::ImageTint));
-            }
+        render::TextureRef texture = e.backgroundTexture();
+        if (!texture && !imagePath.empty() && images) texture = images->texture(imagePath);
+        if (texture) {
+            render::Rect drawn, uv;
+            fitImage(s.keyword<BackgroundSize>(StyleProperty::BackgroundSize),
+                     {static_cast<float>(texture.width), static_cast<float>(texture.height)}, paddingBox(e), drawn, uv);
+            painter.image(drawn, texture, uv, s.colour(StyleProperty::ImageTint));
         }
         painter.strokeRoundedRect(box, radii, {b.border[0], b.border[1], b.border[2], b.border[3]},
                                   s.colour(StyleProperty::BorderColor));
