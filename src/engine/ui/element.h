@@ -193,7 +193,7 @@ public:
     /// Animates a value from `from` to `to` over `durationMs`, calling `apply` each frame.
     template <class T>
     Handle<ValueAnimation> animate(T from, T to, double durationMs, std::function<void(const T&)> apply,
-                                   TimingFunction easing = TimingFunction::EaseOut) {
+                                   TimingFunction easing = TimingFunction::OutQuad) {
         return startAnimation(durationMs, easing,
                               [from, to, apply = std::move(apply)](float t) { apply(blendValue(from, to, t)); });
     }

@@ -233,3 +233,35 @@ TEST_F(StyleTest, ErrorsNameFileLineAndProperty) {
 
 }  // namespace
 }  // namespace vesk::ui
+
+namespace vesk::ui {
+namespace {
+
+TEST(Easing, NamedCurvesStartAndEndInPlace) {
+    struct Case {
+        TimingFunction f;
+        float t, expected;
+    };
+    for (const auto& c : std::vector<Case>{
+             {TimingFunction::Linear, 0.3f, 0.3f},
+             {TimingFunction::OutQuad, 0.5f, 0.75f},
+             {TimingFunction::InOutQuad, 0.25f, 0.125f},
+             {TimingFunction::OutCubic, 0.5f, 0.875f},
+             {TimingFunction::OutSine, 0.5f, 0.70711f},
+             {TimingFunction::InOutSine, 0.5f, 0.5f},
+             {TimingFunction::EaseInOut, 0.5f, 0.5f},
+         }) {
+        SCOPED_TRACE(enumName(c.f));
+        EXPECT_NEAR(ease(c.f, c.t), c.expected, 1e-3f);
+    }
+    for (auto f : enumValues<TimingFunction>()) {
+        SCOPED_TRACE(enumName(f));
+        EXPECT_NEAR(ease(f, 0), 0, 1e-4f);
+        EXPECT_NEAR(ease(f, 1), 1, 1e-4f);
+    }
+    EXPECT_GT(ease(TimingFunction::OutBack, 0.7f), 1.0f) << "it overshoots before it settles";
+    EXPECT_EQ(parseKeyword<TimingFunction>("out-sine"), TimingFunction::OutSine);
+}
+
+}  // namespace
+}  // namespace vesk::ui
