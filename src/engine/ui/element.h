@@ -221,6 +221,7 @@ private:
     Handle<ValueAnimation> startAnimation(double durationMs, TimingFunction easing, std::function<void(float)> step);
     static float blendValue(float a, float b, float t) { return a + (b - a) * t; }
     static Vec2 blendValue(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+    static Vec3 blendValue(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
     static Colour blendValue(const Colour& a, const Colour& b, float t) { return std::get<Colour>(blend(a, b, t)); }
     void setPanel(Panel* panel);
     void attachedToPanel();
