@@ -21,6 +21,15 @@ Bin& bin() {
     return b;
 }
 
+/// Calls a signal of the app's; an exception ends that call only, and is reported.
+void told(const Signal<>& signal, const char* where) {
+    try {
+        signal();
+    } catch (...) {
+        reportUnhandled(std::current_exception(), where);
+    }
+}
+
 }  // namespace
 
 void binDocument(std::unique_ptr<Document> document) {
@@ -448,7 +457,7 @@ void Element::setPanel(Panel* panel) {
         // while detached starts from the style the element left with.
         panel->resolveAttached(*this);
         markLayoutDirty();
-        for (auto* e : subtree) e->attached();
+        for (auto* e : subtree) told(e->attached, "attach handler");
     }
 }
 
@@ -467,7 +476,7 @@ void Element::detachingFromPanel() {
     std::vector<Element*> subtree{this};
     forEachDescendant([&](Element& e) { subtree.push_back(&e); });
     for (auto* e : subtree) panel_->elementDetaching(*e);
-    for (auto* e : subtree) e->detached();
+    for (auto* e : subtree) told(e->detached, "detach handler");
 }
 
 }  // namespace vesk::ui
