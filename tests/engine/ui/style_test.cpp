@@ -56,6 +56,8 @@ TEST_F(StyleTest, CascadeBySpecificityThenOrderThenInline) {
         .card { background-color: red; border-width: 2px; }
         Element { background-color: lime; }
         .card { border-width: 3px; }
+        Element, #card { border-color: red; }
+        .card { border-color: blue; }
     )");
     auto& e = box(root, {}, "card");
     e.addClass("card");
@@ -64,6 +66,8 @@ TEST_F(StyleTest, CascadeBySpecificityThenOrderThenInline) {
     EXPECT_EQ(background(e), kBlue);
     EXPECT_EQ(background(plain), kLime);
     EXPECT_EQ(e.style().length(StyleProperty::BorderLeftWidth), Length::px(3));
+    EXPECT_EQ(e.style().colour(StyleProperty::BorderColor), kRed) << "a rule weighs as its most specific selector";
+    EXPECT_EQ(plain.style().colour(StyleProperty::BorderColor), kRed);
 
     e.setStyle(StyleProperty::BackgroundColor, kRed);
     e.setStyle("margin", "4px 8px");

@@ -21,14 +21,25 @@ std::vector<Match> matchingRules(const Element& e) {
     const Document* doc = e.document();
     if (!doc) return matches;
     int order = 0;
+    std::vector<StyleSheet::SelectorRef> candidates;
     auto collect = [&](const StyleSheet& sheet) {
-        for (const auto& rule : sheet.rules()) {
-            int best = -1;
-            for (const auto& selector : rule.selectors)
-                if (selector.specificity > best && selector.matches(e)) best = selector.specificity;
-            if (best >= 0) matches.push_back({best, order, &rule.declarations});
-            ++order;
+        candidates.clear();
+        sheet.candidates(e, candidates);
+        // A rule that matches by several selectors counts once, with the most specific of them.
+        std::size_t first = matches.size();
+        for (auto [r, k] : candidates) {
+            const auto& rule = sheet.rules()[r];
+            const auto& selector = rule.selectors[k];
+            if (!selector.matches(e)) continue;
+            int ruleOrder = order + static_cast<int>(r);
+            auto same = std::find_if(matches.begin() + static_cast<std::ptrdiff_t>(first), matches.end(),
+                                     [&](const Match& m) { return m.order == ruleOrder; });
+            if (same == matches.end())
+                matches.push_back({selector.specificity, ruleOrder, &rule.declarations});
+            else
+                same->specificity = std::max(same->specificity, selector.specificity);
         }
+        order += static_cast<int>(sheet.rules().size());
     };
     for (const auto& sheet : doc->styleSheets()) collect(*sheet);
     // An element's own sheets style its subtree, and the nearer element's win over the farther's.

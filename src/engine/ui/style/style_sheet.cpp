@@ -218,7 +218,35 @@ std::shared_ptr<StyleSheet> StyleSheet::parse(std::string_view text, std::string
         sheet->rules_.push_back(std::move(rule));
         i = close + 1;
     }
+    sheet->index();
     return sheet;
+}
+
+void StyleSheet::index() {
+    for (std::uint32_t r = 0; r < rules_.size(); ++r) {
+        for (std::uint32_t k = 0; k < rules_[r].selectors.size(); ++k) {
+            const auto& last = rules_[r].selectors[k].parts.back();
+            SelectorRef ref{r, k};
+            if (!last.name.empty())
+                byName_[last.name].push_back(ref);
+            else if (!last.classes.empty())
+                byClass_[last.classes.front()].push_back(ref);
+            else if (!last.type.empty() && last.type != "*")
+                byType_[last.type].push_back(ref);
+            else
+                anyElement_.push_back(ref);
+        }
+    }
+}
+
+void StyleSheet::candidates(const Element& element, std::vector<SelectorRef>& out) const {
+    auto add = [&](const auto& map, std::string_view key) {
+        if (auto it = map.find(key); it != map.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+    };
+    if (!element.name().empty()) add(byName_, element.name());
+    for (const auto& c : element.classes()) add(byClass_, c);
+    add(byType_, element.typeName());
+    out.insert(out.end(), anyElement_.begin(), anyElement_.end());
 }
 
 namespace {
