@@ -37,7 +37,8 @@ void Panel::setScreenSize(Vec2 pixels) {
     screen_ = pixels;
     float byWidth = std::log(pixels.x / settings_.referenceSize.x);
     float byHeight = std::log(pixels.y / settings_.referenceSize.y);
-    scale_ = std::exp(byWidth * (1 - settings_.match) + byHeight * settings_.match);
+    float match = std::clamp(settings_.match, 0.0f, 1.0f);
+    scale_ = std::exp(byWidth * (1 - match) + byHeight * match);
     layoutDirty_ = true;
 }
 
