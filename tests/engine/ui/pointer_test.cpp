@@ -112,6 +112,31 @@ TEST_F(PointerTest, CaptureSendsEventsToTheCapturingElementEvenAnother) {
     EXPECT_FALSE(knob.hasPointerCapture(0));
 }
 
+TEST_F(PointerTest, FingersKeepTheirOwnCaptures) {
+    auto& wheel = at(root, 0, 0, 100, 100, "wheel");
+    auto& pedal = at(root, 500, 0, 100, 100, "pedal");
+    std::vector<std::string> moves;
+    for (auto* e : {&wheel, &pedal}) {
+        connections += e->on(T::Down, [](PointerEvent& ev) { ev.currentTarget->capturePointer(ev.pointerId); });
+        connections += e->on(T::Move, [&moves](PointerEvent& ev) {
+            moves.push_back(fmt::format("{}:{}", ev.currentTarget->name(), ev.pointerId));
+        });
+        listen(*e, T::Cancel);
+    }
+    frame();
+    finger(PointerAction::Down, {50, 50}, 1);
+    finger(PointerAction::Down, {550, 50}, 2);
+    finger(PointerAction::Move, {900, 900}, 1);
+    finger(PointerAction::Move, {300, 300}, 2);
+    EXPECT_EQ(moves, (std::vector<std::string>{"wheel:1", "pedal:2"}));
+    pedal.setStyle("display", "none");
+    frame();
+    EXPECT_EQ(log, std::vector<std::string>{"pedal:Cancel"});
+    EXPECT_TRUE(wheel.hasPointerCapture(1));
+    finger(PointerAction::Move, {910, 900}, 1);
+    EXPECT_EQ(moves.back(), "wheel:1");
+}
+
 TEST_F(PointerTest, CapturingElementHearsCancelWhenHiddenRemovedOrFocusIsLost) {
     struct Case {
         std::string name;
