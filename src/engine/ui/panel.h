@@ -77,6 +77,8 @@ public:
     Element* focusedElement() const { return focus_.get(); }
     void setFocus(Element* element);
 
+    /// The element that now takes keys and text, or null; the app starts the keyboard and input method for it.
+    Signal<Element*> focusChanged;
     Signal<const KeyInput&> keyDown;
     Signal<const KeyInput&> keyUp;
     /// Once a press of Escape (the phone's Back), not for its repeats.

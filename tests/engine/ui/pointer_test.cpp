@@ -312,12 +312,16 @@ TEST_F(PointerTest, FocusedElementTakesTextAndComposition) {
     std::string typed;
     auto a = field.textInput.connect([&](const TextInput& t) { typed += t.text; });
     auto b = field.composition.connect([&](const CompositionInput& t) { typed += "[" + t.text + "]"; });
+    std::vector<Element*> focusedOn;
+    auto c = panel.focusChanged.connect([&](Element* e) { focusedOn.push_back(e); });
     panel.handle(TextInput{"lost"});
     field.focus();
     EXPECT_TRUE(has(field.pseudoStates(), PseudoState::Focus));
     panel.handle(CompositionInput{"xue", 3, 0});
     panel.handle(TextInput{"学"});
     EXPECT_EQ(typed, "[xue]学");
+    field.destroy();
+    EXPECT_EQ(focusedOn, (std::vector<Element*>{&field, nullptr})) << "a removed element lets go of the focus";
 }
 
 TEST(PanelScale, MatchesHalfWidthHalfHeight) {

@@ -62,6 +62,7 @@ void Panel::setFocus(Element* element) {
     focus_ = Handle<Element>(element);
     if (old) old->setPseudoState(PseudoState::Focus, false);
     if (element) element->setPseudoState(PseudoState::Focus, true);
+    guarded("focus handler", [&] { focusChanged(element); });
 }
 
 void Panel::elementDetaching(Element& element) {
