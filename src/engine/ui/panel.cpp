@@ -78,11 +78,14 @@ void Panel::update(double deltaSeconds) {
     resolveStyles();
     advanceTransitions();
     checkCaptures();
+    bool laidOut = false;
     for (int pass = 0; pass < kMaxLayoutPasses && (layoutDirty_ || styleDirty_); ++pass) {
         resolveStyles();
         if (!layoutDirty_) break;
         layoutPass();
+        laidOut = true;
     }
+    if (laidOut) followMouse();
     resolveStyles();
     if (layoutDirty_)
         log::warn("the UI's layout did not settle in {} passes; geometry handlers keep changing it", kMaxLayoutPasses);

@@ -102,6 +102,7 @@ private:
     void layoutPass();
     void checkCaptures();
     void updateStates();
+    void followMouse();
     void track(Element& element) { timed_.emplace_back(&element); }
 
     PanelSettings settings_;

@@ -254,6 +254,17 @@ TEST_F(PointerTest, AHoveringMouseIsNoFinger) {
     EXPECT_FALSE(has(e.pseudoStates(), PseudoState::Hover));
     EXPECT_EQ(log, std::vector<std::string>{"e:Leave"});
 
+    // A popup opened under the resting mouse takes the hover.
+    mouse(PointerAction::Move, {50, 50});
+    auto& popup = at(root, 0, 0, 100, 100, "popup");
+    frame();
+    EXPECT_TRUE(has(popup.pseudoStates(), PseudoState::Hover));
+    EXPECT_FALSE(has(e.pseudoStates(), PseudoState::Hover));
+    EXPECT_EQ(log, (std::vector<std::string>{"e:Leave", "e:Leave"}));
+    popup.destroy();
+    mouse(PointerAction::Leave, {50, 50});
+    log.clear();
+
     // A finger hovers nothing until it touches, and moves only while it does.
     finger(PointerAction::Move, {50, 50}, 1);
     EXPECT_FALSE(has(e.pseudoStates(), PseudoState::Hover));
@@ -261,7 +272,7 @@ TEST_F(PointerTest, AHoveringMouseIsNoFinger) {
     EXPECT_TRUE(has(e.pseudoStates(), PseudoState::Hover | PseudoState::Active));
     finger(PointerAction::Up, {50, 50}, 1);
     EXPECT_FALSE(has(e.pseudoStates(), PseudoState::Hover));
-    EXPECT_EQ(pressed, std::vector<bool>{false});
+    EXPECT_EQ(pressed, (std::vector<bool>{false, false}));
 }
 
 TEST_F(PointerTest, PickingSkipsIgnoredInvisibleAndClippedAndTakesTheTopDocument) {

@@ -240,6 +240,19 @@ void Panel::handle(const InputEvent& event) {
         event);
 }
 
+void Panel::followMouse() {
+    // What lies under a resting mouse changes when the boxes move: it hovers the new element and leaves the old.
+    auto it = pointers_.find(kMousePointer);
+    if (it == pointers_.end() || !it->second->inWindow) return;
+    Pointer& p = *it->second;
+    Element* hit = pick(p.position);
+    Element* previous = p.over.get();
+    if (hit == previous) return;
+    p.over = Handle<Element>(hit);
+    if (previous) sendTo(*previous, PointerEventType::Leave, p, kMousePointer, {});
+    updateStates();
+}
+
 void Panel::updateStates() {
     // Hover: under a mouse in the window, or under a finger that touches; active: where a press began.
     std::vector<Element*> hovered, active;
