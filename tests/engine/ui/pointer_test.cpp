@@ -224,6 +224,9 @@ TEST_F(PointerTest, ClickNeedsDownAndUpOnOneElementWithinTheLimit) {
     }
     (void)label;
     log.clear();
+    panel.handle(PointerInput{PointerAction::Down, kMousePointer, {100, 50}, true, 2});
+    panel.handle(PointerInput{PointerAction::Up, kMousePointer, {100, 50}, true, 2});
+    EXPECT_TRUE(log.empty()) << "a right click is no click";
     button.setEnabled(false);
     tap({100, 50});
     EXPECT_TRUE(log.empty()) << "a disabled button takes no click";

@@ -149,7 +149,7 @@ void Panel::handlePointer(const PointerInput& input) {
             p->pressed = true;
             p->downTarget = Handle<Element>(target);
             p->downPosition = position;
-            p->clickAllowed = target != nullptr;
+            p->clickAllowed = target != nullptr && input.button == 0;  // only the primary button clicks
             if (target) sendTo(*target, PointerEventType::Down, *p, id, {});
             break;
         }
