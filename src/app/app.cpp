@@ -1,16 +1,20 @@
 #include "app/app.h"
 
 #include "content/dev/engine_scene.h"
+#include "content/dev/kit_scene.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/preferences.h"
 #include "engine/ui/text/font_library.h"
+#include "engine/ui/widgets/widgets.h"
 #include "foundation/audio/start_end_audio.h"
 #include "foundation/data/data_asset_loaders.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
+#include "foundation/ui/kit.h"
+#include "foundation/ui/plain_elements.h"
 
 namespace vesk::app {
 
@@ -19,6 +23,9 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     assets_ = std::make_unique<assets::AssetStore>(assets::findAssetRoot());
     assets::AssetStore::setMain(assets_.get());
     registerDataLoaders(*assets_);
+    ui::registerSpriteLoader(*assets_);
+    ui::registerWidgets();
+    ui::registerKit();
     auto fonts = text::findFonts();
     if (!fonts.fonts) throw std::runtime_error(fonts.error);
     display_ = std::make_unique<Display>(options_.width, options_.height, !interactive, *fonts.fonts);
@@ -60,10 +67,14 @@ void App::registerScenes() {
         content::buildEngineGround(s);
         co_return;
     });
+    world().registerScene("kit", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildKitScene(s);
+        co_return;
+    });
 }
 
 std::vector<std::string> App::developerScenes() const {
-    return {"empty"};
+    return {"empty", "kit"};
 }
 
 bool App::openScene(const std::string& name) {
