@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
@@ -36,6 +37,18 @@ void App::registerScenes() {
         content::buildEngineGround(s);
         co_return;
     });
+    for (auto [name, view] : {std::pair{"cars", content::CarsView::Overview},
+                              std::pair{"cars-out", content::CarsView::SaloonOut},
+                              std::pair{"cars-seat", content::CarsView::SaloonSeat},
+                              std::pair{"cars-seat-left", content::CarsView::SaloonLeft},
+                              std::pair{"cars-lorry", content::CarsView::LorryOut},
+                              std::pair{"cars-lorry-seat", content::CarsView::LorrySeat},
+                              std::pair{"cars-finish", content::CarsView::SaloonFinish}}) {
+        world().registerScene(name, [view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::buildCarsScene(s, view);
+            co_return;
+        });
+    }
 }
 
 std::vector<std::string> App::developerScenes() const {
