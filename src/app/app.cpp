@@ -37,13 +37,13 @@ void App::registerScenes() {
         content::buildEngineGround(s);
         co_return;
     });
-    for (auto [name, view] : {std::pair{"cars", content::CarsView::Overview},
-                              std::pair{"cars-out", content::CarsView::SaloonOut},
-                              std::pair{"cars-seat", content::CarsView::SaloonSeat},
-                              std::pair{"cars-seat-left", content::CarsView::SaloonLeft},
-                              std::pair{"cars-lorry", content::CarsView::LorryOut},
-                              std::pair{"cars-lorry-seat", content::CarsView::LorrySeat},
-                              std::pair{"cars-finish", content::CarsView::SaloonFinish}}) {
+    for (auto [name, view] :
+         {std::pair{"cars", content::CarsView::Overview}, std::pair{"cars-out", content::CarsView::SaloonOut},
+          std::pair{"cars-seat", content::CarsView::SaloonSeat},
+          std::pair{"cars-seat-left", content::CarsView::SaloonLeft},
+          std::pair{"cars-lorry", content::CarsView::LorryOut},
+          std::pair{"cars-lorry-seat", content::CarsView::LorrySeat},
+          std::pair{"cars-finish", content::CarsView::SaloonFinish}}) {
         world().registerScene(name, [view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
             content::buildCarsScene(s, view);
             co_return;

@@ -55,7 +55,8 @@ constexpr float kHeadLampIntensity = 2.5f;  // of the sun's 1
 constexpr float kHeadLampDip = 4.0f;        // degrees the beams point down
 constexpr float kTyreWidth = 0.205f;        // m
 constexpr float kRimShare = 0.62f;          // of the wheel radius
-constexpr int kTyreSegments = 20;
+constexpr int kTyreSegments = 18;
+constexpr int kRimSegments = 12;
 constexpr int kRimSpokes = 5;
 constexpr float kPanelGap = 0.006f;  // m, door shut lines
 constexpr float kProud = 0.004f;     // m that trim stands off the panel it sits on
@@ -180,7 +181,7 @@ void box(MeshBuilder& b, Vec3 centre, Vec3 size, Vec4 colour, Vec3 eulerDegrees 
 }
 
 void roundedBox(MeshBuilder& b, Vec3 centre, Vec3 size, float radius, Vec4 colour, Vec3 eulerDegrees = Vec3(0),
-                int segments = 2) {
+                int segments = 1) {
     b.colour(colour).place(Transform{centre, quatFromEuler(eulerDegrees)});
     b.roundedBox(size, radius, segments);
 }
@@ -294,19 +295,19 @@ MeshData roadWheel(float radius, float width, float outward, bool dual) {
         b.colour(kRubber).place(Transform{{off, 0, 0}, axleX});
         b.cylinder(radius, width, kTyreSegments);
         b.colour(kAlloy).place(Transform{{off, 0, 0}, axleX});
-        b.cylinder(rim, width + 0.01f, 16);
+        b.cylinder(rim, width + 0.01f, kRimSegments);
     }
     const float face = outward * ((dual ? width * 0.52f : 0.0f) + width / 2 + 0.012f);
     for (int i = 0; i < kRimSpokes; ++i) {
         float a = 2 * kPi * static_cast<float>(i) / kRimSpokes;
         Vec3 dir{0, std::sin(a), std::cos(a)};
-        beam(b, Vec3(face, 0, 0) + dir * (rim * 0.2f), Vec3(face, 0, 0) + dir * (rim * 0.95f), {0.02f, 0.055f},
-             kChrome, Vec3(1, 0, 0));
+        beam(b, Vec3(face, 0, 0) + dir * (rim * 0.2f), Vec3(face, 0, 0) + dir * (rim * 0.95f), {0.02f, 0.055f}, kChrome,
+             Vec3(1, 0, 0));
     }
     b.colour(kChrome).place(Transform{{face, 0, 0}, axleX});
     b.cylinder(rim * 0.22f, 0.03f, 10);
     b.colour(kTrim).place(Transform{{face * 0.98f, 0, 0}, axleX});
-    b.cylinder(rim * 0.97f, 0.012f, 16, true);
+    b.cylinder(rim * 0.97f, 0.012f, kRimSegments, true);
     return b.take();
 }
 
@@ -387,7 +388,8 @@ void addSteeringWheel(scene::SceneObject& root, const Materials& m, Vec3 at, flo
 
 /// The roof sign: a lit box on two feet with the words on its front and back.
 void roofSign(MeshBuilder& dark, MeshData& faces, Vec3 base, Vec3 size) {
-    for (float side : {-1.0f, 1.0f}) box(dark, base + Vec3(side * size.x * 0.35f, 0.02f, 0), {0.05f, 0.04f, 0.2f}, kTrim);
+    for (float side : {-1.0f, 1.0f})
+        box(dark, base + Vec3(side * size.x * 0.35f, 0.02f, 0), {0.05f, 0.04f, 0.2f}, kTrim);
     Vec3 c = base + Vec3(0, 0.04f + size.y / 2, 0);
     box(dark, c, size - Vec3(0.004f), kTrim);
     Vec3 h = size * 0.5f;
@@ -396,8 +398,8 @@ void roofSign(MeshBuilder& dark, MeshData& faces, Vec3 base, Vec3 size) {
         float z = c.z + side * (h.z + kProud);
         float x0 = -side * h.x, x1 = side * h.x;
         auto base0 = static_cast<std::uint32_t>(faces.positions.size());
-        Vec3 corners[4] = {{c.x + x0, c.y - h.y, z}, {c.x + x1, c.y - h.y, z}, {c.x + x1, c.y + h.y, z},
-                           {c.x + x0, c.y + h.y, z}};
+        Vec3 corners[4] = {
+            {c.x + x0, c.y - h.y, z}, {c.x + x1, c.y - h.y, z}, {c.x + x1, c.y + h.y, z}, {c.x + x0, c.y + h.y, z}};
         Vec2 uv[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
         for (int i = 0; i < 4; ++i) {
             faces.positions.push_back(corners[i]);
@@ -415,8 +417,7 @@ void roofSign(MeshBuilder& dark, MeshData& faces, Vec3 base, Vec3 size) {
 }
 
 /// Lamp glow and the beams, on the object the car shows when the headlights are on.
-void headLamps(scene::SceneObject& root, const Materials& m, Vec3 left, Vec3 right, Vec3 lensSize,
-               std::size_t& count) {
+void headLamps(scene::SceneObject& root, const Materials& m, Vec3 left, Vec3 right, Vec3 lensSize, std::size_t& count) {
     auto* lamp = root.child("HeadLight");
     if (!lamp) return;
     MeshBuilder b;
@@ -477,13 +478,13 @@ CarLooks addSaloonLooks(scene::SceneObject& root, const SaloonLooks& looks) {
     const float f = p.frontZ, r = p.backZ, hw = p.halfWidth;
     const float rad = p.wheelRadius;
     const float zf = p.hubs[0].z, zr = p.hubs[2].z;
-    const float bottom = 0.27f;              // m, sill height
-    const float arch = rad + 0.075f;         // m, arch radius
-    const float bonnetY = p.bonnetEdge.y;    // the bonnet's height at its edge mark
+    const float bottom = 0.27f;            // m, sill height
+    const float arch = rad + 0.075f;       // m, arch radius
+    const float bonnetY = p.bonnetEdge.y;  // the bonnet's height at its edge mark
     const float bonnetZ = p.bonnetEdge.z;
-    const float screenZ = p.wiperRoot.z;     // the windscreen meets the bonnet at the wiper roots
+    const float screenZ = p.wiperRoot.z;  // the windscreen meets the bonnet at the wiper roots
     const float screenY = p.wiperRoot.y - 0.03f;
-    const float bootZ = r + 0.62f;           // where the back window meets the boot
+    const float bootZ = r + 0.62f;  // where the back window meets the boot
     const float bootY = 0.97f;
     const float roofY = looks.height - 0.03f;
     const float roofFront = p.eye.z + 0.15f;  // the top of the windscreen, just ahead of the driver's head
@@ -520,8 +521,8 @@ CarLooks addSaloonLooks(scene::SceneObject& root, const SaloonLooks& looks) {
     shell.place(Mat4(1)).add(liners);
 
     // Bumpers round the corners; dark lips, grille and plates.
-    roundedBox(shell, {0, bottom + 0.17f, f - 0.13f}, {2 * hw + 0.02f, 0.3f, 0.3f}, 0.1f, looks.paint);
-    roundedBox(shell, {0, bottom + 0.17f, r + 0.13f}, {2 * hw + 0.02f, 0.3f, 0.3f}, 0.1f, looks.paint);
+    roundedBox(shell, {0, bottom + 0.17f, f - 0.13f}, {2 * hw + 0.02f, 0.3f, 0.3f}, 0.1f, looks.paint, Vec3(0), 2);
+    roundedBox(shell, {0, bottom + 0.17f, r + 0.13f}, {2 * hw + 0.02f, 0.3f, 0.3f}, 0.1f, looks.paint, Vec3(0), 2);
     box(shell, {0, bottom + 0.05f, f - 0.08f}, {2 * hw - 0.2f, 0.07f, 0.25f}, kTrim);
     box(shell, {0, bottom + 0.05f, r + 0.08f}, {2 * hw - 0.2f, 0.07f, 0.25f}, kTrim);
     roundedBox(shell, {0, 0.6f, f + 0.004f}, {0.72f, 0.12f, 0.04f}, 0.02f, kTrim);
@@ -533,8 +534,8 @@ CarLooks addSaloonLooks(scene::SceneObject& root, const SaloonLooks& looks) {
     for (float side : {-1.0f, 1.0f}) {
         box(shell, {side * (hw + kProud), stripeY, (f + r) / 2 - 0.05f}, {0.004f, 0.06f, f - r - 1.0f}, looks.stripe);
         for (float z : {screenZ - 0.05f, p.eye.z - 0.35f, roofBack - 0.2f})
-            box(shell, {side * (hw + kProud), (bottom + bootY) / 2 + 0.02f, z}, {0.004f, bootY - bottom - 0.1f, kPanelGap},
-                kTrim);
+            box(shell, {side * (hw + kProud), (bottom + bootY) / 2 + 0.02f, z},
+                {0.004f, bootY - bottom - 0.1f, kPanelGap}, kTrim);
         for (float z : {p.eye.z - 0.5f, roofBack - 0.35f})
             box(shell, {side * (hw + 0.012f), 0.86f, z}, {0.02f, 0.03f, 0.14f}, kChrome);
     }
@@ -544,8 +545,8 @@ CarLooks addSaloonLooks(scene::SceneObject& root, const SaloonLooks& looks) {
     for (Vec3 h : {p.headLightLeft, p.headLightRight}) {
         Vec3 at{h.x, std::min(h.y, bonnetY - 0.16f), f - 0.06f};
         roundedBox(shell, at, headLens, 0.03f, kHeadLens, {-18, 0, 0});
-        roundedBox(shell, at + Vec3(h.x > 0 ? 0.2f : -0.2f, -0.02f, -0.04f), {0.06f, 0.06f, 0.1f}, 0.02f, kIndicatorLens,
-                   {-18, 0, 0});
+        roundedBox(shell, at + Vec3(h.x > 0 ? 0.2f : -0.2f, -0.02f, -0.04f), {0.06f, 0.06f, 0.1f}, 0.02f,
+                   kIndicatorLens, {-18, 0, 0});
     }
 
     // Wipers lie on the foot of the windscreen from their roots across to the left.
@@ -569,12 +570,12 @@ CarLooks addSaloonLooks(scene::SceneObject& root, const SaloonLooks& looks) {
     shell.place(Mat4(1)).add(roof);
     for (float side : {-1.0f, 1.0f}) {
         Vec2 pillar{0.07f, 0.05f};
-        beam(shell, st[0].beltPoint(side), st[1].topPoint(side), pillar, looks.paint);               // A
+        beam(shell, st[0].beltPoint(side), st[1].topPoint(side), pillar, looks.paint);  // A
         Vec3 bBottom{side * beltHalf, (screenY + bootY) / 2, p.eye.z - 0.38f};
-        beam(shell, bBottom, Vec3(side * topHalf, roofY, p.eye.z - 0.34f), {0.05f, 0.1f}, kTrim);   // B
-        beam(shell, st[2].topPoint(side), st[3].beltPoint(side), {0.16f, 0.05f}, looks.paint);      // C
-        beam(shell, st[0].beltPoint(side), st[3].beltPoint(side), {0.03f, 0.03f}, kTrim);           // belt trim
-        beam(shell, st[1].topPoint(side), st[2].topPoint(side), {0.04f, 0.04f}, looks.paint);       // roof rail
+        beam(shell, bBottom, Vec3(side * topHalf, roofY, p.eye.z - 0.34f), {0.05f, 0.1f}, kTrim);  // B
+        beam(shell, st[2].topPoint(side), st[3].beltPoint(side), {0.16f, 0.05f}, looks.paint);     // C
+        beam(shell, st[0].beltPoint(side), st[3].beltPoint(side), {0.03f, 0.03f}, kTrim);          // belt trim
+        beam(shell, st[1].topPoint(side), st[2].topPoint(side), {0.04f, 0.04f}, looks.paint);      // roof rail
     }
     beam(shell, st[1].topPoint(-1), st[1].topPoint(1), {0.05f, 0.04f}, looks.paint, kForward);  // header rail
 
@@ -607,8 +608,8 @@ CarLooks addSaloonLooks(scene::SceneObject& root, const SaloonLooks& looks) {
     const float dashTop = screenY - 0.1f;
     roundedBox(cabin, {0, dashTop - 0.12f, (dashBack + screenZ) / 2}, {2 * beltHalf - 0.04f, 0.26f, screenZ - dashBack},
                0.06f, kDash);
-    box(cabin, {0, dashTop + 0.005f, (dashBack + screenZ) / 2 + 0.04f}, {2 * beltHalf - 0.06f, 0.01f, screenZ - dashBack - 0.1f},
-        kDashTop);
+    box(cabin, {0, dashTop + 0.005f, (dashBack + screenZ) / 2 + 0.04f},
+        {2 * beltHalf - 0.06f, 0.01f, screenZ - dashBack - 0.1f}, kDashTop);
     const Vec3 hood{p.eye.x, dashTop + 0.03f, dashBack + 0.14f};
     roundedBox(cabin, hood, {0.42f, 0.09f, 0.2f}, 0.04f, kDashTop);
     for (float dx : {-0.09f, 0.09f})
@@ -621,16 +622,17 @@ CarLooks addSaloonLooks(scene::SceneObject& root, const SaloonLooks& looks) {
     float barLength = looks.gate == ManualGearType::H ? 0.088f : 0.13f;
     box(cabin, {looks.gate == ManualGearType::H ? 0.0f : 0.02f, 0.617f, dashBack - 0.3f}, {barLength, 0.004f, 0.006f},
         kGaugeMark);
-    if (looks.gate == ManualGearType::T) box(cabin, {0.084f, 0.617f, dashBack - 0.33f}, {0.006f, 0.004f, 0.06f}, kGaugeMark);
+    if (looks.gate == ManualGearType::T)
+        box(cabin, {0.084f, 0.617f, dashBack - 0.33f}, {0.006f, 0.004f, 0.06f}, kGaugeMark);
     beam(cabin, {0, 0.61f, dashBack - 0.3f}, {0, 0.76f, dashBack - 0.33f}, {0.018f, 0.018f}, kTrim);
     cabin.colour(kTrim).place(Transform{{0, 0.78f, dashBack - 0.335f}});
     cabin.sphere(0.032f, 10, 6);
     for (float side : {-1.0f, 1.0f}) {
         float x = side * (beltHalf - 0.03f);
-        box(cabin, {x, (bottom + screenY) / 2 + 0.08f, (screenZ + roofBack) / 2}, {0.05f, screenY - bottom - 0.18f, screenZ - roofBack},
-            kUpholstery);
-        box(cabin, {x - side * 0.02f, screenY - 0.02f, (screenZ + roofBack) / 2}, {0.09f, 0.04f, screenZ - roofBack - 0.05f},
-            kDash);
+        box(cabin, {x, (bottom + screenY) / 2 + 0.08f, (screenZ + roofBack) / 2},
+            {0.05f, screenY - bottom - 0.18f, screenZ - roofBack}, kUpholstery);
+        box(cabin, {x - side * 0.02f, screenY - 0.02f, (screenZ + roofBack) / 2},
+            {0.09f, 0.04f, screenZ - roofBack - 0.05f}, kDash);
         box(cabin, {x - side * 0.06f, 0.8f, p.eye.z + 0.25f}, {0.04f, 0.05f, 0.28f}, kDash);  // arm rest
     }
     for (float x : {p.eye.x, -p.eye.x}) {
@@ -659,16 +661,14 @@ CarLooks addLorryLooks(scene::SceneObject& root, const LorryLooks& looks) {
     const float rad = p.wheelRadius;
     const float zf = p.hubs[0].z, zr = p.hubs[2].z;
     const float cabBack = f - looks.cabLength;
-    const float belt = p.eye.y - 0.4f;   // the cab's window line
+    const float belt = p.eye.y - 0.4f;  // the cab's window line
     const float cabBottom = rad * 2 + 0.1f;
     const float roofY = looks.height - 0.04f;
     const float cabHalf = hw - 0.04f;
 
     MeshBuilder shell, mirrors;
     // The lower cab: its front face and doors up to the window line, over the front wheels.
-    std::vector<Vec2> cab{{cabBack, cabBottom},
-                          {zf - rad - 0.12f, cabBottom},
-                          {zf - rad - 0.12f, cabBottom - 0.15f}};
+    std::vector<Vec2> cab{{cabBack, cabBottom}, {zf - rad - 0.12f, cabBottom}, {zf - rad - 0.12f, cabBottom - 0.15f}};
     archPoints(cab, zf, rad, rad + 0.12f, cabBottom - 0.15f, 8, false);
     cab.push_back({zf + rad + 0.12f, 0.55f});
     cab.push_back({f - 0.02f, 0.55f});
@@ -690,7 +690,8 @@ CarLooks addLorryLooks(scene::SceneObject& root, const LorryLooks& looks) {
         box(shell, {side * (cabHalf + kProud), belt - 0.55f, (cabBack + f) / 2}, {0.004f, 0.1f, f - cabBack - 0.05f},
             kGaugeMark);
         box(shell, {side * (cabHalf - 0.1f), 0.42f, zf + rad + 0.35f}, {0.25f, 0.04f, 0.35f}, kTrim);
-        box(shell, {side * (cabHalf + kProud), (cabBottom + belt) / 2, f - 1.05f}, {0.004f, belt - cabBottom, kPanelGap}, kTrim);
+        box(shell, {side * (cabHalf + kProud), (cabBottom + belt) / 2, f - 1.05f},
+            {0.004f, belt - cabBottom, kPanelGap}, kTrim);
     }
 
     // The upper cab: a near-upright windscreen, door windows, a closed back wall with a small window.
@@ -719,8 +720,8 @@ CarLooks addLorryLooks(scene::SceneObject& root, const LorryLooks& looks) {
         shell.add(panel);
         beam(shell, st[0].beltPoint(side), st[1].topPoint(side), {0.08f, 0.06f}, looks.cab);
         beam(shell, st[2].topPoint(side), st[3].beltPoint(side), {0.08f, 0.06f}, looks.cab);
-        beam(shell, {side * cabHalf, belt, f - 1.05f}, {side * (cabHalf - 0.08f), roofY - 0.02f, f - 1.05f}, {0.06f, 0.06f},
-             looks.cab);
+        beam(shell, {side * cabHalf, belt, f - 1.05f}, {side * (cabHalf - 0.08f), roofY - 0.02f, f - 1.05f},
+             {0.06f, 0.06f}, looks.cab);
         beam(shell, st[0].beltPoint(side), st[3].beltPoint(side), {0.04f, 0.04f}, kTrim);
         doorMirror(mirrors, side < 0 ? p.mirrorLeft : p.mirrorRight, side, cabHalf, kTrim, {0.1f, 0.3f, 0.1f});
     }
@@ -733,21 +734,22 @@ CarLooks addLorryLooks(scene::SceneObject& root, const LorryLooks& looks) {
     // Chassis, fuel tank, mudguards and the cargo bed with its drop sides, headboard and tail board.
     for (float side : {-1.0f, 1.0f}) {
         box(shell, {side * 0.45f, rad + 0.25f, (r + f) / 2 - 0.3f}, {0.12f, 0.25f, f - r - 0.8f}, kTrim);
-        roundedBox(shell, {side * (hw - 0.25f), zr + 0.01f + rad + 0.25f, zr}, {0.4f, 0.06f, 2.2f * rad + 0.3f}, 0.02f,
-                   kTrim);
+        roundedBox(shell, {side * (hw - 0.25f), 2 * rad + 0.08f, zr}, {0.4f, 0.06f, 2.2f * rad + 0.3f}, 0.02f, kTrim);
         box(shell, {side * (hw - 0.1f), rad + 0.2f, (zr + zf) / 2}, {0.04f, 0.06f, zf - zr - 2.6f * rad}, kTrim);
     }
     roundedBox(shell, {-hw + 0.4f, rad + 0.35f, (zr + zf) / 2 + 0.4f}, {0.45f, 0.45f, 0.9f}, 0.1f, kAlloy);
     const float deckFront = cabBack - 0.12f;
     const float deckTop = looks.deckHeight;
     box(shell, {0, deckTop - 0.08f, (deckFront + r) / 2}, {2 * hw, 0.16f, deckFront - r}, kTrim);
-    box(shell, {0, deckTop + 0.005f, (deckFront + r) / 2}, {2 * hw - 0.1f, 0.01f, deckFront - r - 0.1f}, looks.bed * 0.8f);
+    box(shell, {0, deckTop + 0.005f, (deckFront + r) / 2}, {2 * hw - 0.1f, 0.01f, deckFront - r - 0.1f},
+        looks.bed * 0.8f);
     for (float side : {-1.0f, 1.0f}) {
         box(shell, {side * (hw - 0.03f), deckTop + looks.boardHeight / 2, (deckFront + r) / 2},
             {0.06f, looks.boardHeight, deckFront - r}, looks.bed);
         for (int i = 1; i < 4; ++i) {
             float z = r + (deckFront - r) * static_cast<float>(i) / 4;
-            box(shell, {side * (hw + 0.005f), deckTop + looks.boardHeight / 2, z}, {0.02f, looks.boardHeight, 0.06f}, kAlloy);
+            box(shell, {side * (hw + 0.005f), deckTop + looks.boardHeight / 2, z}, {0.02f, looks.boardHeight, 0.06f},
+                kAlloy);
         }
     }
     box(shell, {0, deckTop + looks.boardHeight / 2, r + 0.03f}, {2 * hw, looks.boardHeight, 0.06f}, looks.bed);
@@ -779,7 +781,8 @@ CarLooks addLorryLooks(scene::SceneObject& root, const LorryLooks& looks) {
     cabin.place(Mat4(1)).add(lining);
     const float dashBack = f - 0.55f;
     const float dashTop = belt - 0.08f;
-    roundedBox(cabin, {0, dashTop - 0.18f, (dashBack + f) / 2}, {2 * cabHalf - 0.06f, 0.36f, f - dashBack}, 0.06f, kDash);
+    roundedBox(cabin, {0, dashTop - 0.18f, (dashBack + f) / 2}, {2 * cabHalf - 0.06f, 0.36f, f - dashBack}, 0.06f,
+               kDash);
     box(cabin, {0, dashTop + 0.005f, (dashBack + f) / 2 + 0.05f}, {2 * cabHalf - 0.1f, 0.01f, f - dashBack - 0.15f},
         kDashTop);
     roundedBox(cabin, {p.eye.x, dashTop + 0.03f, dashBack + 0.12f}, {0.46f, 0.1f, 0.2f}, 0.04f, kDashTop);
@@ -787,8 +790,8 @@ CarLooks addLorryLooks(scene::SceneObject& root, const LorryLooks& looks) {
         gauge(cabin, {p.eye.x + dx, dashTop - 0.06f, dashBack + 0.02f}, 0.07f, dx < 0 ? -0.4f : 0.7f);
     for (float side : {-1.0f, 1.0f}) {
         float x = side * (cabHalf - 0.04f);
-        box(cabin, {x, (cabBottom + belt) / 2 + 0.1f, (f + cabBack) / 2}, {0.05f, belt - cabBottom - 0.2f, f - cabBack - 0.1f},
-            kUpholstery);
+        box(cabin, {x, (cabBottom + belt) / 2 + 0.1f, (f + cabBack) / 2},
+            {0.05f, belt - cabBottom - 0.2f, f - cabBack - 0.1f}, kUpholstery);
         box(cabin, {x - side * 0.02f, belt - 0.02f, (f + cabBack) / 2}, {0.09f, 0.04f, f - cabBack - 0.1f}, kDash);
     }
     for (float x : {p.eye.x, -p.eye.x}) {

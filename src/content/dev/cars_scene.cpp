@@ -22,11 +22,11 @@ namespace vesk::content {
 
 namespace {
 
-constexpr float kLineWidth = 0.15f;      // m, painted lines
-constexpr float kPaintHeight = 0.015f;   // m above the asphalt
-constexpr float kMaxSteerAngle = 35.0f;  // degrees of road wheel at full lock
+constexpr float kLineWidth = 0.15f;           // m, painted lines
+constexpr float kPaintHeight = 0.015f;        // m above the asphalt
+constexpr float kMaxSteerAngle = 35.0f;       // degrees of road wheel at full lock
 constexpr float kSteeringWheelTurn = 520.0f;  // degrees at full lock
-constexpr float kMirrorShare = 0.22f;    // of the screen's width, each mirror picture
+constexpr float kMirrorShare = 0.22f;         // of the screen's width, each mirror picture
 constexpr float kMirrorAspect = 300.0f / 180.0f;
 
 /// Steering held at one value, shown on the wheel and the guide lines each frame.
@@ -75,7 +75,8 @@ std::unique_ptr<ReverseTrajectory2> guideLines(scene::SceneObject& car, bool for
     auto& wheelA = *car.child(forward ? "WheelFrontLeft" : "WheelBackLeft");
     auto& wheelB = *car.child(forward ? "WheelFrontRight" : "WheelBackRight");
     float width = glm::distance(wheelA.local().position, wheelB.local().position);
-    float base = glm::distance(car.child("WheelBackLeft")->local().position, car.child("WheelFrontLeft")->local().position);
+    float base =
+        glm::distance(car.child("WheelBackLeft")->local().position, car.child("WheelFrontLeft")->local().position);
     return std::make_unique<ReverseTrajectory2>(car, kMaxSteerAngle, at.local().position, forward, width, base,
                                                 lineLength);
 }

@@ -12,8 +12,8 @@ std::unique_ptr<render::RenderTarget> rightMirror;
 
 render::RenderTarget& mirrorTarget(std::unique_ptr<render::RenderTarget>& stored) {
     if (!stored)
-        stored = std::make_unique<render::RenderTarget>(Context::MirrorTextureSize.width,
-                                                        Context::MirrorTextureSize.height);
+        stored =
+            std::make_unique<render::RenderTarget>(Context::MirrorTextureSize.width, Context::MirrorTextureSize.height);
     return *stored;
 }
 }  // namespace

@@ -84,8 +84,8 @@ void VehicleCameraController::Move(Vec3 data) {
         rot_.y += data.x * kOrbitDegreesPerUnit;
     } else if (curCameraType_ == CameraType::InVehicle) {
         stopAutoBack();
-        desiredRotationY_ = std::clamp(desiredRotationY_ + data.x * kLookDegreesPerUnit, horizontalMinAngle,
-                                       horizontalMaxAngle);
+        desiredRotationY_ =
+            std::clamp(desiredRotationY_ + data.x * kLookDegreesPerUnit, horizontalMinAngle, horizontalMaxAngle);
     }
 }
 
@@ -103,11 +103,11 @@ void VehicleCameraController::stopAutoBack() {
 void VehicleCameraController::AutoBack() {
     stopAutoBack();
     const float seconds = std::abs(desiredRotationY_) * kAutoBackSecondsPerDegree;
-    auto& tween = animation::Tweens::main()
-                      .to<float>([this] { return desiredRotationY_; }, [this](float v) { desiredRotationY_ = v; },
-                                 0.0f, seconds)
-                      .setEase(animation::Ease::InOutSine)
-                      .setOwner(Handle<Trackable>(this));
+    auto& tween =
+        animation::Tweens::main()
+            .to<float>([this] { return desiredRotationY_; }, [this](float v) { desiredRotationY_ = v; }, 0.0f, seconds)
+            .setEase(animation::Ease::InOutSine)
+            .setOwner(Handle<Trackable>(this));
     if (seconds <= 0) {
         tween.complete();
         return;
@@ -219,7 +219,8 @@ void VehicleCameraController::update() {
     if (!isInited_) return;
     const float dt = Clock::main().deltaTime();
     if (auto* c = lessonFinishCamera.get())
-        if (auto* track = lessonFinishAnimTrack.get()) c->dollyPathPose() = Transform{track->position(), track->rotation()};
+        if (auto* track = lessonFinishAnimTrack.get())
+            c->dollyPathPose() = Transform{track->position(), track->rotation()};
     if (curCameraType_ == CameraType::OutVehicle) {
         newLookDir_ = orbitDirection(rot_);
         if (isFirstFrame_)

@@ -20,18 +20,17 @@ class SceneObject;
 
 namespace vesk {
 
-
 class VehicleCameraController : public scene::Component {
 public:
-    static constexpr float DefaultDistance = 6.0f;          ///< m
-    static constexpr float kMinDistance = 4.0f;             ///< m
-    static constexpr float kMaxDistance = 8.0f;             ///< m
-    static constexpr float kOrbitDegreesPerUnit = 0.06f;    ///< degrees of orbit per unit of drag
-    static constexpr float kLookDegreesPerUnit = -0.05f;    ///< degrees of in-car look per unit of drag
-    static constexpr float kZoomMetresPerUnit = 0.1f;       ///< m per unit of pinch
+    static constexpr float DefaultDistance = 6.0f;        ///< m
+    static constexpr float kMinDistance = 4.0f;           ///< m
+    static constexpr float kMaxDistance = 8.0f;           ///< m
+    static constexpr float kOrbitDegreesPerUnit = 0.06f;  ///< degrees of orbit per unit of drag
+    static constexpr float kLookDegreesPerUnit = -0.05f;  ///< degrees of in-car look per unit of drag
+    static constexpr float kZoomMetresPerUnit = 0.1f;     ///< m per unit of pinch
     static constexpr float kAutoBackSecondsPerDegree = 0.02f;
     static constexpr float kFinishLapSeconds = 50.0f;
-    static constexpr Vec2 kStartOrbit{-45.0f, 180.0f};      ///< degrees: pitch, yaw
+    static constexpr Vec2 kStartOrbit{-45.0f, 180.0f};  ///< degrees: pitch, yaw
 
     // Scene settings.
     CameraType defaultCameraType = CameraType::OutVehicle;

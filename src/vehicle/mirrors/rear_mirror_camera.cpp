@@ -32,7 +32,8 @@ void RearMirrorCamera::aim(Vec2 value) {
     auto* m = mirror_.get();
     if (!m) return;
     aim_ = glm::clamp(value, Vec2(-1), Vec2(1));
-    m->setLocalRotation(quatFromEuler({initial_.x + aim_.y * kPitchRange, initial_.y - aim_.x * kYawRange, initial_.z}));
+    m->setLocalRotation(
+        quatFromEuler({initial_.x + aim_.y * kPitchRange, initial_.y - aim_.x * kYawRange, initial_.z}));
 }
 
 }  // namespace vesk

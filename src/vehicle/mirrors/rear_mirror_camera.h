@@ -18,8 +18,8 @@ namespace vesk {
 
 class RearMirrorCamera {
 public:
-    static constexpr float kPitchRange = 20.0f;  ///< degrees either way at an aim of +-1
-    static constexpr float kYawRange = 30.0f;    ///< degrees
+    static constexpr float kPitchRange = 20.0f;   ///< degrees either way at an aim of +-1
+    static constexpr float kYawRange = 30.0f;     ///< degrees
     static constexpr float kFieldOfView = 34.0f;  ///< degrees, vertical
     static constexpr float kFarPlane = 90.0f;     ///< m; a mirror shows what is near
     static constexpr float kNearPlane = 0.05f;    ///< m

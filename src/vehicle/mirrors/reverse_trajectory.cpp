@@ -61,10 +61,10 @@ render::MeshData ReverseTrajectory::CreateMesh(double outer, double inner, doubl
     const double sweep = sweepDegrees * std::numbers::pi / 180.0;
     for (int k = 0; k <= segments; ++k) {
         const double theta = -(static_cast<double>(k) / segments) * sweep;
-        vertices_[2 * k] = Vec3(static_cast<float>(std::cos(theta) * outer - m), 0,
-                                static_cast<float>(std::sin(theta) * outer));
-        vertices_[2 * k + 1] = Vec3(static_cast<float>(std::cos(theta) * inner - m), 0,
-                                    static_cast<float>(std::sin(theta) * inner));
+        vertices_[2 * k] =
+            Vec3(static_cast<float>(std::cos(theta) * outer - m), 0, static_cast<float>(std::sin(theta) * outer));
+        vertices_[2 * k + 1] =
+            Vec3(static_cast<float>(std::cos(theta) * inner - m), 0, static_cast<float>(std::sin(theta) * inner));
         uvs_[2 * k] = Vec2(static_cast<float>(k) * 0.05f, 0);
         uvs_[2 * k + 1] = Vec2(static_cast<float>(k) * 0.05f, 1);
     }

@@ -32,8 +32,8 @@ struct TrailArc {
 class ReverseTrajectory2 {
 public:
     static constexpr int segments = 20;
-    static constexpr float kLineHeight = 0.06f;  ///< m above world zero, whatever the ground does
-    static constexpr float kSideShare = 0.49f;   ///< of the wheel width, each line from the centre
+    static constexpr float kLineHeight = 0.06f;    ///< m above world zero, whatever the ground does
+    static constexpr float kSideShare = 0.49f;     ///< of the wheel width, each line from the centre
     static constexpr float kSmallestAngle = 0.1f;  ///< degrees; a straighter wheel is drawn at this angle
     static constexpr float kFrontSteerShare = 0.85f;
 
