@@ -12,6 +12,7 @@
 #include "foundation/data/data_asset_loaders.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
+#include "vehicle/mirrors/guide_line.h"
 
 namespace vesk::app {
 
@@ -33,6 +34,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     openSettings();
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
+    installGuideLines();
 }
 
 App::~App() {

@@ -13,6 +13,8 @@
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/data/context.h"
+#include "vehicle/mirrors/rear_mirror_camera.h"
 
 namespace vesk::content {
 
@@ -462,6 +464,11 @@ void brakeLamps(scene::SceneObject& root, scene::SceneObject& body, const Materi
 
 }  // namespace
 
+void addMirrorCameras(scene::SceneObject& rigRoot) {
+    if (auto* left = rigRoot.child("RearMirrorLeft")) RearMirrorCamera(*left, Context::LeftMirror());
+    if (auto* right = rigRoot.child("RearMirrorRight")) RearMirrorCamera(*right, Context::RightMirror());
+}
+
 void CarLamps::setBrakeLit(bool lit) {
     lit_ = lit;
     if (brakeLamp_) brakeLamp_->emission = lit ? kBrakeGlow : Vec3(0);
@@ -646,6 +653,7 @@ CarLooks addSaloonLooks(scene::SceneObject& root, const SaloonLooks& looks) {
     beam(cabin, {0, roofY - 0.03f, roofFront + 0.04f}, {0, roofY - 0.09f, roofFront + 0.03f}, {0.02f, 0.02f}, kDash);
     addRenderer(body, "Cabin", cabin.take(), m.cabin, out.cabinTriangles);
     addSteeringWheel(root, m, p.eye + Vec3(0, -0.35f, 0.45f), 22.0f, 0.185f, out.cabinTriangles);
+    addMirrorCameras(root);
     return out;
 }
 
@@ -801,6 +809,7 @@ CarLooks addLorryLooks(scene::SceneObject& root, const LorryLooks& looks) {
     box(cabin, {0, cabBottom + 0.02f, (f + cabBack) / 2}, {2 * cabHalf - 0.1f, 0.04f, f - cabBack - 0.1f}, kDashTop);
     addRenderer(body, "Cabin", cabin.take(), m.cabin, out.cabinTriangles);
     addSteeringWheel(root, m, p.eye + Vec3(0, -0.4f, 0.4f), 40.0f, 0.22f, out.cabinTriangles);
+    addMirrorCameras(root);
     return out;
 }
 

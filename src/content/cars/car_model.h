@@ -50,9 +50,14 @@ struct CarLooks {
     std::shared_ptr<render::Material> brakeLamp;
 };
 
-/// Builds the saloon's looks on a car tree; throws `std::runtime_error` naming a reference point it lacks.
+/// Builds the saloon's looks on a car tree, and puts the mirror cameras on its mirror mounts (drawing into the
+/// shared mirror pictures; a drawing context must exist); throws `std::runtime_error` naming a reference point it
+/// lacks.
 CarLooks addSaloonLooks(scene::SceneObject& rigRoot, const SaloonLooks& looks = {});
 CarLooks addLorryLooks(scene::SceneObject& rigRoot, const LorryLooks& looks = {});
+
+/// The mirror cameras alone, for a car whose looks come from elsewhere.
+void addMirrorCameras(scene::SceneObject& rigRoot);
 
 /// The brake lamps of a car whose lamps are drawn into its body: switching them changes the glass's glow. (A car
 /// named "CarDefault..." shows and hides its "BreakLight" object instead.)

@@ -8,14 +8,11 @@
 #include "content/dev/engine_scene.h"
 #include "engine/core/clock.h"
 #include "engine/render/mesh_builder.h"
-#include "engine/render/render_target.h"
 #include "engine/render/scene/camera_view.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/data/context.h"
 #include "vehicle/cameras/camera_brain_view.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
-#include "vehicle/mirrors/rear_mirror_camera.h"
 #include "vehicle/mirrors/reverse_trajectory2.h"
 
 namespace vesk::content {
@@ -122,10 +119,8 @@ void buildCarsScene(scene::Scene& scene, CarsView view) {
     auto& showcar = view == CarsView::LorryOut || view == CarsView::LorrySeat ? lorry : saloonH;
     // Only the car being looked from feeds the mirror pictures.
     for (auto* car : {&saloonH, &saloonT, &lorry}) {
-        RearMirrorCamera left(*car->child("RearMirrorLeft"), Context::LeftMirror());
-        RearMirrorCamera right(*car->child("RearMirrorRight"), Context::RightMirror());
-        left.camera()->setEnabled(car == &showcar);
-        right.camera()->setEnabled(car == &showcar);
+        for (const char* mirror : {"RearMirrorLeft", "RearMirrorRight"})
+            car->child(mirror)->getComponent<render::CameraView>()->setEnabled(car == &showcar);
     }
     if (view == CarsView::Overview) {
         overview->setPose({3.5f, 3.2f, 9.5f}, lookRotation(Vec3(-4.5f, 0.7f, 0) - Vec3(3.5f, 3.2f, 9.5f)));

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "content/cars/bare_car_tree.h"
+#include "content/cars/car_rig.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/scene/camera_view.h"
 #include "engine/render/scene/lights.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
+#include "foundation/data/context.h"
 
 namespace vesk::content {
 namespace {
@@ -25,6 +28,7 @@ protected:
     // The roof sign's picture is a texture, which needs a drawing context.
     std::unique_ptr<render::Window> window =
         render::Window::open({.title = "cars", .width = 64, .height = 64, .vsync = false});
+    void TearDown() override { Context::ReleaseMirrors(); }
     scene::World world;
     scene::Scene& scene = world.activeScene();
 };
@@ -118,6 +122,16 @@ TEST_F(CarModel, TheSteeringWheelTurnsInPlaceAboutItsOwnZ) {
     Vec3 hub = wheel.position();
     EXPECT_NEAR(glm::distance(markAfter, hub), glm::distance(markBefore, hub), 1e-4f);
     EXPECT_GT(glm::distance(markAfter, markBefore), 0.25f);  // 260 degrees round: nearly across the rim
+}
+
+TEST_F(CarModel, TheDrivenCarsTreeTakesTheLooksAndTheMirrorCameras) {
+    auto& saloon = buildCar(scene, "CarSaloon", CarDimensions::saloon());
+    auto& lorry = buildCar(scene, "CarLorry", CarDimensions::lorry());
+    EXPECT_NO_THROW(addSaloonLooks(saloon));
+    EXPECT_NO_THROW(addLorryLooks(lorry));
+    for (auto* car : {&saloon, &lorry})
+        for (const char* mirror : {"RearMirrorLeft", "RearMirrorRight"})
+            EXPECT_NE(car->child(mirror)->getComponent<render::CameraView>(), nullptr) << mirror;
 }
 
 TEST_F(CarModel, AMissingPointIsNamed) {
