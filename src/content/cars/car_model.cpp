@@ -15,6 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/data/context.h"
 #include "vehicle/mirrors/rear_mirror_camera.h"
+#include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk::content {
 
@@ -467,6 +468,11 @@ void brakeLamps(scene::SceneObject& root, scene::SceneObject& body, const Materi
 void addMirrorCameras(scene::SceneObject& rigRoot) {
     if (auto* left = rigRoot.child("RearMirrorLeft")) RearMirrorCamera(*left, Context::LeftMirror());
     if (auto* right = rigRoot.child("RearMirrorRight")) RearMirrorCamera(*right, Context::RightMirror());
+}
+
+void CarLamps::lateUpdate() {
+    if (auto* car = object().getComponent<VehicleController>())
+        if (car->breakLightEmission() != lit_) setBrakeLit(car->breakLightEmission());
 }
 
 void CarLamps::setBrakeLit(bool lit) {

@@ -59,13 +59,17 @@ CarLooks addLorryLooks(scene::SceneObject& rigRoot, const LorryLooks& looks = {}
 /// The mirror cameras alone, for a car whose looks come from elsewhere.
 void addMirrorCameras(scene::SceneObject& rigRoot);
 
-/// The brake lamps of a car whose lamps are drawn into its body: switching them changes the glass's glow. (A car
-/// named "CarDefault..." shows and hides its "BreakLight" object instead.)
+/// The brake lamps of a car whose lamps are drawn into its body: switching them changes the glass's glow. On a
+/// driven car they follow its brake each frame. (A car named "CarDefault..." shows and hides its "BreakLight" object
+/// instead.)
 class CarLamps : public scene::Component {
 public:
     explicit CarLamps(std::shared_ptr<render::Material> brakeLamp) : brakeLamp_(std::move(brakeLamp)) {}
     void setBrakeLit(bool lit);
     bool brakeLit() const { return lit_; }
+
+protected:
+    void lateUpdate() override;
 
 private:
     std::shared_ptr<render::Material> brakeLamp_;

@@ -16,6 +16,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 #include "foundation/data/context.h"
+#include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk::content {
 namespace {
@@ -132,6 +133,16 @@ TEST_F(CarModel, TheDrivenCarsTreeTakesTheLooksAndTheMirrorCameras) {
     for (auto* car : {&saloon, &lorry})
         for (const char* mirror : {"RearMirrorLeft", "RearMirrorRight"})
             EXPECT_NE(car->child(mirror)->getComponent<render::CameraView>(), nullptr) << mirror;
+
+    // The brake lamps follow the car's brake.
+    auto* lamps = saloon.getComponent<CarLamps>();
+    ASSERT_NE(lamps, nullptr);
+    saloon.getComponent<VehicleController>()->breaking(1);
+    world.update();
+    EXPECT_TRUE(lamps->brakeLit());
+    saloon.getComponent<VehicleController>()->breaking(0);
+    world.update();
+    EXPECT_FALSE(lamps->brakeLit());
 }
 
 TEST_F(CarModel, AMissingPointIsNamed) {
