@@ -583,7 +583,7 @@ CarLooks addSaloonLooks(scene::SceneObject& root, const SaloonLooks& looks) {
     shell.place(Mat4(1)).add(roof);
     for (float side : {-1.0f, 1.0f}) {
         Vec2 pillar{0.07f, 0.05f};
-        beam(shell, st[0].beltPoint(side), st[1].topPoint(side), pillar, looks.paint);  // A
+        beam(shell, st[0].beltPoint(side), st[1].topPoint(side), pillar, kTrim);  // A, dark as the driver sees it
         Vec3 bBottom{side * beltHalf, (screenY + bootY) / 2, p.eye.z - 0.38f};
         beam(shell, bBottom, Vec3(side * topHalf, roofY, p.eye.z - 0.34f), {0.05f, 0.1f}, kTrim);  // B
         beam(shell, st[2].topPoint(side), st[3].beltPoint(side), {0.16f, 0.05f}, looks.paint);     // C

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "content/cars/bare_car_tree.h"
 #include "content/cars/car_model.h"
+#include "content/cars/car_rig.h"
 #include "content/dev/engine_scene.h"
 #include "engine/core/clock.h"
 #include "engine/render/mesh_builder.h"
@@ -13,7 +13,9 @@
 #include "engine/scene/scene_object.h"
 #include "vehicle/cameras/camera_brain_view.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
+#include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/mirrors/reverse_trajectory2.h"
+#include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk::content {
 
@@ -26,13 +28,20 @@ constexpr float kSteeringWheelTurn = 520.0f;  // degrees at full lock
 constexpr float kMirrorShare = 0.22f;         // of the screen's width, each mirror picture
 constexpr float kMirrorAspect = 300.0f / 180.0f;
 
-/// Steering held at one value, shown on the wheel and the guide lines each frame.
+/// A parked car's controls held as they are: steering shown on the wheel and the guide lines each frame, lamps on
+/// or off, mirrors live.
 class HeldSteering : public scene::Component {
 public:
-    HeldSteering(float steer, std::unique_ptr<ReverseTrajectory2> lines) : steer_(steer), lines_(std::move(lines)) {}
+    HeldSteering(float steer, std::unique_ptr<ReverseTrajectory2> lines, bool lit)
+        : steer_(steer), lit_(lit), lines_(std::move(lines)) {}
 
 protected:
     void start() override {
+        if (auto* car = object().getComponent<VeskVehicle>()) car->RearCameraEnabled(true);
+        if (auto* car = object().getComponent<VehicleController>()) {
+            car->TurnOnHeadLight(lit_);
+            car->breaking(lit_ ? 1.0f : 0.0f);
+        }
         if (auto* wheel = object().child(kSteeringWheelObject)) {
             Vec3 e = eulerFromQuat(wheel->local().rotation);
             wheel->setLocalRotation(quatFromEuler({e.x, e.y, -steer_ * kSteeringWheelTurn}));
@@ -46,6 +55,7 @@ protected:
 
 private:
     float steer_;
+    bool lit_;
     std::unique_ptr<ReverseTrajectory2> lines_;
 };
 
@@ -99,22 +109,19 @@ void buildCarsScene(scene::Scene& scene, CarsView view) {
     buildEngineGround(scene);
     auto* overview = scene.find("MainCamera");
 
-    auto& saloonH = buildBareCar(scene, "CarSaloonH", BareCarSize::saloon(), {{0, 0, 0}});
-    auto& saloonT = buildBareCar(scene, "CarSaloonT", BareCarSize::saloon(), {{-4.2f, 0, 0.4f}});
-    auto& lorry = buildBareCar(scene, "CarLorry", BareCarSize::lorry(), {{-10, 0, 1.0f}});
+    auto& saloonH = buildCar(scene, "CarSaloonH", CarDimensions::saloon(), {{0, 0.02f, 0}});
+    auto& saloonT = buildCar(scene, "CarSaloonT", CarDimensions::saloon(), {{-4.2f, 0.02f, 0.4f}});
+    auto& lorry = buildCar(scene, "CarLorry", CarDimensions::lorry(), {{-10, 0.02f, 1.0f}});
     addSaloonLooks(saloonH, {.gate = ManualGearType::H});
     addSaloonLooks(saloonT, {.gate = ManualGearType::T, .stripe = {0.2f, 0.7f, 0.45f, 1}});
     addLorryLooks(lorry);
     for (auto* car : {&saloonH, &saloonT, &lorry}) {
         paintBay(scene, car->position(), car == &lorry ? Vec2(3.3f, 10.5f) : Vec2(2.5f, 5.5f));
     }
-    // Lamps: the H saloon brakes with its lights on, the T saloon stands dark.
-    if (auto* lamps = saloonH.getComponent<CarLamps>()) lamps->setBrakeLit(true);
-    saloonT.child("HeadLight")->setActive(false);
-    lorry.child("HeadLight")->setActive(false);
-    saloonH.addComponent<HeldSteering>(0.12f, guideLines(saloonH, true, 6.0f));
-    saloonT.addComponent<HeldSteering>(-0.6f, guideLines(saloonT, false, 4.0f));
-    lorry.addComponent<HeldSteering>(0.0f, guideLines(lorry, true, 10.0f));
+    // Lamps: the H saloon brakes with its lights on, the others stand dark.
+    saloonH.addComponent<HeldSteering>(0.12f, guideLines(saloonH, true, 6.0f), true);
+    saloonT.addComponent<HeldSteering>(-0.6f, guideLines(saloonT, false, 4.0f), false);
+    lorry.addComponent<HeldSteering>(0.0f, guideLines(lorry, true, 10.0f), false);
 
     auto& showcar = view == CarsView::LorryOut || view == CarsView::LorrySeat ? lorry : saloonH;
     // Only the car being looked from feeds the mirror pictures.

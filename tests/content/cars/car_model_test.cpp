@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "content/cars/bare_car_tree.h"
 #include "content/cars/car_rig.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -47,7 +46,7 @@ struct Case {
 TEST_F(CarModel, EachCarKeepsItsBudgetAndHasEveryPart) {
     for (Case c : {Case{"CarSaloon", false}, Case{"CarLorry", true}}) {
         SCOPED_TRACE(c.name);
-        auto& car = buildBareCar(scene, c.name, c.lorry ? BareCarSize::lorry() : BareCarSize::saloon());
+        auto& car = buildCar(scene, c.name, c.lorry ? CarDimensions::lorry() : CarDimensions::saloon());
         CarLooks looks = c.lorry ? addLorryLooks(car) : addSaloonLooks(car);
         EXPECT_GT(looks.exteriorTriangles, 500u);
         EXPECT_LE(looks.exteriorTriangles, kExteriorBudget);
@@ -76,7 +75,7 @@ TEST_F(CarModel, EachCarKeepsItsBudgetAndHasEveryPart) {
 }
 
 TEST_F(CarModel, ALeftWheelShowsItsRimToTheLeft) {
-    auto& car = buildBareCar(scene, "Car", BareCarSize::saloon());
+    auto& car = buildCar(scene, "Car", CarDimensions::saloon());
     addSaloonLooks(car);
     // The rim's spokes and hub stand proud of the tyre's face on the outer side only.
     auto bounds = [&](const char* wheel) { return renderer(*car.child(wheel), "Tyre")->mesh->bounds(); };
@@ -86,7 +85,7 @@ TEST_F(CarModel, ALeftWheelShowsItsRimToTheLeft) {
 }
 
 TEST_F(CarModel, BrakeLampsGlowByMaterialOrByTheirObject) {
-    auto& plain = buildBareCar(scene, "CarSaloon", BareCarSize::saloon());
+    auto& plain = buildCar(scene, "CarSaloon", CarDimensions::saloon());
     CarLooks looks = addSaloonLooks(plain);
     auto* lamps = plain.getComponent<CarLamps>();
     ASSERT_NE(lamps, nullptr);
@@ -96,14 +95,14 @@ TEST_F(CarModel, BrakeLampsGlowByMaterialOrByTheirObject) {
     lamps->setBrakeLit(false);
     EXPECT_EQ(looks.brakeLamp->emission, Vec3(0));
 
-    auto& named = buildBareCar(scene, "CarDefaultSaloon", BareCarSize::saloon());
+    auto& named = buildCar(scene, "CarDefaultSaloon", CarDimensions::saloon());
     addSaloonLooks(named);
     EXPECT_EQ(named.getComponent<CarLamps>(), nullptr);
     EXPECT_NE(renderer(*named.child("BreakLight"), "Glow"), nullptr);
 }
 
 TEST_F(CarModel, TheSteeringWheelTurnsInPlaceAboutItsOwnZ) {
-    auto& car = buildBareCar(scene, "Car", BareCarSize::saloon());
+    auto& car = buildCar(scene, "Car", CarDimensions::saloon());
     addSaloonLooks(car);
     auto& wheel = *car.child(kSteeringWheelObject);
     const auto& data = renderer(wheel, "Wheel")->mesh->data();
@@ -146,7 +145,7 @@ TEST_F(CarModel, TheDrivenCarsTreeTakesTheLooksAndTheMirrorCameras) {
 }
 
 TEST_F(CarModel, AMissingPointIsNamed) {
-    auto& car = buildBareCar(scene, "Car", BareCarSize::saloon());
+    auto& car = buildCar(scene, "Car", CarDimensions::saloon());
     car.child("Pivots")->child("EngineCoverLeftEdge")->setName("Renamed");
     try {
         addSaloonLooks(car);
