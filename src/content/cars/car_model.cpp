@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "content/cars/sign_picture.h"
@@ -314,8 +315,36 @@ MeshData roadWheel(float radius, float width, float outward, bool dual) {
     return b.take();
 }
 
+/// Shades curves as curves: the normals of vertices at one place are averaged where their faces meet at less than
+/// `creaseDegrees`, so that a profile's facets and a box's roundings read as one surface while edges stay sharp.
+void smoothNormals(MeshData& m, float creaseDegrees) {
+    if (m.normals.size() != m.positions.size()) return;
+    constexpr float kWeld = 1e-4f;  // m: positions closer than this are one place
+    const float cosCrease = std::cos(glm::radians(creaseDegrees));
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> places;
+    auto key = [&](Vec3 p) {
+        auto q = [&](float v) {
+            return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(v / kWeld)) & 0x1FFFFF);
+        };
+        return q(p.x) | (q(p.y) << 21) | (q(p.z) << 42);
+    };
+    for (std::uint32_t i = 0; i < m.positions.size(); ++i) places[key(m.positions[i])].push_back(i);
+    std::vector<Vec3> out = m.normals;
+    for (auto& [k, group] : places) {
+        if (group.size() < 2) continue;
+        for (std::uint32_t i : group) {
+            Vec3 sum{0};
+            for (std::uint32_t j : group)
+                if (glm::dot(m.normals[i], m.normals[j]) >= cosCrease) sum += m.normals[j];
+            if (glm::length(sum) > 0) out[i] = glm::normalize(sum);
+        }
+    }
+    m.normals = std::move(out);
+}
+
 void addRenderer(scene::SceneObject& parent, const char* name, MeshData data, std::shared_ptr<Material> material,
                  std::size_t& count, int layer = -1) {
+    smoothNormals(data, 35.0f);
     count += data.triangleCount();
     auto& o = parent.addChild(name);
     if (layer >= 0) o.setLayer(layer);
