@@ -69,7 +69,9 @@ void App::registerScenes() {
           std::pair{"cars-seat-left", content::CarsView::SaloonLeft},
           std::pair{"cars-lorry", content::CarsView::LorryOut},
           std::pair{"cars-lorry-seat", content::CarsView::LorrySeat},
-          std::pair{"cars-finish", content::CarsView::SaloonFinish}}) {
+          std::pair{"cars-finish", content::CarsView::SaloonFinish},
+          std::pair{"cars-mirror-left", content::CarsView::LeftMirror},
+          std::pair{"cars-mirror-right", content::CarsView::RightMirror}}) {
         world().registerScene(name, [view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
             content::buildCarsScene(s, view);
             co_return;

@@ -88,19 +88,21 @@ std::unique_ptr<ReverseTrajectory2> guideLines(scene::SceneObject& car, bool for
                                                 lineLength);
 }
 
-/// Screen-corner copies of a car's two mirror cameras: they draw what the mirror pictures hold, where the lesson
-/// screen shows them.
+/// A screen copy of a mirror camera: it draws what the mirror picture holds, into `viewport` of the screen.
+void mirrorOnScreen(scene::SceneObject& mirror, render::Rect viewport) {
+    auto* source = mirror.getComponent<render::CameraView>();
+    auto& copy = mirror.addChild("ScreenCopy").addComponent<render::CameraView>();
+    copy.settings = source->settings;
+    copy.settings.target = {};
+    copy.settings.viewport = viewport;
+    copy.depth = 10;
+}
+
+/// Both mirror pictures in the top corners, where the lesson screen shows them.
 void mirrorCorners(scene::SceneObject& car, Vec2 screen) {
     const float w = kMirrorShare, h = kMirrorShare * screen.x / screen.y / kMirrorAspect;
-    for (auto [name, x] : {std::pair{"RearMirrorLeft", 0.01f}, std::pair{"RearMirrorRight", 0.99f - w}}) {
-        auto* mirror = car.child(name);
-        auto* source = mirror->getComponent<render::CameraView>();
-        auto& copy = mirror->addChild("ScreenCopy").addComponent<render::CameraView>();
-        copy.settings = source->settings;
-        copy.settings.target = {};
-        copy.settings.viewport = render::Rect{x, 0.02f, w, h};
-        copy.depth = 10;
-    }
+    mirrorOnScreen(*car.child("RearMirrorLeft"), render::Rect{0.01f, 0.02f, w, h});
+    mirrorOnScreen(*car.child("RearMirrorRight"), render::Rect{0.99f - w, 0.02f, w, h});
 }
 
 }  // namespace
@@ -176,6 +178,13 @@ void buildCarsScene(scene::Scene& scene, CarsView view) {
             mirrorCorners(showcar, screen);
             break;
         case CarsView::SaloonFinish: controller.SwitchToLessonFinishCamera(); break;
+        case CarsView::LeftMirror:
+        case CarsView::RightMirror:
+            controller.SwitchTo(CameraType::InVehicle);
+            drawn.setEnabled(false);
+            mirrorOnScreen(*showcar.child(view == CarsView::LeftMirror ? "RearMirrorLeft" : "RearMirrorRight"),
+                           render::Rect{0, 0, 1, 1});
+            break;
         case CarsView::Overview: break;
     }
 }

@@ -8,13 +8,15 @@
 namespace vesk::content {
 
 enum class CarsView {
-    Overview,     ///< all three from a corner of the ground
-    SaloonOut,    ///< the outside camera behind the H-gate saloon
-    SaloonSeat,   ///< from the saloon's driving seat, with the mirrors
-    SaloonLeft,   ///< the seat view turned to the left, with the mirrors
-    LorryOut,     ///< the outside camera behind the lorry
-    LorrySeat,    ///< from the lorry's seat, with the mirrors
-    SaloonFinish  ///< the finish orbit round the saloon
+    Overview,      ///< all three from a corner of the ground
+    SaloonOut,     ///< the outside camera behind the H-gate saloon
+    SaloonSeat,    ///< from the saloon's driving seat, with the mirrors
+    SaloonLeft,    ///< the seat view turned to the left, with the mirrors
+    LorryOut,      ///< the outside camera behind the lorry
+    LorrySeat,     ///< from the lorry's seat, with the mirrors
+    SaloonFinish,  ///< the finish orbit round the saloon
+    LeftMirror,    ///< the saloon's left mirror picture over the whole screen
+    RightMirror,   ///< the saloon's right mirror picture over the whole screen
 };
 
 void buildCarsScene(scene::Scene& scene, CarsView view);
