@@ -160,6 +160,31 @@ TEST_F(CameraRig, TheFinishOrbitWrapsAndLapsInFiftySeconds) {
     EXPECT_FALSE(controller->autoAnimPlaying());
 }
 
+TEST_F(CameraRig, TheDrawnViewSitsAtTheEyeAndTurnsWithIt) {
+    auto& view = world.activeScene().addRoot("View");
+    auto& brain = view.addComponent<CameraBrainView>();
+    brain.brain.defaultBlend.time = 0;
+    brain.brain.add(in);
+    brain.brain.add(out);
+    car->setPose({3, 0, 5}, quatFromEuler({0, 90, 0}));  // facing +x
+    setup();
+    controller->SwitchTo(CameraType::InVehicle);
+    frames(2);
+    EXPECT_NEAR(glm::distance(view.position(), eye->position()), 0, 1e-3f);
+    EXPECT_GT(view.forward().x, 0.9f);
+    controller->Move({1200, 0, 0});  // look 60 degrees to the left of the car
+    frames(40);
+    Vec3 f = view.forward();
+    EXPECT_NEAR(glm::degrees(std::atan2(f.x, f.z)), 30, 2);
+
+    controller->SwitchTo(CameraType::OutVehicle);
+    frames(2);
+    Vec3 back = view.position() - body->position();
+    EXPECT_NEAR(glm::length(back), 6, 0.05f);
+    EXPECT_LT(back.x, -4);  // behind the car
+    EXPECT_GT(back.y, 4);
+}
+
 TEST_F(CameraRig, ResetBeforeSetupIsReportedAndChangesNothing) {
     std::vector<std::string> errors;
     auto sink = log::addErrorSink([&](std::string_view line) { errors.emplace_back(line); });
