@@ -1,12 +1,27 @@
 #include "app/app.h"
 
+#include "content/dev/engine_scene.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/ui/text/font_library.h"
 
 namespace vesk::app {
 
-App::App(LaunchOptions options) : options_(std::move(options)) {
+App::App(LaunchOptions options, bool interactive) : options_(std::move(options)) {
     if (options_.seed) Random::main().seed(*options_.seed);
+    assets_ = std::make_unique<assets::AssetStore>(assets::findAssetRoot());
+    assets::AssetStore::setMain(assets_.get());
+    auto fonts = text::findFonts();
+    if (!fonts.fonts) throw std::runtime_error(fonts.error);
+    display_ = std::make_unique<Display>(options_.width, options_.height, !interactive, *fonts.fonts);
+    audio::Mixer::main().open(interactive ? audio::Output::Speakers : audio::Output::None);
+    frameHooks_ += runtime_.drawn.connect([this] { display_->drawFrame(world()); });
+    frameHooks_ += runtime_.uiUpdated.connect([this] {
+        display_->updateUi(Clock::main().deltaTime());
+        audio::Mixer::main().update();
+    });
     errorSink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
     registerScenes();
 }
@@ -17,6 +32,10 @@ App::~App() {
 
 void App::registerScenes() {
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
+    world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildEngineGround(s);
+        co_return;
+    });
 }
 
 std::vector<std::string> App::developerScenes() const {
@@ -31,6 +50,11 @@ bool App::openScene(const std::string& name) {
 
 std::string App::firstScene() const {
     return options_.scene.empty() ? "empty" : options_.scene;
+}
+
+render::Image App::shot() {
+    display_->drawFrame(world());
+    return display_->capture();
 }
 
 std::vector<std::string> App::takeSpoken() {

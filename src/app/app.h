@@ -7,18 +7,26 @@
 #include <vector>
 
 #include "app/launch_options.h"
+#include "engine/assets/asset_store.h"
+#include "engine/render/image.h"
+#include "engine/runtime/display.h"
 #include "engine/runtime/runtime.h"
 
 namespace vesk::app {
 
 class App {
 public:
-    explicit App(LaunchOptions options);
+    /// `interactive` opens a real window and the speakers; otherwise the program draws with no display and sound
+    /// runs on the clock in silence. Throws `render::WindowError` when it cannot draw.
+    App(LaunchOptions options, bool interactive);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
     ~App();
 
     Runtime& runtime() { return runtime_; }
+    Display& display() { return *display_; }
+    /// Draws the current frame to completion and gives it as a picture.
+    render::Image shot();
     scene::World& world() { return runtime_.world(); }
     const LaunchOptions& options() const { return options_; }
 
@@ -37,11 +45,14 @@ private:
     void registerScenes();
 
     LaunchOptions options_;
+    std::unique_ptr<assets::AssetStore> assets_;
+    std::unique_ptr<Display> display_;  // outlives the world, whose meshes and textures need its context
     Runtime runtime_;
     Task<scene::SceneLoadResult> loading_;
     std::vector<std::string> spoken_;
     std::vector<std::string> errors_;
     int errorSink_ = 0;
+    Connections frameHooks_;
 };
 
 }  // namespace vesk::app

@@ -1,7 +1,9 @@
 #include "drive/driver.h"
 
 #include <sstream>
+
 #include <vector>
+#include "engine/render/image_file.h"
 
 namespace vesk::drive {
 
@@ -23,7 +25,7 @@ std::vector<std::string> words(std::string_view line) {
 }
 }  // namespace
 
-Driver::Driver(app::LaunchOptions options) : app_(std::make_unique<app::App>(std::move(options))) {
+Driver::Driver(app::LaunchOptions options) : app_(std::make_unique<app::App>(std::move(options), false)) {
     app_->runtime().setDrawing(false);
     app_->openScene(app_->firstScene());
     step(1);
@@ -81,7 +83,15 @@ nlohmann::json Driver::run(std::string_view line) {
     if (verb == "lesson" || verb == "autodrive") return fail("there are no lessons yet");
     if (verb == "ui" || verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "key")
         return fail("there is no screen to touch yet");
-    if (verb == "shot") return fail("nothing is drawn yet");
+    if (verb == "shot") {
+        if (w.size() != 2) return fail("shot wants a file name");
+        try {
+            render::savePng(app_->shot(), w[1]);
+        } catch (const std::exception& e) {
+            return fail(e.what());
+        }
+        return okay();
+    }
     return fail("unknown command \"" + verb + "\"");
 }
 

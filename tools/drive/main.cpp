@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "app/startup_checks.h"
 #include "drive/driver.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +15,18 @@ int main(int argc, char** argv) {
         std::fprintf(parsed.exitCode ? stderr : stdout, "%s\n", parsed.message.c_str());
         return parsed.exitCode;
     }
-    vesk::drive::Driver driver(*parsed.options);
+    if (auto problem = vesk::app::checkMachine(*parsed.options)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
+    }
+    std::unique_ptr<vesk::drive::Driver> made;
+    try {
+        made = std::make_unique<vesk::drive::Driver>(*parsed.options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vesk-drive: %s\n", e.what());
+        return 1;
+    }
+    auto& driver = *made;
     for (std::string line; std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::cout << driver.run(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "app/app.h"
+#include "app/startup_checks.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -12,13 +14,24 @@ int main(int argc, char** argv) {
         std::fprintf(parsed.exitCode ? stderr : stdout, "%s\n", parsed.message.c_str());
         return parsed.exitCode;
     }
-    vesk::app::App app(*parsed.options);
+    if (auto problem = vesk::app::checkMachine(*parsed.options)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
+    }
+    std::unique_ptr<vesk::app::App> made;
+    try {
+        made = std::make_unique<vesk::app::App>(*parsed.options, true);
+    } catch (const vesk::render::WindowError& e) {
+        std::fprintf(stderr, "vesk: %s\n", e.what());
+        return 1;
+    }
+    auto& app = *made;
     if (!app.openScene(app.firstScene())) {
         std::fprintf(stderr, "vesk: there is no scene named \"%s\"\n", app.firstScene().c_str());
         return 2;
     }
     auto last = std::chrono::steady_clock::now();
-    while (!app.runtime().quitRequested()) {
+    while (!app.runtime().quitRequested() && app.display().pumpEvents()) {
         auto now = std::chrono::steady_clock::now();
         app.runtime().frame(std::chrono::duration<double>(now - last).count());
         last = now;

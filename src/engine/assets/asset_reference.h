@@ -64,16 +64,18 @@ public:
         if (!isLoading()) loading_ = loadInBackground();
     }
 
-    /// The same as an awaitable: the asset, or the load's error.
+    /// The same as an awaitable: the asset, or the load's error. The reference must outlive the awaiting routine;
+    /// released meanwhile, it stays unloaded and the asset is only handed over.
     Task<std::shared_ptr<T>> load() {
         if (empty()) co_return nullptr;
-        if (!asset_) {
-            auto asset = co_await storeOf().template loadAsync<T>(key_);
-            if (asset_)
-                storeOf().template release<T>(key_);  // loaded meanwhile by another path of this reference
-            else
-                asset_ = std::move(asset);
+        if (asset_) co_return asset_;
+        auto generation = generation_;
+        auto asset = co_await storeOf().template loadAsync<T>(key_);
+        if (asset_ || generation != generation_) {
+            storeOf().template release<T>(key_);  // loaded meanwhile by another path, or no longer wanted
+            co_return asset;
         }
+        asset_ = asset;
         co_return asset_;
     }
 

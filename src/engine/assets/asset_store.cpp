@@ -175,30 +175,14 @@ std::shared_ptr<void> AssetStore::loadErased(const std::string& key, std::type_i
     return keep(id, runLoader(type, pathOf(key)));
 }
 
+// Loads that wait for the same frame share the work: the first to resume loads, the others find it loaded.
 Task<std::shared_ptr<void>> AssetStore::loadAsyncErased(std::string key, std::type_index type) {
     EntryKey id{key, type};
     if (auto it = entries_.find(id); it != entries_.end() && it->second.asset) co_return keep(id, nullptr);
-    auto pending = pending_.find(id);
-    if (pending == pending_.end()) {
-        pending = pending_.emplace(id, Operation<Outcome>()).first;
-        loads_.start(loadInLaterFrame(key, type, pending->second));
-    }
-    Operation<Outcome> done = pending->second;
-    Outcome outcome = co_await done;
-    if (outcome.error) std::rethrow_exception(outcome.error);
-    co_return keep(id, std::move(outcome.asset));
-}
-
-Task<> AssetStore::loadInLaterFrame(std::string key, std::type_index type, Operation<Outcome> done) {
+    std::weak_ptr<int> open = alive_;
     co_await NextFrame();
-    Outcome outcome;
-    try {
-        outcome.asset = runLoader(type, pathOf(key));
-    } catch (...) {
-        outcome.error = std::current_exception();
-    }
-    pending_.erase({key, type});
-    done.complete(std::move(outcome));
+    if (open.expired()) throw std::logic_error("the asset store closed before " + key + " was loaded");
+    co_return loadErased(key, type);
 }
 
 void AssetStore::releaseErased(const std::string& key, std::type_index type) {

@@ -143,15 +143,10 @@ private:
         std::shared_ptr<void> asset;
         int count = 0;
     };
-    struct Outcome {
-        std::shared_ptr<void> asset;
-        std::exception_ptr error;
-    };
 
     std::shared_ptr<void> runLoader(std::type_index type, const std::string& path);
     std::shared_ptr<void> loadErased(const std::string& key, std::type_index type);
     Task<std::shared_ptr<void>> loadAsyncErased(std::string key, std::type_index type);
-    Task<> loadInLaterFrame(std::string key, std::type_index type, Operation<Outcome> done);
     void releaseErased(const std::string& key, std::type_index type);
     std::shared_ptr<void> keep(const EntryKey& key, std::shared_ptr<void> asset);
 
@@ -159,8 +154,7 @@ private:
     std::map<std::string, std::string> catalogue_;
     std::map<std::type_index, std::function<std::shared_ptr<void>(AssetStore&, const std::string&)>> loaders_;
     std::map<EntryKey, Entry> entries_;
-    std::map<EntryKey, Operation<Outcome>> pending_;
-    Routines loads_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>();  ///< for loads that wait while the store closes
 };
 
 }  // namespace vesk::assets

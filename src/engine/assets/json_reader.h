@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/assets/asset_error.h"
+#include "engine/core/enum_names.h"
 
 namespace vesk::assets {
 
@@ -43,7 +44,8 @@ public:
     /// The names of an object's members, in file order of the parser (sorted).
     std::vector<std::string> keys() const;
 
-    /// This node's value as `T`: bool, an integer, a floating-point number, text, or a list of them.
+    /// This node's value as `T`: bool, an integer, a floating-point number, text, an enumeration (by its number or
+    /// its enumerator's name), or a list of them.
     template <class T>
     T as() const;
 
@@ -89,6 +91,15 @@ T JsonReader::as() const {
     } else if constexpr (std::is_same_v<T, std::string>) {
         expect(value_->is_string(), "text");
         return value_->get<std::string>();
+    } else if constexpr (std::is_enum_v<T>) {
+        if (value_->is_string()) {
+            auto named = enumFromName<T>(value_->get<std::string>());
+            if (!named) throw error("no such name: " + value_->get<std::string>());
+            return *named;
+        }
+        auto value = static_cast<T>(as<std::underlying_type_t<T>>());
+        if (enumName(value).empty()) throw error("no such value: " + value_->dump());
+        return value;
     } else if constexpr (IsVector<T>::value) {
         T out;
         for (const JsonReader& item : items()) out.push_back(item.as<typename T::value_type>());

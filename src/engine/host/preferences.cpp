@@ -43,7 +43,7 @@ private:
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
-    if (open()) return;
+    if (open() == Opening::Opened) return;
     // Damaged: move the file and its journal aside and start afresh.
     auto aside = file_;
     aside += ".damaged-" + timeStamp();
@@ -63,7 +63,7 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     setAside_ = aside;
     log::error("The preference store {} was damaged; it was set aside as {} and the settings start afresh",
                file_.string(), aside.string());
-    if (!open()) throw std::runtime_error("cannot create the preference store " + file_.string());
+    if (open() != Opening::Opened) throw std::runtime_error("cannot create the preference store " + file_.string());
 }
 
 Preferences::~Preferences() {
@@ -84,11 +84,29 @@ void Preferences::execute(const char* sql) {
     }
 }
 
-bool Preferences::open() {
+namespace {
+/// Failures of the surroundings, not of the file: the store is kept for a later start.
+bool isDamage(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM: return false;
+        default: return true;
+    }
+}
+}  // namespace
+
+Preferences::Opening Preferences::open() {
     values_.clear();
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
         close();
-        return false;
+        throw std::runtime_error("cannot open the preference store " + file_.string() + ": " + sqlite3_errstr(code));
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     try {
@@ -99,7 +117,9 @@ bool Preferences::open() {
             Statement check(db_, "PRAGMA quick_check");
             if (sqlite3_step(check.get()) != SQLITE_ROW ||
                 std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) != "ok")
-                throw std::runtime_error("integrity check failed");
+                throw std::runtime_error(sqlite3_errcode(db_) == SQLITE_ROW || sqlite3_errcode(db_) == SQLITE_OK
+                                             ? "integrity check failed"
+                                             : sqlite3_errmsg(db_));
         }
         execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
         Statement read(db_, "SELECT key, value FROM preferences");
@@ -118,12 +138,15 @@ bool Preferences::open() {
         }
         if (step != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
     } catch (const std::exception& e) {
-        log::warn("preference store {}: {}", file_.string(), e.what());
+        int failure = sqlite3_errcode(db_);
         close();
         values_.clear();
-        return false;
+        if (!isDamage(failure))
+            throw std::runtime_error("cannot open the preference store " + file_.string() + ": " + e.what());
+        log::warn("preference store {}: {}", file_.string(), e.what());
+        return Opening::Damaged;
     }
-    return true;
+    return Opening::Opened;
 }
 
 void Preferences::close() {

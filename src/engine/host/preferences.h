@@ -19,10 +19,14 @@ namespace vesk::host {
 
 class Preferences {
 public:
+    /// The store's file name in the data folder.
+    static constexpr const char* kFileName = "preferences.db";
+
     /// s from the first unsaved write to its flush; with one tick a frame, writes are on disk within a second.
     static constexpr double kFlushDelay = 0.5;
 
-    /// Opens or creates the store; throws `std::runtime_error` when no store can be written there at all.
+    /// Opens or creates the store. Throws `std::runtime_error`, and leaves the file alone, when it cannot be opened
+    /// for another reason than damage: permissions, a lock held by another process, a full disk.
     explicit Preferences(std::filesystem::path file);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -53,7 +57,9 @@ public:
 private:
     using Value = std::variant<std::int64_t, double, std::string>;
     void set(std::string_view key, Value value);
-    bool open();
+    enum class Opening { Opened, Damaged };
+    /// Throws for failures that are not the file's fault (a lock, permissions, a full disk).
+    Opening open();
     void close();
     void execute(const char* sql);
 

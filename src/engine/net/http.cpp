@@ -58,7 +58,6 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     HttpOptions options;
-    std::string body;
     HttpResponse response;
     Event done;
     bool statusSeen = false;
@@ -71,13 +70,24 @@ struct Transfer {
         curl_slist_free_all(headerList);
     }
 
+    /// Runs a receiver's callback; an exception must not cross curl, so it counts as a refusal.
+    template <class F>
+    bool ask(const F& callback) {
+        try {
+            return callback();
+        } catch (...) {
+            reportUnhandled(std::current_exception(), "web request receiver");
+            return false;
+        }
+    }
+
     bool announceStatus() {
         if (statusSeen) return !refused;
         statusSeen = true;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
-        if (options.receiver && options.receiver->onStatus &&
-            !options.receiver->onStatus(response.status, response.headers))
-            refused = true;
+        if (!options.receiver || !options.receiver->onStatus) return true;
+        auto onStatus = options.receiver->onStatus;  // a copy: the callback may replace its own slot
+        if (!ask([&] { return onStatus(response.status, response.headers); })) refused = true;
         return !refused;
     }
 
@@ -86,8 +96,9 @@ struct Transfer {
         std::size_t bytes = size * count;
         if (t.cancelled || !t.announceStatus()) return 0;
         if (t.options.receiver) {
-            auto& onChunk = t.options.receiver->onChunk;
-            if (onChunk && !onChunk(std::span(reinterpret_cast<const std::byte*>(data), bytes))) {
+            auto onChunk = t.options.receiver->onChunk;
+            if (onChunk &&
+                !t.ask([&] { return onChunk(std::span(reinterpret_cast<const std::byte*>(data), bytes)); })) {
                 t.refused = true;
                 return 0;
             }
@@ -116,7 +127,7 @@ struct Transfer {
 struct Http::Impl : std::enable_shared_from_this<Http::Impl> {
     CURLM* multi = nullptr;
     std::map<CURL*, std::shared_ptr<Transfer>> transfers;
-    std::vector<std::shared_ptr<Transfer>> toRemove;
+    std::vector<std::shared_ptr<Transfer>> toAdd, toRemove;  ///< while curl runs, which forbids both
     bool inCurl = false;
     bool pumpScheduled = false;
 
@@ -132,7 +143,10 @@ struct Http::Impl : std::enable_shared_from_this<Http::Impl> {
 
     void add(const std::shared_ptr<Transfer>& t) {
         transfers[t->easy] = t;
-        curl_multi_add_handle(multi, t->easy);
+        if (inCurl)
+            toAdd.push_back(t);
+        else
+            curl_multi_add_handle(multi, t->easy);
         schedulePump();
     }
 
@@ -146,7 +160,7 @@ struct Http::Impl : std::enable_shared_from_this<Http::Impl> {
     }
 
     void remove(const std::shared_ptr<Transfer>& t) {
-        if (transfers.erase(t->easy)) curl_multi_remove_handle(multi, t->easy);
+        if (transfers.erase(t->easy) && std::erase(toAdd, t) == 0) curl_multi_remove_handle(multi, t->easy);
     }
 
     void schedulePump() {
@@ -167,6 +181,7 @@ struct Http::Impl : std::enable_shared_from_this<Http::Impl> {
         curl_multi_perform(multi, &running);
         inCurl = false;
         for (auto& t : std::exchange(toRemove, {})) remove(t);
+        for (auto& t : std::exchange(toAdd, {})) curl_multi_add_handle(multi, t->easy);
 
         std::vector<std::shared_ptr<Transfer>> finished;
         int left = 0;

@@ -98,7 +98,9 @@ T loadDataFile(const std::filesystem::path& dir, std::string_view name) {
     std::string fileName = std::string(name) + ".json";
     JsonFile file = JsonFile::open(dir / fileName, "data/" + fileName);
     T out{};
-    decode(file.root(), out);
+    JsonNode root = file.root();
+    decode(root, out);
+    root.checkFieldsKnown();
     return out;
 }
 
@@ -107,7 +109,9 @@ template <class T>
 T parseData(std::string_view text, std::string shownName) {
     JsonFile file = JsonFile::parse(text, std::move(shownName));
     T out{};
-    decode(file.root(), out);
+    JsonNode root = file.root();
+    decode(root, out);
+    root.checkFieldsKnown();
     return out;
 }
 

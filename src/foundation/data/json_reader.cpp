@@ -1,5 +1,6 @@
 #include "foundation/data/json_reader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -10,12 +11,21 @@ std::string JsonNode::where() const {
 }
 
 void JsonNode::fail(std::string_view what) const {
-    throw DataError(fmt::format("{}: {}", where(), what));
+    throw DataError(file_, path_, std::string(what));
 }
 
 bool JsonNode::has(std::string_view key) const {
     if (!value_->is_object()) fail("expected an object");
+    asked_.emplace_back(key);
     return value_->contains(key);
+}
+
+void JsonNode::checkFieldsKnown() const {
+    if (!value_->is_object()) return;
+    for (const auto& [key, value] : value_->items()) {
+        if (std::find(asked_.begin(), asked_.end(), key) == asked_.end())
+            fail(fmt::format("\"{}\" is not a field of this record", key));
+    }
 }
 
 JsonNode JsonNode::field(std::string_view key) const {
@@ -35,7 +45,7 @@ std::vector<JsonNode> JsonNode::elements() const {
 
 JsonFile JsonFile::open(const std::filesystem::path& path, std::string shownName) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(fmt::format("{}: cannot be opened", shownName));
+    if (!in) throw DataError(shownName, "", "cannot be opened");
     std::stringstream text;
     text << in.rdbuf();
     return parse(text.str(), std::move(shownName));
@@ -47,7 +57,7 @@ JsonFile JsonFile::parse(std::string_view text, std::string shownName) {
     try {
         file.json_ = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(fmt::format("{}: not JSON: {}", file.name_, e.what()));
+        throw DataError(file.name_, "", fmt::format("not JSON: {}", e.what()));
     }
     return file;
 }

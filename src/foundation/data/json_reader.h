@@ -3,29 +3,30 @@
 /// "data/vehicledata.json: vehicles[2].defaultY: expected a number", so that whoever edits the data finds the fault.
 ///
 /// A record is read field by field with `read`: a field that is absent keeps the record's default, a field that is
-/// present must have the right kind. Enumerations are written as their enumerator's name ("DaoChe") or number (206).
+/// present must have the right kind, and a field that the record does not have (a misspelt name) is an error.
+/// Enumerations are written as their enumerator's name ("DaoChe") or number (206).
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/assets/asset_error.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "foundation/data/asset_ref.h"
 
 namespace vesk::data {
 
-/// A data file that is missing, is not JSON, or holds a wrong value.
-class DataError : public std::runtime_error {
+/// A data file that is missing, is not JSON, or holds a wrong value; an asset error like any other.
+class DataError : public assets::AssetError {
 public:
-    using std::runtime_error::runtime_error;
+    using assets::AssetError::AssetError;
 };
 
 /// One value of a data file and where it stands in it.
@@ -48,12 +49,18 @@ public:
     /// Fills `out` from the field when it is there; keeps its default otherwise.
     template <class T>
     void read(std::string_view key, T& out) const {
-        if (has(key)) decode(field(key), out);
+        if (!has(key)) return;
+        JsonNode value = field(key);
+        decode(value, out);
+        value.checkFieldsKnown();
     }
+    /// Fails on a field of this object that nothing asked for.
+    void checkFieldsKnown() const;
     template <class T>
     T as() const {
         T out{};
         decode(*this, out);
+        checkFieldsKnown();
         return out;
     }
 
@@ -61,6 +68,7 @@ private:
     const nlohmann::json* value_;
     std::string file_;
     std::string path_;
+    mutable std::vector<std::string> asked_;
 };
 
 /// A data file read whole; its nodes refer into it, so it outlives them.
@@ -122,6 +130,7 @@ void decode(const JsonNode& node, std::vector<T>& out) {
     for (const JsonNode& element : node.elements()) {
         T value{};
         decode(element, value);
+        element.checkFieldsKnown();
         out.push_back(std::move(value));
     }
 }

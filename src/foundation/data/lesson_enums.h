@@ -32,6 +32,16 @@ enum class EntryType : std::int32_t { BasicPractice = 0, K2 = 1, K3 = 2, Advance
 /// Why the application went to the background, read when it returns.
 enum class PauseReason : std::int32_t { UnKnow = 0, Rating = 1 };
 
+/// A first-time tip of the lesson screen; the settings store keeps the ones already shown.
+enum class TipType : std::uint8_t {
+    SceneViewing_GodView_CenterEmpty = 0,
+    SceneViewing_FirstView_JoyStick = 1,
+    SceneViewing_FirstView_CenterEmpty = 2,
+    SceneViewing_FirstView_HeightSlider = 3,
+    EduBeginTip = 4,
+    EduCanSwitchCamera = 5,
+};
+
 /// The tabs of the lobby's settings window; the window remembers the last one.
 enum class SettingUITab : std::int32_t { OperationSetting = 0, SoundSetting = 1, About = 2, Invalid = 3 };
 

@@ -1,18 +1,21 @@
 #include "foundation/data/pdata.h"
 
-#include "foundation/data/data_loading.h"
-
 namespace vesk {
 
-void PData::Init(const std::filesystem::path& dataDir) {
-    auto lessons = data::loadDataFile<data::LessonData>(dataDir, "lessondata");
-    auto vehicles = data::loadDataFile<data::VehicleData>(dataDir, "vehicledata");
-    auto cities = data::loadDataFile<data::CityData>(dataDir, "citydata");
-    auto realEnvCities = data::loadDataFile<data::AllRealEnvCities>(dataDir, "GlobalCityData");
-    lessonData_ = std::move(lessons);
-    vehicleData_ = std::move(vehicles);
-    cityData_ = std::move(cities);
-    allRealEnvCities_ = std::move(realEnvCities);
+Task<> PData::Init(assets::AssetStore& store) {
+    // All four start now and load side by side; they are stored only once every one has arrived.
+    auto lessons = store.loadAsync<data::LessonData>("lessondata");
+    auto vehicles = store.loadAsync<data::VehicleData>("vehicledata");
+    auto cities = store.loadAsync<data::CityData>("citydata");
+    auto realEnvCities = store.loadAsync<data::AllRealEnvCities>("GlobalCityData");
+    auto lessonData = co_await lessons;
+    auto vehicleData = co_await vehicles;
+    auto cityData = co_await cities;
+    auto allRealEnvCities = co_await realEnvCities;
+    lessonData_ = std::move(lessonData);
+    vehicleData_ = std::move(vehicleData);
+    cityData_ = std::move(cityData);
+    allRealEnvCities_ = std::move(allRealEnvCities);
     if (auto callback = OnLessonDataLoaded) callback();
 }
 

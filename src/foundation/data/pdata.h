@@ -2,10 +2,11 @@
 /// The four catalogues loaded once at the lobby's first start and kept for the whole process: lessons, vehicles,
 /// cities, and the cities with real exam sites.
 
-#include <filesystem>
 #include <functional>
-#include <optional>
+#include <memory>
 
+#include "engine/assets/asset_store.h"
+#include "engine/core/task.h"
 #include "foundation/data/city_catalogue.h"
 #include "foundation/data/lesson_catalogue.h"
 #include "foundation/data/vehicle_catalogue.h"
@@ -16,25 +17,22 @@ struct PData {
     /// Called once the catalogues are there; the lesson list sets it when it opens before them.
     static inline std::function<void()> OnLessonDataLoaded;
 
-    /// Reads "lessondata", "vehicledata", "citydata" and "GlobalCityData" from the folder. A file that fails ends it
-    /// with its `data::DataError`, and nothing is stored.
-    static void Init(const std::filesystem::path& dataDir);
+    /// Loads "lessondata", "vehicledata", "citydata" and "GlobalCityData" side by side (the store must know how:
+    /// `registerDataLoaders`) and stores them together. A load that fails ends it with its error, and nothing is
+    /// stored.
+    static Task<> Init(assets::AssetStore& store);
 
     /// None until `Init` has finished.
-    static const data::LessonData* lessonData() { return opt(lessonData_); }
-    static const data::VehicleData* vehicleData() { return opt(vehicleData_); }
-    static const data::CityData* cityData() { return opt(cityData_); }
-    static const data::AllRealEnvCities* allRealEnvCities() { return opt(allRealEnvCities_); }
+    static const data::LessonData* lessonData() { return lessonData_.get(); }
+    static const data::VehicleData* vehicleData() { return vehicleData_.get(); }
+    static const data::CityData* cityData() { return cityData_.get(); }
+    static const data::AllRealEnvCities* allRealEnvCities() { return allRealEnvCities_.get(); }
 
 private:
-    template <class T>
-    static const T* opt(const std::optional<T>& v) {
-        return v ? &*v : nullptr;
-    }
-    static inline std::optional<data::LessonData> lessonData_;
-    static inline std::optional<data::VehicleData> vehicleData_;
-    static inline std::optional<data::CityData> cityData_;
-    static inline std::optional<data::AllRealEnvCities> allRealEnvCities_;
+    static inline std::shared_ptr<const data::LessonData> lessonData_;
+    static inline std::shared_ptr<const data::VehicleData> vehicleData_;
+    static inline std::shared_ptr<const data::CityData> cityData_;
+    static inline std::shared_ptr<const data::AllRealEnvCities> allRealEnvCities_;
 };
 
 }  // namespace vesk

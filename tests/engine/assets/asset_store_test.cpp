@@ -171,6 +171,21 @@ TEST_F(AssetStoreTest, InstancesOfATemplateCountItUntilReleased) {
     EXPECT_FALSE(store_->isLoaded<Vehicles>("vehicledata"));
 }
 
+TEST_F(AssetStoreTest, ALoadWaitingWhileTheStoreClosesFailsWithoutTouchingIt) {
+    std::string error;
+    auto wait = [&]() -> Task<> {
+        try {
+            co_await store_->loadAsync<Vehicles>("vehicledata");
+        } catch (const std::logic_error& e) {
+            error = e.what();
+        }
+    };
+    auto task = wait();
+    store_.reset();
+    frame();
+    EXPECT_EQ(error, "the asset store closed before vehicledata was loaded");
+}
+
 TEST_F(AssetStoreTest, AReferenceHasItsOwnLoadAndCallsBackAtOnceWhenLoaded) {
     AssetReference<Vehicles> ref("vehicledata", store_.get());
     std::vector<std::shared_ptr<Vehicles>> got;
@@ -208,11 +223,17 @@ TEST_F(AssetStoreTest, AReferenceGoneOrReleasedBeforeItsLoadIsNeverCalledBack) {
     AssetReference<Vehicles> released("vehicledata", store_.get());
     released.loadAsync([&](const auto&) { ++calls; });
     released.release();
+    std::shared_ptr<Vehicles> handedOver;
+    auto awaitReleased = [&]() -> Task<> { handedOver = co_await released.load(); };
+    auto awaiting = awaitReleased();
+    released.release();
     AssetReference<Vehicles> empty;
     empty.loadAsync([&](const auto&) { ++calls; });
     EXPECT_EQ(empty.loadSync(), nullptr);
     for (int i = 0; i < 4; ++i) frame();
     EXPECT_EQ(calls, 0);
+    EXPECT_NE(handedOver, nullptr);
+    EXPECT_FALSE(released.isLoaded());
     EXPECT_EQ(store_->count<Vehicles>("vehicledata"), 0);
 }
 

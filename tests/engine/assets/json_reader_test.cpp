@@ -7,11 +7,14 @@
 namespace vesk::assets {
 namespace {
 
+enum class Gear { Manual, Automatic };
+
 const nlohmann::json kVehicles = nlohmann::json::parse(R"({
     "vehicles": [
-        {"name": "小轿车", "defaultY": 0.5, "seats": 5},
-        {"name": "货车", "defaultY": 1, "seats": 3},
-        {"name": "客车", "defaultY": "high", "seats": 300000000000, "tag": null}
+        {"name": "小轿车", "defaultY": 0.5, "seats": 5, "gear": "Automatic"},
+        {"name": "货车", "defaultY": 1, "seats": 3, "gear": 0},
+        {"name": "客车", "defaultY": "high", "seats": 300000000000, "tag": null, "gear": "Tiptronic"},
+        {"gear": 4}
     ],
     "id": 9007199254740993
 })");
@@ -28,7 +31,9 @@ std::string errorOf(const std::function<void()>& read) {
 TEST(JsonReaderTest, ReadsValuesThroughTheirFieldPaths) {
     JsonReader root(kVehicles, "data/vehicledata.json");
     auto vehicles = root["vehicles"].items();
-    ASSERT_EQ(vehicles.size(), 3u);
+    ASSERT_EQ(vehicles.size(), 4u);
+    EXPECT_EQ(require<Gear>(vehicles[0], "gear"), Gear::Automatic);
+    EXPECT_EQ(require<Gear>(vehicles[1], "gear"), Gear::Manual);
     EXPECT_EQ(require<std::string>(vehicles[0], "name"), "小轿车");
     EXPECT_FLOAT_EQ(require<float>(vehicles[1], "defaultY"), 1.0f);  // a whole number is also a number
     EXPECT_EQ(require<int>(vehicles[1], "seats"), 3);
@@ -49,7 +54,11 @@ TEST(JsonReaderTest, AnErrorNamesTheFileTheFieldAndWhatWasExpected) {
          "data/vehicledata.json: vehicles[2].defaultY: expected a number"},
         {[&] { (void)require<float>(root["vehicles"][0], "speed"); },
          "data/vehicledata.json: vehicles[0].speed: missing"},
-        {[&] { (void)root["vehicles"][3]; }, "data/vehicledata.json: vehicles[3]: missing"},
+        {[&] { (void)root["vehicles"][4]; }, "data/vehicledata.json: vehicles[4]: missing"},
+        {[&] { (void)require<Gear>(root["vehicles"][2], "gear"); },
+         "data/vehicledata.json: vehicles[2].gear: no such name: Tiptronic"},
+        {[&] { (void)require<Gear>(root["vehicles"][3], "gear"); },
+         "data/vehicledata.json: vehicles[3].gear: no such value: 4"},
         {[&] { (void)require<int>(root["vehicles"][2], "seats"); },
          "data/vehicledata.json: vehicles[2].seats: number out of range"},
         {[&] { (void)require<int>(root["vehicles"][0], "defaultY"); },

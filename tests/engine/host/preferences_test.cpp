@@ -84,18 +84,26 @@ TEST_F(PreferencesTest, BatchesWritesUntilTheyHaveWaitedAndThenFlushesThemTogeth
 TEST_F(PreferencesTest, AKillAtAnyMomentLeavesTheLastFlushedState) {
     constexpr int kRuns = 6;
     for (int run = 0; run < kRuns; ++run) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(ready[0]);
             Preferences prefs(file_);
             for (std::int64_t i = prefs.getInt("a") + 1;; ++i) {
                 prefs.setInt("a", i);
                 prefs.setString("b", std::to_string(i));
                 prefs.setFloat("c", static_cast<float>(i));
                 prefs.flush();
+                if (ready[1] >= 0 && write(ready[1], "!", 1) == 1) ready[1] = -1;  // one flush is on disk
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 15 * run));
+        close(ready[1]);
+        char flushed = 0;
+        ASSERT_EQ(read(ready[0], &flushed, 1), 1);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * run));  // at a different moment each run
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -153,6 +161,19 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideReportedAndReplaced) {
         prefs.flush();
         EXPECT_EQ(Preferences(file_).getInt("Yinxiao", 1), 0);
     }
+}
+
+}  // namespace
+}  // namespace vesk::host
+
+namespace vesk::host {
+namespace {
+
+TEST_F(PreferencesTest, AStoreThatCannotBeOpenedIsLeftAlone) {
+    fs::create_directories(file_);  // a folder where the file should be
+    EXPECT_THROW(Preferences prefs(file_), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(file_));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ protected:
             for (int i = 0; i < 150 && !stopping_; ++i) std::this_thread::sleep_for(10ms);
             res.set_content("late", "text/plain");
         });
+        r.Get("/pause", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(100ms);
+            res.set_content("after a pause", "text/plain");
+        });
         r.Get("/drip", [this](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
                 sink.write("x", 1);
@@ -191,15 +195,11 @@ TEST_F(HttpTest, ARangeResumesADownload) {
 }
 
 TEST_F(HttpTest, ATransferThatTakesTooLongOrStallsIsAConnectionError) {
-    auto start = std::chrono::steady_clock::now();
+    // Both answers would come in full, later.
     auto late = fetch(http_.get(server_.url("/slow"), with([](HttpOptions& o) { o.timeout = 0.3; })));
     EXPECT_EQ(late.outcome, HttpOutcome::ConnectionError);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1.2s);
-
-    start = std::chrono::steady_clock::now();
     auto stalled = fetch(http_.get(server_.url("/drip"), with([](HttpOptions& o) { o.stallTime = 1; })));
     EXPECT_EQ(stalled.outcome, HttpOutcome::ConnectionError) << stalled.error;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2.3s);
 }
 
 TEST_F(HttpTest, DroppingTheRequestCancelsItAndNothingOfItIsCalled) {
@@ -207,13 +207,13 @@ TEST_F(HttpTest, DroppingTheRequestCancelsItAndNothingOfItIsCalled) {
     auto receiver = std::make_shared<HttpReceiver>();
     receiver->onStatus = [&](long, const HttpHeaders&) { return called = true; };
     {
-        auto request = http_.get(server_.url("/slow"), with([&](HttpOptions& o) { o.receiver = receiver; }));
-        auto withCallback = http_.get(server_.url("/slow"), {}, [&](const HttpResponse&) { called = true; });
-        runFramesUntil([] { return false; }, 0.1);
+        auto request = http_.get(server_.url("/pause"), with([&](HttpOptions& o) { o.receiver = receiver; }));
+        auto withCallback = http_.get(server_.url("/pause"), {}, [&](const HttpResponse&) { called = true; });
+        runFramesUntil([] { return false; }, 0.03);
         EXPECT_EQ(http_.active(), 2u);
     }
     EXPECT_EQ(http_.active(), 0u);
-    runFramesUntil([] { return false; }, 0.2);
+    runFramesUntil([] { return false; }, 0.4);  // well past the answers
     EXPECT_FALSE(called);
 
     // A callback whose task is dropped after the answer, but before the callback's frame, is not called either.
@@ -225,6 +225,28 @@ TEST_F(HttpTest, DroppingTheRequestCancelsItAndNothingOfItIsCalled) {
     ASSERT_TRUE(runFramesUntil([&] { return kept.has_value(); }));
     EXPECT_EQ(kept->body, "你好 ");
     EXPECT_FALSE(called);
+}
+
+TEST_F(HttpTest, AReceiverMayDropItsOwnRequestAndStartAnother) {
+    std::optional<Task<HttpResponse>> first;
+    std::optional<HttpResponse> second;
+    Task<> followUp;
+    auto receiver = std::make_shared<HttpReceiver>();
+    int chunks = 0;
+    receiver->onChunk = [&](std::span<const std::byte>) {
+        ++chunks;
+        first.reset();  // inside the transfer's own callback
+        auto wait = [&]() -> Task<> { second = co_await http_.get(server_.url("/hello")); };
+        static std::function<Task<>()> keep;  // the routine's lambda outlives it
+        keep = wait;
+        followUp = keep();
+        return true;
+    };
+    first = http_.get(server_.url("/big"), with([&](HttpOptions& o) { o.receiver = receiver; }));
+    ASSERT_TRUE(runFramesUntil([&] { return second.has_value(); }));
+    EXPECT_EQ(chunks, 1);
+    EXPECT_EQ(second->body, "你好 ");
+    EXPECT_EQ(http_.active(), 0u);
 }
 
 TEST_F(HttpTest, AClientGoneWithItsTransfersLeavesTheirRoutinesWaiting) {

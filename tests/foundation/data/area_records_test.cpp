@@ -165,6 +165,27 @@ TEST(YardAreaAsset, ReadsFromItsFile) {
     expectNear(yard.wuxiang[0].position, {3, 0, 4});
 }
 
+TEST(AreaFiles, RoadPracticeAndCarRecordsReadTheirOwnFields) {
+    auto road = data::parseData<K3EnvData>(R"({
+        "streetTurnLeft": {"pivot": {"position": [0, 0, 100]}, "roadWidth": 3.5, "length": 30,
+                           "intersectionWidth": 12, "intersectionHeight": 10},
+        "shoolArea": {"roadWidth": 7, "length": 50}
+    })",
+                                           "road.json");
+    EXPECT_TRUE(road.streetTurnLeft.PointIn({-6, 0, 135}));
+    EXPECT_TRUE(road.GetEnvData(LessonType::SchoolArea)->PointIn({-6.9f, 0, 49}));
+
+    auto practice = data::parseData<BasicPracticeEnvData>(
+        R"({"xie60ParkingLeft": {"FrontLeft": [1, 0, 2]}, "backParkingRight": {"parkLength": 5.3}})", "practice.json");
+    expectNear(practice.xie60ParkingLeft.FrontLeft, {1, 0, 2});
+    EXPECT_FLOAT_EQ(practice.backParkingRight.parkLength, 5.3f);
+
+    auto config = data::parseData<VehicleConfig>(R"({"Mass": 1350, "driveType": "FrontWheelDrive"})", "car.json");
+    EXPECT_FLOAT_EQ(config.Mass, 1350);
+    EXPECT_EQ(config.driveType, DriveType::FrontWheelDrive);
+    EXPECT_FLOAT_EQ(config.MaxSteeringWheelAngle, 520) << "what the file leaves out keeps its default";
+}
+
 TEST(RoadRecords, SectionsLieLeftOfTheKerb) {
     StreetTurnLeftEnvData left;
     left.roadWidth = 3.5f, left.length = 30, left.intersectionWidth = 12, left.intersectionHeight = 10;

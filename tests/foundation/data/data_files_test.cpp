@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "foundation/data/data_loading.h"
 #include "foundation/data/pdata.h"
 #include "foundation/data/selections.h"
@@ -52,15 +53,27 @@ TEST(DataFiles, AFaultNamesTheFileAndTheField) {
               "data/k2examtextaudio.json: koufenData[0].type: 99 is not one of the values this field takes");
     EXPECT_EQ(errorOf<K2ExamTextAudio>(R"({"koufenData":[{"points":200000000000}]})", "k.json"),
               "k.json: koufenData[0].points: 200000000000 is out of range");
+    EXPECT_EQ(errorOf<K2EnvData>(R"({"daoChe":[{"laneWidth":6.9}]})", "data/yard.json"),
+              "data/yard.json: daoChe[0]: \"laneWidth\" is not a field of this record")
+        << "the reverse-parking record spells it laneWidht";
+    EXPECT_EQ(errorOf<data::LessonData>(R"({"k2":[{"spawnPoint":{"pos":[0,0,0]}}]})", "l.json"),
+              "l.json: k2[0].spawnPoint: \"pos\" is not a field of this record");
     EXPECT_NE(errorOf<data::LessonData>("{\"k2\": [", "data/lessondata.json").find("data/lessondata.json: not JSON"),
               std::string::npos);
-    EXPECT_THROW(data::loadDataFile<data::LessonData>(kDataDir, "nosuchfile"), data::DataError);
+    EXPECT_THROW(data::loadDataFile<data::LessonData>(kDataDir, "nosuchfile"), assets::AssetError);
 }
 
-TEST(DataFiles, TheCataloguesLoadAndAnswer) {
+TEST(DataFiles, TheCataloguesLoadTogetherThroughTheAssetStore) {
+    assets::AssetStore store(VESK_SOURCE_ASSETS);
+    registerDataLoaders(store);
     int called = 0;
-    PData::OnLessonDataLoaded = [&] { ++called; };
-    PData::Init(kDataDir);
+    PData::OnLessonDataLoaded = [&] {
+        ++called;
+        EXPECT_NE(PData::allRealEnvCities(), nullptr) << "all four are there when the lesson list hears of them";
+    };
+    auto init = PData::Init(store);
+    for (int frame = 0; frame < 4 && !init.done(); ++frame) Scheduler::main().runFrame();
+    ASSERT_TRUE(init.done());
     PData::OnLessonDataLoaded = nullptr;
     EXPECT_EQ(called, 1);
     ASSERT_NE(PData::lessonData(), nullptr);
@@ -91,9 +104,10 @@ TEST(DataFiles, TheCataloguesLoadAndAnswer) {
     EXPECT_EQ(cities->GetCityByCityCode(1).cityCode, 0);
     EXPECT_EQ(cities->GetProvinceCities(1), nullptr);
 
-    auto builtIn = data::loadDataFile<data::CityRealEnvData>(kDataDir, "builtinrealenv");
-    ASSERT_NE(builtIn.GetItemById(0), nullptr);
-    EXPECT_EQ(builtIn.GetItemById(0)->name, SelectedRealEnv::Default().envName);
+    auto builtIn = store.load<data::CityRealEnvData>("builtinrealenv");
+    ASSERT_NE(builtIn->GetItemById(0), nullptr);
+    EXPECT_EQ(builtIn->GetItemById(0)->name, SelectedRealEnv::Default().envName);
+    EXPECT_EQ(store.load<K2ExamTextAudio>("k2examtextaudio")->koufenData.size(), 47u);
 }
 
 TEST(DataFiles, LayoutTablesAnswerNoneOutsideTheirList) {

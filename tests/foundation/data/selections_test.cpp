@@ -2,6 +2,7 @@
 
 #include "foundation/data/context.h"
 #include "foundation/data/serialization.h"
+#include "foundation/data/service_records.h"
 
 namespace vesk {
 namespace {
@@ -71,7 +72,10 @@ TEST(Serialization, MapsTravelAsParallelLists) {
     using Stamps = Serialization<std::uint32_t, std::int64_t>;
     EXPECT_EQ(Stamps::fromJson(out.toJson()).ToDictionary(), stamps);
 
-    EXPECT_EQ(Serialization<std::uint8_t>({0, 4}).toJson(), R"({"target":[0,4]})");
+    EXPECT_EQ(Serialization<TipType>({TipType::SceneViewing_GodView_CenterEmpty, TipType::EduBeginTip}).toJson(),
+              R"({"target":[0,4]})");
+    using Downloads = Serialization<std::uint32_t, DownloadStatus>;
+    EXPECT_EQ(Downloads::fromJson(R"({"keys":[12],"values":[3]})").ToDictionary().at(12), DownloadStatus::Finished);
 }
 
 }  // namespace

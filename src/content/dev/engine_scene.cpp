@@ -1,0 +1,90 @@
+#include "content/dev/engine_scene.h"
+
+#include <vector>
+
+#include "engine/render/mesh_builder.h"
+#include "engine/render/procedural_textures.h"
+#include "engine/render/scene/camera_view.h"
+#include "engine/render/scene/lights.h"
+#include "engine/render/scene/mesh_renderer.h"
+#include "engine/render/texture.h"
+
+namespace vesk::content {
+
+namespace {
+using render::Material;
+using render::Mesh;
+using render::MeshBuilder;
+using render::MeshRenderer;
+
+constexpr float kGroundSize = 400.0f;  // m a side; the ground never ends in view
+constexpr float kPadSize = 60.0f;      // m a side of asphalt
+
+std::shared_ptr<Material> surface(render::Surface kind, Vec4 colour, std::uint32_t seed) {
+    auto m = std::make_shared<Material>();
+    m->texture = std::make_shared<render::Texture>(render::surfaceImage(kind, 256, seed));
+    m->colour = colour;
+    return m;
+}
+
+/// The ramp's side profile in (along, up): a parabola from flat to the slope over `round` metres at the foot, the
+/// straight slope, the mirrored parabola at the crest, the plateau, and the same shape down again.
+std::vector<Vec2> rampProfile(const RampSize& r) {
+    const float slope = r.rise / r.climb;
+    const float top = slope * (r.climb - r.round);
+    const int steps = 6;
+    std::vector<Vec2> up;
+    for (int i = 0; i <= steps; ++i) {
+        float x = r.round * static_cast<float>(i) / steps;
+        up.push_back({x, 0.5f * slope * x * x / r.round});
+    }
+    for (int i = 0; i <= steps; ++i) {
+        float x = r.climb - r.round + r.round * static_cast<float>(i) / steps;
+        float d = r.climb - x;
+        up.push_back({x, top - 0.5f * slope * d * d / r.round});
+    }
+    std::vector<Vec2> outline = up;
+    const float far = 2 * r.climb + r.plateau;
+    for (auto it = up.rbegin(); it != up.rend(); ++it) outline.push_back({far - it->x, it->y});
+    return outline;
+}
+}  // namespace
+
+void buildEngineGround(scene::Scene& scene) {
+    auto& lighting = scene.addRoot("Lighting").addComponent<render::SceneLighting>();
+    lighting.environment.fog.start = 60.0f;
+
+    auto& ground = scene.addRoot("Ground");
+    {
+        MeshBuilder b;
+        b.planeGrid({kGroundSize, kGroundSize}, 20.0f);
+        ground.addComponent<MeshRenderer>(std::make_shared<Mesh>(b.take()),
+                                          surface(render::Surface::Grass, {1, 1, 1, 1}, 3), true);
+    }
+    auto& pad = ground.addChild("Asphalt");
+    {
+        MeshBuilder b;
+        b.place(Transform{{0, 0.01f, 0}});
+        b.planeGrid({kPadSize, kPadSize}, 10.0f);
+        pad.addComponent<MeshRenderer>(std::make_shared<Mesh>(b.take()),
+                                       surface(render::Surface::Asphalt, {1, 1, 1, 1}, 5), true);
+    }
+
+    RampSize size;
+    auto profile = rampProfile(size);
+    auto& ramp = scene.addRoot("Ramp");
+    ramp.setLocalPosition({6, 0, -10});
+    {
+        MeshBuilder b;
+        b.place(Transform{{0, 0, 0}, quatFromEuler({0, -90, 0})});
+        b.extrude(profile, size.width);
+        ramp.addComponent<MeshRenderer>(std::make_shared<Mesh>(b.take()),
+                                        surface(render::Surface::Concrete, {1, 1, 1, 1}, 7), true);
+    }
+
+    auto& eye = scene.addRoot("MainCamera");
+    eye.setPose({-9, 5, -14}, lookRotation(Vec3(6, 1.2f, 4) - Vec3(-9, 5, -14)));
+    eye.addComponent<render::CameraView>().settings.fieldOfView = 55;
+}
+
+}  // namespace vesk::content

@@ -1,0 +1,56 @@
+#pragma once
+/// The light and air of a scene: the sun, spot lights (headlights, lamps), the sky and the haze. The defaults are a
+/// clear bright day.
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace vesk::render {
+
+struct Sun {
+    Vec3 direction = glm::normalize(Vec3(-0.4f, -0.8f, 0.45f));  ///< the way the light travels
+    Vec3 colour{1.0f, 0.96f, 0.88f};                             ///< times intensity
+    float intensity = 0.9f;
+    bool shadows = true;
+    float shadowDistance = 40.0f;  ///< m round the camera that shadows cover
+    float shadowStrength = 0.7f;   ///< 1 for black shadows
+};
+
+struct SpotLight {
+    Vec3 position{0};
+    Vec3 direction = kForward;
+    Vec3 colour{1};
+    float intensity = 1.0f;
+    float range = 30.0f;       ///< m, where the light has faded out
+    float outerAngle = 30.0f;  ///< degrees from the axis where the light ends
+    float innerAngle = 20.0f;  ///< degrees from the axis where it is full
+};
+
+struct Sky {
+    Vec3 zenith{0.30f, 0.56f, 0.92f};
+    Vec3 horizon{0.80f, 0.89f, 0.97f};
+    Vec3 ground{0.55f, 0.60f, 0.62f};  ///< below the horizon
+    /// The light that the sky and the ground throw on surfaces facing them.
+    Vec3 skyLight{0.42f, 0.48f, 0.58f};
+    Vec3 groundLight{0.24f, 0.23f, 0.20f};
+    bool sunDisc = true;
+};
+
+/// Distance haze, switched per scene and per camera.
+struct Fog {
+    bool enabled = true;
+    Vec3 colour{0.80f, 0.89f, 0.97f};  ///< usually the sky's horizon
+    float start = 30.0f;               ///< m where it begins
+    float end = 400.0f;                ///< m where it is thickest
+    float maximum = 0.85f;             ///< how much of the colour it takes at its thickest
+};
+
+struct Environment {
+    Sun sun;
+    Sky sky;
+    Fog fog;
+    std::vector<SpotLight> spotLights;  ///< the four nearest the camera light each view
+};
+
+}  // namespace vesk::render

@@ -1,0 +1,58 @@
+#pragma once
+/// A picture that cameras draw into and the UI shows: colour with alpha and a depth buffer, optionally multisampled.
+/// Resizing keeps its texture's number, so whatever shows it goes on showing it. Rows run from the top, as in an
+/// `Image`.
+
+#include <cstdint>
+
+#include "engine/core/handle.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+
+namespace vesk::render {
+
+struct RenderTargetSettings {
+    int samples = 0;  ///< multisampling, 0 for none; 4 smooths the edges of the main view
+    bool depth = true;
+};
+
+class RenderTarget : public Trackable {
+public:
+    RenderTarget(int width, int height, const RenderTargetSettings& settings = {});
+    ~RenderTarget() override;
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    /// A new size, same texture number; the picture is cleared.
+    void resize(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int samples() const { return settings_.samples; }
+
+    /// The resolved picture, as the UI draws it.
+    TextureRef texture() const { return TextureRef{colour_, width_, height_}; }
+    /// Reads the picture back (resolving it first).
+    Image read();
+
+    /// For the renderer: binds the framebuffer to draw into and marks the picture as needing a resolve.
+    void bindForDrawing();
+    /// Copies the multisampled picture into the texture, when it changed since.
+    void resolve();
+    /// The framebuffer that holds the resolved picture, to copy from.
+    std::uint32_t resolvedFramebuffer() const { return resolveBuffer_ ? resolveBuffer_ : framebuffer_; }
+
+private:
+    void allocate();
+
+    int width_ = 0;
+    int height_ = 0;
+    RenderTargetSettings settings_;
+    std::uint32_t colour_ = 0;         // the texture others sample
+    std::uint32_t framebuffer_ = 0;    // drawn into; holds `colour_` directly when not multisampled
+    std::uint32_t resolveBuffer_ = 0;  // holds `colour_` when multisampled
+    std::uint32_t colourSamples_ = 0;
+    std::uint32_t depthBuffer_ = 0;
+    bool needsResolve_ = false;
+};
+
+}  // namespace vesk::render

@@ -1,0 +1,229 @@
+#include "engine/render/shaders.h"
+
+#include <string>
+
+namespace vesk::render::shaders {
+
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColour;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform float uShadowNormalOffset;
+uniform vec4 uvScale;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColour;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(uNormalMatrix * aNormal);
+    vUv = aUv * uvScale.xy + uvScale.zw;
+    vColour = aColour;
+    vLight = uLightViewProjection * vec4(world.xyz + vNormal * uShadowNormalOffset, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+namespace {
+// Haze, shared by lit and unlit surfaces.
+constexpr const char* kHaze = R"(
+uniform bool uFog;
+uniform vec3 uFogColour;
+uniform vec3 uFogRange;  // start, end, maximum
+vec3 haze(vec3 c, vec3 world, vec3 eye) {
+    if (!uFog) return c;
+    float f = smoothstep(uFogRange.x, uFogRange.y, length(world - eye)) * uFogRange.z;
+    return mix(c, uFogColour, f);
+}
+)";
+}  // namespace
+
+std::string litFragment() {
+    return std::string("#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n") + kHaze + R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColour;
+in vec4 vLight;
+uniform vec4 uColour;
+uniform vec3 uEmission;
+uniform sampler2D uTexture;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColour;
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+uniform sampler2DShadow uShadowMap;
+uniform bool uShadows;
+uniform vec3 uShadowParams;  // texel size, strength, fade start (0..1 of the map's half width)
+uniform int uSpotCount;
+uniform vec3 uSpotPosition[4];
+uniform vec3 uSpotDirection[4];
+uniform vec3 uSpotColour[4];
+uniform vec3 uSpotShape[4];  // range, cos outer, cos inner
+uniform float specular;
+uniform float glossiness;
+out vec4 fragColour;
+
+float sunShadow() {
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    vec2 edge = abs(p.xy * 2.0 - 1.0);
+    float reach = max(edge.x, edge.y);
+    if (reach >= 1.0 || p.z >= 1.0) return 1.0;
+    float t = uShadowParams.x;
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * t, p.z));
+    lit /= 9.0;
+    float fade = smoothstep(uShadowParams.z, 1.0, reach);
+    return mix(1.0 - uShadowParams.y * (1.0 - lit), 1.0, fade);
+}
+
+void main() {
+    vec4 base = uColour * vColour * texture(uTexture, vUv);
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 toSun = -uSunDirection;
+    float facing = max(dot(n, toSun), 0.0);
+    float shade = (uShadows && facing > 0.0) ? sunShadow() : 1.0;
+    vec3 light = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) + uSunColour * facing * shade;
+    float gloss = pow(max(dot(n, normalize(toSun + toEye)), 0.0), glossiness) * specular * shade * step(0.0001, facing);
+    vec3 shine = uSunColour * gloss;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uSpotCount) break;
+        vec3 d = uSpotPosition[i] - vWorld;
+        float dist = length(d);
+        vec3 l = d / max(dist, 0.0001);
+        float cone = smoothstep(uSpotShape[i].y, uSpotShape[i].z, dot(-l, uSpotDirection[i]));
+        float fall = clamp(1.0 - dist / uSpotShape[i].x, 0.0, 1.0);
+        light += uSpotColour[i] * max(dot(n, l), 0.0) * cone * fall * fall;
+    }
+    vec3 c = base.rgb * light + shine + uEmission;
+    fragColour = vec4(haze(c, vWorld, uCameraPosition), base.a);
+}
+)";
+}
+std::string unlitFragment() {
+    return std::string("#version 300 es\nprecision highp float;\n") + kHaze + R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColour;
+in vec4 vLight;
+uniform vec4 uColour;
+uniform vec3 uEmission;
+uniform sampler2D uTexture;
+uniform vec3 uCameraPosition;
+out vec4 fragColour;
+void main() {
+    vec4 base = uColour * vColour * texture(uTexture, vUv);
+    fragColour = vec4(haze(base.rgb + uEmission, vWorld, uCameraPosition), base.a);
+}
+)";
+}
+const char* const kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* const kFullScreenVertex = R"(#version 300 es
+out vec2 vClip;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vClip = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vClip;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColour;
+uniform bool uSunDisc;
+out vec4 fragColour;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    float up = dir.y;
+    vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.45)) : mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
+    if (uSunDisc) {
+        float s = max(dot(dir, -uSunDirection), 0.0);
+        c += uSunColour * (pow(s, 600.0) * 0.8 + pow(s, 12.0) * 0.12);
+    }
+    fragColour = vec4(c, 1.0);
+}
+)";
+
+const char* const kBlurFragment = R"(#version 300 es
+precision highp float;
+in vec2 vClip;
+uniform sampler2D uSource;
+uniform vec2 uStep;  // from one tap to the next, in uv
+out vec4 fragColour;
+void main() {
+    vec2 uv = vClip * 0.5 + 0.5;
+    // Nine taps of a Gaussian with sigma of two taps.
+    const float w[5] = float[5](0.2042, 0.1802, 0.1238, 0.0663, 0.0276);
+    vec4 sum = texture(uSource, uv) * w[0];
+    for (int i = 1; i < 5; ++i) {
+        sum += texture(uSource, uv + uStep * float(i)) * w[i];
+        sum += texture(uSource, uv - uStep * float(i)) * w[i];
+    }
+    fragColour = sum / (w[0] + 2.0 * (w[1] + w[2] + w[3] + w[4]));
+}
+)";
+
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform vec2 uPanelSize;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    // Panel y runs down and target rows run from the top, so y maps straight to rows.
+    gl_Position = vec4(aPosition / uPanelSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColour;
+uniform int uFill;  // colour, texture, coverage, backdrop blur
+uniform sampler2D uTexture;
+uniform sampler2D uBackdrop;
+uniform vec2 uTargetSize;
+out vec4 fragColour;
+void main() {
+    if (uFill == 0) fragColour = vColour;
+    else if (uFill == 1) fragColour = texture(uTexture, vUv) * vColour;
+    else if (uFill == 2) fragColour = vec4(vColour.rgb, vColour.a * texture(uTexture, vUv).r);
+    else fragColour = vec4(texture(uBackdrop, gl_FragCoord.xy / uTargetSize).rgb, 1.0) * vColour;
+}
+)";
+
+}  // namespace vesk::render::shaders
