@@ -156,7 +156,6 @@ private:
     void updateTrajectories(GearEnum gear);
     TrajectoryLine* ensureTrajectory(bool forwardLine);
     void resetDemonstration();
-    Task<> headTurn(float yaw);
     Task<> hornRoutine(int times);
     Task<> lookLeftThenRight();
     Task<> headingRoutine();
