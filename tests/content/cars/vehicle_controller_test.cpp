@@ -155,6 +155,41 @@ TEST(VehicleControllerTest, AnAutomaticCarIgnoresTheClutchPedal) {
     Context::selectedChapter = Chapter::Invalid;
 }
 
+TEST(VehicleControllerTest, EngineLoopKeepsTheLearnersVolumeAndFollowsPowerPauseAndTheSoundSwitch) {
+    bool soundsOn = true;
+    VehicleSoundSettings::VehicleSoundFXOpened = [&] { return soundsOn; };
+    VehicleSoundSettings::VehicleSoundFXVolume = [] { return 0.3f; };
+    VehicleSoundSettings::loadClip = [](const AssetRef&) -> Task<std::shared_ptr<const audio::Clip>> {
+        auto clip = std::make_shared<audio::Clip>();
+        clip->samples.assign(audio::kCdRate, 0.1f);
+        co_return clip;
+    };
+    {
+        DriveWorld drive(content::CarDimensions::saloon(), onFlat());
+        auto& source = drive.controller->audioSource();
+        ASSERT_TRUE(source.clip());
+        EXPECT_TRUE(source.isPlaying());
+        EXPECT_TRUE(source.loop());
+        EXPECT_FLOAT_EQ(source.volume(), 0.3f) << "not the configuration's 0.6";
+        drive.moveOff();
+        drive.controller->gas(1);
+        drive.run(3.0);
+        EXPECT_NEAR(source.pitch(), VehicleController::kAudioRunPitch, 0.02f);
+        drive.controller->Paused(true);
+        EXPECT_FALSE(source.isPlaying());
+        drive.controller->Paused(false);
+        EXPECT_TRUE(source.isPlaying());
+        drive.controller->Powered(false);
+        EXPECT_FALSE(source.isPlaying());
+        soundsOn = false;
+        drive.controller->Powered(true);
+        EXPECT_FALSE(source.isPlaying()) << "vehicle sounds are off";
+    }
+    VehicleSoundSettings::VehicleSoundFXOpened = [] { return true; };
+    VehicleSoundSettings::VehicleSoundFXVolume = [] { return 1.0f; };
+    VehicleSoundSettings::loadClip = nullptr;
+}
+
 TEST(VehicleControllerTest, APhysicsStepAllocatesNothing) {
     DriveWorld drive(content::CarDimensions::saloon(), onFlat());
     drive.moveOff();
