@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/scene/layers.h"
+#include "foundation/data/context.h"
 #include "test_ground.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/input/car_utils.h"
@@ -267,6 +268,60 @@ TEST(DemonstrationTest, ResetRestoresPlaySpeedLockAndNormalSpeedReading) {
     demo.vehicle->Reset();
     EXPECT_EQ(demo.vehicle->playSpeed(), 1);
     EXPECT_EQ(demo.vehicle->MaxSteerAngle(), 35);
+}
+
+struct FakeLine : TrajectoryLine {
+    explicit FakeLine(const TrajectoryLineSettings& s) : settings(s) {}
+    void SetVisible(bool v) override { shown = v; }
+    bool visible() const override { return shown; }
+    void UpdateSteer(float s) override { steering = s; }
+    TrajectoryLineSettings settings;
+    bool shown = false;
+    float steering = 0;
+};
+
+TEST(GuideLinesTest, ReverseShowsTheRearLineByTheChaptersSettingAndForwardGearsTheFrontOne) {
+    bool k3Setting = false;
+    Context::selectedChapter = Chapter::K3;
+    TrajectoryLines::create = [](const TrajectoryLineSettings& s) { return std::make_unique<FakeLine>(s); };
+    TrajectoryLines::readSetting = [&](Chapter c) { return c == Chapter::K3 && k3Setting; };
+    TrajectoryLines::writeSetting = [&](Chapter c, bool v) {
+        if (c == Chapter::K3) k3Setting = v;
+    };
+    {
+        DriveWorld drive(content::CarDimensions::saloon());
+        auto* vehicle = drive.car->getComponent<VeskVehicle>();
+        vehicle->gear(GearEnum::GearR);
+        auto* rear = static_cast<FakeLine*>(vehicle->reverseTrajectory());
+        ASSERT_NE(rear, nullptr) << "made on first need";
+        EXPECT_FALSE(rear->visible()) << "the chapter's setting is off";
+        EXPECT_FALSE(rear->settings.forward);
+        EXPECT_EQ(rear->settings.length, 4);
+        EXPECT_NEAR(rear->settings.wheelWidth, 1.5f, 1e-4f);
+        EXPECT_NEAR(rear->settings.wheelBase, VeskVehicle::WheelBase, 1e-3f);
+        EXPECT_EQ(rear->settings.maxSteerAngle, 35) << "the configuration's lock";
+        vehicle->ShowTrajectory(true);
+        EXPECT_TRUE(k3Setting);
+        EXPECT_TRUE(rear->visible());
+
+        vehicle->gear(GearEnum::Gear1);
+        auto* front = static_cast<FakeLine*>(vehicle->frontTrajectory());
+        ASSERT_NE(front, nullptr);
+        EXPECT_TRUE(front->visible());
+        EXPECT_FALSE(rear->visible());
+        EXPECT_EQ(front->settings.length, 6);
+        drive.controller->steerAngle(0.4f);
+        drive.run(0.05);
+        EXPECT_FLOAT_EQ(front->steering, 0.4f);
+        vehicle->gear(GearEnum::GearN);
+        EXPECT_TRUE(front->visible()) << "neutral leaves the front line as it was";
+        vehicle->ReStart();
+        EXPECT_FALSE(front->visible());
+    }
+    TrajectoryLines::create = nullptr;
+    TrajectoryLines::readSetting = [](Chapter) { return false; };
+    TrajectoryLines::writeSetting = [](Chapter, bool) {};
+    Context::selectedChapter = Chapter::Invalid;
 }
 
 TEST(DemonstrationTest, ADestroyedCarIsNoLongerCalledByTheBus) {
