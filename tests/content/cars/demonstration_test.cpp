@@ -11,6 +11,7 @@
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/input/car_utils.h"
 #include "vehicle/input/vehicle_state_shadow.h"
+#include "vehicle/timeline/demonstration_track_types.h"
 #include "vehicle/timeline/demonstration_tracks.h"
 
 namespace vesk::testing {
@@ -148,6 +149,40 @@ TEST(DemonstrationTest, TheCarTrackEndsWhereDeadReckoningSays) {
 
     demo.run(2.0);
     EXPECT_LT(glm::distance(demo.position(), end), 0.01f) << "the unpowered car stands where it was left";
+}
+
+TEST(DemonstrationTest, AJsonTimelineDrivesTheCarStraightRoundAndBack) {
+    timeline::registerDemonstrationTracks();
+    DemoWorld demo;
+    Vec3 start = demo.position();
+    const float radius = CarUtils::GetTurningRadius(VeskVehicle::WheelBase, 35.0f);
+    const float arc = radius * kPi / 3;  // 60 degrees
+    // One forward clip: 4 m straight, the wheels to full right at rest, 60 degrees round; then 2 m back.
+    auto json = fmt::format(R"({{"tracks": [{{"type": "car", "clips": [
+        {{"start": 0, "duration": 8, "fields": {{"moveType": 0,
+            "distance": [[0, 0], [2, 4], [2.5, 4], [6, {0}]], "steeringWheel": [[0, 0], [2, 0], [2.5, 1]]}}}},
+        {{"start": 8, "duration": 3, "fields": {{"moveType": 1, "distance": [[0, 0], [2, 2]]}}}}]}}],
+        "markers": [{{"time": 8, "name": "CarMovement", "data": {{"MoveDirection": "Backward", "Data": 2}}}}]}})",
+                            4 + arc);
+    auto director = std::make_shared<animation::Director>();
+    director->setTimeline(std::make_shared<animation::Timeline>(animation::Timeline::parse(json)));
+    director->bind(timeline::kCarTrack, Handle<Trackable>(demo.vehicle));
+    std::vector<CarMoveType> moves;
+    auto receiver = timeline::TimelineMessageReceiver::Instance();
+    auto heard = receiver->onStartMovement.connect([&](CarMoveType m, float) { moves.push_back(m); });
+    auto forwarding = timeline::forwardMarkers(*director);
+    director->play();
+    demo.run(11.5, 60, [&](double) { director->update(1.0 / 60); });
+
+    Reckoning r;
+    r.straight(4);
+    r.arc(arc, radius, true);
+    r.straight(-2);
+    Vec2 expected = Vec2(start.x, start.z) + r.origin();
+    EXPECT_NEAR(demo.position().x, expected.x, 0.03f);
+    EXPECT_NEAR(demo.position().z, expected.y, 0.03f);
+    EXPECT_NEAR(deltaAngle(eulerFromQuat(demo.controller->rotation()).y, 60.0f), 0.0f, 0.5f);
+    EXPECT_EQ(moves, (std::vector<CarMoveType>{CarMoveType::Backward}));
 }
 
 TEST(DemonstrationTest, MoveTypesFollowTheStraightThresholds) {
