@@ -112,6 +112,22 @@ TEST(PathDemonstrationTest, TheCarFollowsTheBendSteeringIntoIt) {
     EXPECT_LT(lag, 12.0f);
 }
 
+TEST(PathDemonstrationTest, AnAuthoredSplineBendingLeftSteersLeft) {
+    PathWorld world;
+    std::vector<Vec3> points;
+    for (int i = 0; i <= 12; ++i) {
+        float a = static_cast<float>(i) / 12 * kPi / 2;  // a quarter circle of 15 m to the left
+        points.push_back(Vec3(-15 * (1 - std::cos(a)), 0.0f, -120.0f + 15 * std::sin(a)));
+    }
+    EduPathData data;
+    data.splineContainer = std::make_shared<SplineContainerPath>(animation::Spline::fromPoints(points, false));
+    data.speed.points = {{0.0f, 1.0f}};
+    world.vehicle->InitSplineMove(data);
+    world.run(5.0, 60, [&](double) { world.vehicle->UpdateMove(); });
+    float expected = CarUtils::GetAngleFromRadius(VeskVehicle::WheelBase, 15) / 35.0f;
+    EXPECT_NEAR(world.controller->steerAngle(), -expected, 0.02f);
+}
+
 TEST(PathDemonstrationTest, CuesCloserThanAFrameApplyOneAFrameInOrderWithTheirNarration) {
     PathWorld world;
     auto data = world.path(20);
