@@ -29,6 +29,16 @@ struct VehicleSoundSettings {
     static inline std::function<Task<std::shared_ptr<const audio::Clip>>(const AssetRef&)> loadClip;
 };
 
+/// One frame of a recorded drive; kept for replays, which nothing records or plays yet.
+struct ReplayData {
+    struct FrameData {
+        float Gas = 0, Break = 0, HandBreak = 0, Clutch = 0;
+        GearEnum Gear = GearEnum::Count;
+        Vec3 VehiclePos{0.0f};
+        Quat VehicleRot = identityQuat();
+    };
+};
+
 class VehicleController : public scene::Component {
 public:
     static constexpr float kAudioIdlePitch = 0.5f;
