@@ -185,6 +185,33 @@ TEST(DemonstrationTest, AJsonTimelineDrivesTheCarStraightRoundAndBack) {
     EXPECT_EQ(moves, (std::vector<CarMoveType>{CarMoveType::Backward}));
 }
 
+TEST(DemonstrationTest, AnUnpoweredCarDrivenUpTheRampStaysWhereTheTrackLeavesIt) {
+    DriveWorld drive(content::CarDimensions::saloon());
+    drive.world.activeScene().addRoot("Launcher");
+    auto* vehicle = drive.car->getComponent<VeskVehicle>();
+    // As a lesson starts a demonstration: reset, configure, place, unpowered, started.
+    vehicle->Reset();
+    drive.controller->Config(loadConfig("vehicleconfigk2"));
+    Transform ramp = onRamp(2.0f);
+    vehicle->Set({ramp.position, eulerFromQuat(ramp.rotation)});
+    vehicle->SetMode(VehicleMode::Edu);
+    drive.controller->Started(true);
+    drive.run(0.5);
+    Vec3 start = drive.position();
+    timeline::CarTrackMixer mixer;
+    double t0 = Clock::main().time();
+    drive.run(4.0, 60, [&](double now) {
+        float d = static_cast<float>(std::min(3.0, now - t0) / 3.0 * 6.0);
+        std::vector<ClipInput<CarPlayableBehaviour>> in{{1.0f, {CarMoveType::Forward, d, 0.0f}}};
+        mixer.ProcessFrame(vehicle, in);
+    });
+    Vec3 end = drive.position();
+    EXPECT_NEAR(glm::distance(end, start), 6.0f, 0.05f) << "6 m up the slope";
+    EXPECT_NEAR(end.y - start.y, 6.0f * std::sin(std::atan(kSlope)), 0.03f);
+    drive.run(3.0);
+    EXPECT_LT(glm::distance(drive.position(), end), 0.01f) << "the resting brakes hold it on the slope";
+}
+
 TEST(DemonstrationTest, MoveTypesFollowTheStraightThresholds) {
     using D = VeskVehicle::DetailedMoveType;
     struct Case {
