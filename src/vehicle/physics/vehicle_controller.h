@@ -17,15 +17,20 @@
 #include "engine/physics/world.h"
 #include "engine/scene/component.h"
 #include "foundation/data/vehicle_config.h"
+#include "foundation/settings/local_data.h"
 #include "vehicle/physics/wheel_controller.h"
 
 namespace vesk {
 
-/// Where the learner's engine-sound settings and the engine clip come from; the settings store and the asset store
-/// fill these.
+/// Where the learner's engine-sound settings and the engine clip come from: the settings store unless replaced, and
+/// the asset store, which fills `loadClip`.
 struct VehicleSoundSettings {
-    static inline std::function<bool()> VehicleSoundFXOpened = [] { return true; };
-    static inline std::function<float()> VehicleSoundFXVolume = [] { return 1.0f; };
+    static inline std::function<bool()> VehicleSoundFXOpened = [] {
+        return LocalData::Instance().VehicleSoundFXOpened();
+    };
+    static inline std::function<float()> VehicleSoundFXVolume = [] {
+        return LocalData::Instance().VehicleSoundFXVolume();
+    };
     static inline std::function<Task<std::shared_ptr<const audio::Clip>>(const AssetRef&)> loadClip;
 };
 

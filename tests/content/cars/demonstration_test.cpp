@@ -381,8 +381,8 @@ TEST(GuideLinesTest, ReverseShowsTheRearLineByTheChaptersSettingAndForwardGearsT
         EXPECT_FALSE(front->visible());
     }
     TrajectoryLines::create = nullptr;
-    TrajectoryLines::readSetting = [](Chapter) { return false; };
-    TrajectoryLines::writeSetting = [](Chapter, bool) {};
+    TrajectoryLines::readSetting = TrajectoryLines::storedSetting;
+    TrajectoryLines::writeSetting = TrajectoryLines::storeSetting;
     Context::selectedChapter = Chapter::Invalid;
 }
 

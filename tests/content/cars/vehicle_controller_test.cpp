@@ -157,6 +157,8 @@ TEST(VehicleControllerTest, AnAutomaticCarIgnoresTheClutchPedal) {
 
 TEST(VehicleControllerTest, EngineLoopKeepsTheLearnersVolumeAndFollowsPowerPauseAndTheSoundSwitch) {
     bool soundsOn = true;
+    auto savedOpened = VehicleSoundSettings::VehicleSoundFXOpened;
+    auto savedVolume = VehicleSoundSettings::VehicleSoundFXVolume;
     VehicleSoundSettings::VehicleSoundFXOpened = [&] { return soundsOn; };
     VehicleSoundSettings::VehicleSoundFXVolume = [] { return 0.3f; };
     VehicleSoundSettings::loadClip = [](const AssetRef&) -> Task<std::shared_ptr<const audio::Clip>> {
@@ -185,8 +187,8 @@ TEST(VehicleControllerTest, EngineLoopKeepsTheLearnersVolumeAndFollowsPowerPause
         drive.controller->Powered(true);
         EXPECT_FALSE(source.isPlaying()) << "vehicle sounds are off";
     }
-    VehicleSoundSettings::VehicleSoundFXOpened = [] { return true; };
-    VehicleSoundSettings::VehicleSoundFXVolume = [] { return 1.0f; };
+    VehicleSoundSettings::VehicleSoundFXOpened = savedOpened;
+    VehicleSoundSettings::VehicleSoundFXVolume = savedVolume;
     VehicleSoundSettings::loadClip = nullptr;
 }
 
