@@ -128,6 +128,30 @@ TEST(VehicleControllerTest, PoleAndOtherZonesGoToTheirOwnSlots) {
     EXPECT_EQ(left, 1);
 }
 
+TEST(VehicleControllerTest, WithoutPedalsTheSpeedSettlesToCreepThroughTheClutchButNotInNeutral) {
+    struct Case {
+        const char* name;
+        GearEnum gear;
+        float clutch;
+        float atLeast, atMost;  // km/h after 6 s, from 9 km/h
+    };
+    for (const Case& c :
+         {Case{"in gear, clutch up", GearEnum::Gear1, 1, 3.0f, 5.0f},
+          // Damped towards 0 only while above the creep speed; below it the car coasts, undriven.
+          Case{"clutch down", GearEnum::Gear1, 0, 2.9f, 3.05f}, Case{"neutral", GearEnum::GearN, 1, 8.5f, 9.0f}}) {
+        SCOPED_TRACE(c.name);
+        DriveWorld drive(content::CarDimensions::saloon(), onFlat());
+        drive.controller->gear(c.gear);
+        drive.controller->handBreak = 0;
+        drive.controller->clutch(c.clutch);
+        drive.run(0.2);
+        drive.controller->rigidbody()->body().setVelocity({0.0f, 0.0f, 9.0f / 3.6f});
+        drive.run(6.0);
+        EXPECT_GE(drive.controller->Speed(), c.atLeast);
+        EXPECT_LE(drive.controller->Speed(), c.atMost);
+    }
+}
+
 TEST(VehicleControllerTest, WithoutConfigurationNothingDrivesAndSteeringOnlyStores) {
     DriveWorld drive(content::CarDimensions::saloon(), onFlat());
     auto* c = drive.controller;
