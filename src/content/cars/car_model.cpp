@@ -770,8 +770,8 @@ CarLooks addLorryLooks(scene::SceneObject& root, const LorryLooks& looks) {
     }
     beam(shell, st[1].topPoint(-1), st[1].topPoint(1), {0.08f, 0.06f}, looks.cab, kForward);
     for (float rootX : {p.wiperRoot.x, p.wiperRoot.x - 0.9f}) {
-        Vec3 root0{rootX, belt + 0.04f, f + 0.03f};
-        beam(shell, root0, root0 + Vec3(-0.7f, 0.12f, -0.01f), {0.02f, 0.015f}, kTrim);
+        Vec3 root0{rootX, belt + 0.03f, f + 0.03f};
+        beam(shell, root0, root0 + Vec3(-0.55f, 0.04f, 0.0f), {0.018f, 0.012f}, kTrim);
     }
 
     // Chassis, fuel tank, mudguards and the cargo bed with its drop sides, headboard and tail board.
