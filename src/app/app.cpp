@@ -9,6 +9,7 @@
 #include "engine/host/preferences.h"
 #include "engine/ui/text/font_library.h"
 #include "foundation/audio/start_end_audio.h"
+#include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
@@ -38,6 +39,8 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
 }
 
 App::~App() {
+    // The mirror pictures go while the drawing context they live in still does.
+    Context::ReleaseMirrors();
     LocalData::Instance().Close();
     log::removeErrorSink(errorSink_);
 }
