@@ -15,12 +15,9 @@
 #include "foundation/data/data_asset_loaders.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
-<<<<<<< HEAD
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
-=======
 #include "vehicle/mirrors/guide_line.h"
->>>>>>> main
 
 namespace vesk::app {
 
@@ -76,12 +73,10 @@ void App::registerScenes() {
         content::buildEngineGround(s);
         co_return;
     });
-<<<<<<< HEAD
     world().registerScene("kit", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildKitScene(s);
         co_return;
     });
-=======
     for (auto [name, view] :
          {std::pair{"cars", content::CarsView::Overview}, std::pair{"cars-out", content::CarsView::SaloonOut},
           std::pair{"cars-seat", content::CarsView::SaloonSeat},
@@ -96,7 +91,6 @@ void App::registerScenes() {
             co_return;
         });
     }
->>>>>>> main
 }
 
 std::vector<std::string> App::developerScenes() const {
