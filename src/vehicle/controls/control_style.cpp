@@ -17,7 +17,8 @@ float rotationOf(const ui::Element& e) {
 }
 
 void setTranslate(ui::Element& e, Vec2 offset) {
-    e.setStyle(StyleProperty::Translate, ui::StyleValue(ui::LengthPair{ui::Length::px(offset.x), ui::Length::px(offset.y)}));
+    e.setStyle(StyleProperty::Translate,
+               ui::StyleValue(ui::LengthPair{ui::Length::px(offset.x), ui::Length::px(offset.y)}));
 }
 
 Vec2 translateOf(const ui::Element& e) {

@@ -21,10 +21,8 @@ GearAuto::GearAuto(ui::Element& root) : root_(&root) {
         gripOriginalPos_ = controls::centreInParent(*g);
         ignorePointers(*g);
     }
-    for (auto [name, gear] : {std::pair{"P", GearEnum::GearP},
-                              {"R", GearEnum::GearR},
-                              {"N", GearEnum::GearN},
-                              {"D", GearEnum::GearD}}) {
+    for (auto [name, gear] :
+         {std::pair{"P", GearEnum::GearP}, {"R", GearEnum::GearR}, {"N", GearEnum::GearN}, {"D", GearEnum::GearD}}) {
         auto* label = root.find(name);
         if (!label) continue;
         std::size_t index = gears_.size();
@@ -134,17 +132,18 @@ GearManu::GearManu(ui::Element& root, float pressedScale, int animDuration)
     knob_ = root.find("Move");
     if (auto* k = knob_.get()) {
         knobCentre_ = controls::centreInParent(*k);
-        if (auto* holder = k->find("Label")) knobLabel_ = Handle<ui::Label>(dynamic_cast<ui::Label*>(holder->find("Label")));
+        if (auto* holder = k->find("Label"))
+            knobLabel_ = Handle<ui::Label>(dynamic_cast<ui::Label*>(holder->find("Label")));
         // The knob lies over the slots and must not take their presses.
         ignorePointers(*k);
     }
     constexpr std::array<std::pair<const char*, GearEnum>, 7> kSlots{{{"GearN", GearEnum::GearN},
-                                                                       {"Gear1", GearEnum::Gear1},
-                                                                       {"Gear2", GearEnum::Gear2},
-                                                                       {"Gear3", GearEnum::Gear3},
-                                                                       {"Gear4", GearEnum::Gear4},
-                                                                       {"Gear5", GearEnum::Gear5},
-                                                                       {"GearR", GearEnum::GearR}}};
+                                                                      {"Gear1", GearEnum::Gear1},
+                                                                      {"Gear2", GearEnum::Gear2},
+                                                                      {"Gear3", GearEnum::Gear3},
+                                                                      {"Gear4", GearEnum::Gear4},
+                                                                      {"Gear5", GearEnum::Gear5},
+                                                                      {"GearR", GearEnum::GearR}}};
     constexpr std::array<const char*, 7> kTexts{"N", "1", "2", "3", "4", "5", "R"};
     for (std::size_t i = 0; i < kSlots.size(); ++i) {
         Slot& slot = slots_[i];
@@ -154,7 +153,8 @@ GearManu::GearManu(ui::Element& root, float pressedScale, int animDuration)
         if (!e) continue;
         slot.root = e;
         slot.pos = controls::centreInParent(*e);
-        handlers_ += e->on(ui::PointerEventType::Down, [this, &slot](ui::PointerEvent&) { pressFeedback(slot, pressedScale_); });
+        handlers_ +=
+            e->on(ui::PointerEventType::Down, [this, &slot](ui::PointerEvent&) { pressFeedback(slot, pressedScale_); });
         handlers_ += e->on(ui::PointerEventType::Up, [this, &slot](ui::PointerEvent&) {
             pressFeedback(slot, 1);
             onSlotUp(slot, true, true);
@@ -216,11 +216,12 @@ void GearManu::moveTo(const Slot& slot, bool animation) {
     Vec2 cur = controls::centreInParent(*k);
     float along = std::abs(slot.pos.x - cur.x);
     float into = std::abs(slot.pos.y - knobCentre_.y);
-    leg({cur.x - knobCentre_.x, 0}, std::abs(knobCentre_.y - cur.y), ui::TimingFunction::InSine, [this, inSlot, along, into] {
-        leg({inSlot.x, 0}, along, ui::TimingFunction::Linear, [this, inSlot, into] {
-            leg(inSlot, into, ui::TimingFunction::OutSine, [this] { knobAnimation_.reset(); });
+    leg({cur.x - knobCentre_.x, 0}, std::abs(knobCentre_.y - cur.y), ui::TimingFunction::InSine,
+        [this, inSlot, along, into] {
+            leg({inSlot.x, 0}, along, ui::TimingFunction::Linear, [this, inSlot, into] {
+                leg(inSlot, into, ui::TimingFunction::OutSine, [this] { knobAnimation_.reset(); });
+            });
         });
-    });
 }
 
 void GearManu::SetGear(GearEnum gear, bool animation) {
@@ -261,10 +262,12 @@ void GearBoxView::SetType(GearType gearType, ManualGearType manualGearType) {
         if (!gearAuto_ && autoRoot_) gearAuto_ = std::make_unique<GearAuto>(*autoRoot_);
         picked = gearAuto_.get();
     } else if (manualGearType == ManualGearType::T) {
-        if (!gearManuT_ && manualTRoot_) gearManuT_ = std::make_unique<GearManu>(*manualTRoot_, kPressedScale, kAnimDuration);
+        if (!gearManuT_ && manualTRoot_)
+            gearManuT_ = std::make_unique<GearManu>(*manualTRoot_, kPressedScale, kAnimDuration);
         picked = gearManuT_.get();
     } else {
-        if (!gearManuH_ && manualHRoot_) gearManuH_ = std::make_unique<GearManu>(*manualHRoot_, kPressedScale, kAnimDuration);
+        if (!gearManuH_ && manualHRoot_)
+            gearManuH_ = std::make_unique<GearManu>(*manualHRoot_, kPressedScale, kAnimDuration);
         picked = gearManuH_.get();
     }
     gearBase_ = picked;

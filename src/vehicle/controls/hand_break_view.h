@@ -13,7 +13,7 @@ namespace vesk {
 
 class HandBreakView : public ui::Element {
 public:
-    static constexpr float kPulledAngle = 39;       ///< degrees
+    static constexpr float kPulledAngle = 39;  ///< degrees
     static constexpr double kAnimationMs = 400;
 
     HandBreakView();

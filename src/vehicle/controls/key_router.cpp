@@ -125,9 +125,9 @@ void KeyRouter::gear(std::string_view key) {
     if (!box) box = root_ ? root_->findByType<GearBoxView>() : nullptr;
     if (!box) return;
     static const std::map<char, GearEnum> kGears{
-        {'1', GearEnum::Gear1}, {'2', GearEnum::Gear2}, {'3', GearEnum::Gear3}, {'4', GearEnum::Gear4},
-        {'5', GearEnum::Gear5}, {'R', GearEnum::GearR}, {'N', GearEnum::GearN}, {'D', GearEnum::GearD},
-        {'P', GearEnum::GearP}};
+        {'1', GearEnum::Gear1}, {'2', GearEnum::Gear2}, {'3', GearEnum::Gear3},
+        {'4', GearEnum::Gear4}, {'5', GearEnum::Gear5}, {'R', GearEnum::GearR},
+        {'N', GearEnum::GearN}, {'D', GearEnum::GearD}, {'P', GearEnum::GearP}};
     GearEnum g = kGears.at(key[0]);
     // The automatic lever has no numbered gears: a number means drive.
     if (dynamic_cast<GearAuto*>(box->gearBase()) && g <= GearEnum::Gear5) g = GearEnum::GearD;

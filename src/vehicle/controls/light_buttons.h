@@ -23,8 +23,7 @@ public:
     std::function<void(bool)> stateChangeCallback;
 
 protected:
-    LitToggleButton(std::string typeName, std::string_view rootUss, std::string_view iconUss,
-                    std::string_view litUss);
+    LitToggleButton(std::string typeName, std::string_view rootUss, std::string_view iconUss, std::string_view litUss);
     void addLabel(std::string text, std::string_view labelUss);
 
 private:

@@ -33,7 +33,8 @@ void TurnLightInternalState::Update(float deltaSeconds) {
     switch (updateState_) {
         case US::Idle: {
             bool lit = false;
-            for (auto [state, lamp] : {std::pair{&leftLightState_, leftLight_.get()}, {&rightLightState_, rightLight_.get()}})
+            for (auto [state, lamp] :
+                 {std::pair{&leftLightState_, leftLight_.get()}, {&rightLightState_, rightLight_.get()}})
                 if (*state == LS::ToEnable) {
                     light(lamp, true);
                     *state = LS::Enabled;
@@ -47,7 +48,8 @@ void TurnLightInternalState::Update(float deltaSeconds) {
             break;
         }
         case US::ToLight:
-            for (auto [state, lamp] : {std::pair{leftLightState_, leftLight_.get()}, {rightLightState_, rightLight_.get()}})
+            for (auto [state, lamp] :
+                 {std::pair{leftLightState_, leftLight_.get()}, {rightLightState_, rightLight_.get()}})
                 if (state == LS::ToEnable || state == LS::Enabled) light(lamp, true);
             elapsedTime_ = 0;
             if (tick) tick();
@@ -63,7 +65,8 @@ void TurnLightInternalState::Update(float deltaSeconds) {
             if (leftLightState_ == LS::ToDisable) leftLightState_ = LS::Disabled;
             if (rightLightState_ == LS::ToDisable) rightLightState_ = LS::Disabled;
             elapsedTime_ = 0;
-            updateState_ = leftLightState_ != LS::Disabled || rightLightState_ != LS::Disabled ? US::Interval : US::Idle;
+            updateState_ =
+                leftLightState_ != LS::Disabled || rightLightState_ != LS::Disabled ? US::Interval : US::Idle;
             break;
         case US::Interval:
             elapsedTime_ += deltaSeconds;
@@ -98,7 +101,9 @@ TurnLight::TurnLight(ui::Element& root) {
     for (auto* lamp : {lightLeft_.get(), lightRight_.get()})
         if (lamp) controls::show(*lamp, false);
     auto onClick = [this](ui::Element* target, TurnLightState state) {
-        if (target) clicks_ += target->on(ui::PointerEventType::Click, [this, state](ui::PointerEvent&) { ChangeStatus(state); });
+        if (target)
+            clicks_ +=
+                target->on(ui::PointerEventType::Click, [this, state](ui::PointerEvent&) { ChangeStatus(state); });
     };
     onClick(turnLeft_.get(), TurnLightState::Left);
     onClick(turnRight_.get(), TurnLightState::Right);

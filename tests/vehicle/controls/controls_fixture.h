@@ -36,20 +36,22 @@ struct ControlsTest : ::testing::Test {
     static ui::Element& place(ui::Element& parent, std::string name, float x, float y, float w, float h) {
         auto& e = parent.make<ui::Element>();
         e.setName(std::move(name));
-        e.setAttribute("style", fmt::format("position: absolute; left: {}px; top: {}px; width: {}px; height: {}px", x,
-                                            y, w, h));
+        e.setAttribute("style",
+                       fmt::format("position: absolute; left: {}px; top: {}px; width: {}px; height: {}px", x, y, w, h));
         return e;
     }
     template <class T>
     static T& placeAs(ui::Element& parent, std::string name, float x, float y, float w, float h) {
         auto& e = parent.make<T>();
         e.setName(std::move(name));
-        e.setAttribute("style", fmt::format("position: absolute; left: {}px; top: {}px; width: {}px; height: {}px", x,
-                                            y, w, h));
+        e.setAttribute("style",
+                       fmt::format("position: absolute; left: {}px; top: {}px; width: {}px; height: {}px", x, y, w, h));
         return e;
     }
 
-    void finger(ui::PointerAction action, Vec2 at, int id = 0) { panel.handle(ui::PointerInput{action, id, at, false, 0}); }
+    void finger(ui::PointerAction action, Vec2 at, int id = 0) {
+        panel.handle(ui::PointerInput{action, id, at, false, 0});
+    }
     void down(Vec2 at, int id = 0) { finger(ui::PointerAction::Down, at, id); }
     void move(Vec2 at, int id = 0) { finger(ui::PointerAction::Move, at, id); }
     void up(Vec2 at, int id = 0) { finger(ui::PointerAction::Up, at, id); }
