@@ -3,6 +3,7 @@
 #include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
+#include "content/dev/vehicle_scene.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@
 #include "foundation/settings/screen_utils.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
+#include "vehicle/controls/controls.h"
 #include "vehicle/mirrors/guide_line.h"
 
 namespace vesk::app {
@@ -29,6 +31,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     ui::registerSpriteLoader(*assets_);
     ui::registerWidgets();
     ui::registerKit();
+    registerControls();
     auto fonts = text::findFonts();
     if (!fonts.fonts) throw std::runtime_error(fonts.error);
     display_ = std::make_unique<Display>(options_.width, options_.height, !interactive, *fonts.fonts);
@@ -75,6 +78,10 @@ void App::registerScenes() {
     });
     world().registerScene("kit", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildKitScene(s);
+        co_return;
+    });
+    world().registerScene("vehicle", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildVehicleScene(s);
         co_return;
     });
     for (auto [name, view] :
