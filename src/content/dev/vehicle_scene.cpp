@@ -42,6 +42,7 @@ constexpr double kLookBackMs = 1600;     // the head turns back after this
 constexpr float kForwardLines = 6.0f;    // m of guide line ahead
 constexpr float kBackwardLines = 4.0f;   // m behind
 constexpr float kLorryForwardLines = 10.0f;
+constexpr float kCameraBlend = 0.5f;  // s from one camera to the next
 
 /// One vehicle that can be driven, with its gearbox and its guide lines.
 struct Drivable {
@@ -394,6 +395,7 @@ void buildVehicleScene(scene::Scene& scene) {
     drawn.settings.fieldOfView = 60;
     drawn.settings.nearPlane = 0.05f;
     auto& brain = eye.addComponent<CameraBrainView>();
+    brain.brain.defaultBlend.time = kCameraBlend;
     auto& rig = scene.addRoot("CameraRig");
     auto& cameras = rig.addComponent<VehicleCameraController>();
     auto camera = [&](const char* name) {
