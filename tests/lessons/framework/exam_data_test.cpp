@@ -53,3 +53,48 @@ TEST(ExamDataTest, ARestartEmptiesTheSheetWhileTheResultPageKeepsItsPhotos) {
 
 }  // namespace
 }  // namespace vesk
+
+#include "lessons/framework/exam/deduction.h"
+
+namespace vesk {
+namespace {
+
+TEST(DeductionTest, OnlyRatedFaultsAreRecordedEveryOneIsAnnouncedAndAnExamEndsBelowThePassMark) {
+    std::vector<std::string> said;
+    DeductionRules::announce = [&](const AssetRef& line) { said.push_back(line.key); };
+    int photos = 0;
+    auto take = [&] {
+        ++photos;
+        return std::make_shared<Photo>(nullptr);
+    };
+    struct Case {
+        Deduction fault;
+        LessonMode mode;
+        int score;
+        std::size_t records;
+        bool ends;
+    };
+    ExamData sheet;
+    const Case cases[] = {
+        {{28, "停车正确", 0, {"好"}}, LessonMode::Exam, 100, 0, false},
+        {{16, "车身出线", 10, {"车身出线"}}, LessonMode::Exam, 90, 1, false},
+        {{16, "车身出线", 10, {"车身出线"}}, LessonMode::Exam, 80, 1, false},
+        {{4, "中途停车", 10, {"中途停车"}}, LessonMode::Exercise, 70, 2, false},
+        {{4, "中途停车", 10, {"中途停车"}}, LessonMode::Exam, 60, 2, true},
+    };
+    for (const auto& c : cases) {
+        bool ends = DeductionRules::Apply(sheet, c.fault, c.mode, take);
+        EXPECT_EQ(sheet.currentPoint, c.score) << c.fault.code;
+        EXPECT_EQ(sheet.kouFenRecord().records().size(), c.records) << c.fault.code;
+        EXPECT_EQ(ends, c.ends) << c.fault.code;
+    }
+    EXPECT_EQ(said.size(), 5u);
+    EXPECT_EQ(said.front(), "好");
+    EXPECT_EQ(photos, 4) << "the correct stop is not photographed";
+    EXPECT_EQ(sheet.kouFenRecord().records()[0].times, 2);
+    EXPECT_EQ(sheet.kouFenRecord().records()[0].photos.size(), 2u);
+    DeductionRules::announce = nullptr;
+}
+
+}  // namespace
+}  // namespace vesk

@@ -1,0 +1,20 @@
+#pragma once
+/// What a lesson asks of the scene's car cameras: follow the car from the seat and from outside, start again with
+/// it, and orbit it when a run has gone well. The camera rig implements it.
+
+#include "engine/core/handle.h"
+#include "engine/scene/scene_object.h"
+
+namespace vesk {
+
+class LessonCamera : public Trackable {
+public:
+    virtual void SetupCamera(scene::SceneObject* inCameraFollow, scene::SceneObject* inCameraAim,
+                             scene::SceneObject* outCameraFollow, scene::SceneObject* outCameraAim,
+                             scene::SceneObject* lessonFinishCameraLookat) = 0;
+    virtual void Reset() = 0;
+    virtual void ReStart() = 0;
+    virtual void SwitchToLessonFinishCamera() = 0;
+};
+
+}  // namespace vesk
