@@ -47,8 +47,9 @@ public:
     template <class T, class... A>
     static std::unique_ptr<T> Create(A&&... args) {
         auto made = std::make_unique<T>(std::forward<A>(args)...);
-        made->InitBase();
-        made->OnCreated();
+        Lesson& base = *made;
+        base.InitBase();
+        base.OnCreated();
         return made;
     }
 

@@ -14,10 +14,10 @@
 #include "foundation/data/asset_ref.h"
 #include "foundation/data/env_data.h"
 #include "lessons/framework/components/exam_timer.h"
+#include "vehicle/car/vesk_vehicle.h"
 
 namespace vesk {
 
-class VeskVehicle;
 class DirectorComponent;
 
 class SubLesson : public Trackable {

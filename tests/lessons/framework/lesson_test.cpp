@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/scene/world.h"
+#include "foundation/data/context.h"
+#include "lessons/framework/launcher/launcher.h"
+#include "lessons/framework/launcher/lesson_table.h"
+#include "lessons/framework/lesson/lesson.h"
+
+namespace vesk {
+namespace {
+
+constexpr double kFrame = 0.02;
+
+/// The driving screen's window, as far as the lesson speaks to it.
+class FakeMainWindow : public LessonMainWindow {
+public:
+    explicit FakeMainWindow(std::vector<std::string>& log) : log_(log) {}
+    void ShowEduBeginTip(bool) override { log_.push_back("tip"); }
+    void HideEducationText() override {}
+    void ShowEduFinishView() override { log_.push_back("edu finish view"); }
+    void ReStart(const std::shared_ptr<UIConfig>&) override { log_.push_back("main restart"); }
+    void Release() override {
+        log_.push_back("main release");
+        Window::Release();
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+/// The result window: what it is shown with.
+class FakeResultWindow : public Window {
+public:
+    explicit FakeResultWindow(std::vector<std::string>& log) : log_(log) {}
+    void OnShow(const std::any& p) override {
+        if (auto* sheet = std::any_cast<ExamDataPtr>(&p))
+            log_.push_back("result " + std::to_string((*sheet)->currentPoint));
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+/// A mode part that counts what the lesson asks of it.
+class CountingPart : public Exercise {
+public:
+    CountingPart(std::vector<std::string>& log) : Exercise(nullptr, {}), log_(log) {}
+    void Start() override { log_.push_back("part start"); }
+    void Pause() override { log_.push_back("part pause"); }
+    void Resume() override { log_.push_back("part resume"); }
+    void ReStart() override { log_.push_back("part restart"); }
+    void Release() override { log_.push_back("part release"); }
+    void Update() override { ++updates; }
+    int updates = 0;
+
+private:
+    std::vector<std::string>& log_;
+};
+
+std::vector<std::string>* drillLog = nullptr;
+
+/// A lesson that tells in which order it is made, and makes its exercise part in its own step as the families do.
+class DrillLesson : public Lesson {
+public:
+    explicit DrillLesson(const LaunchData& data) : Lesson(data, LessonType::DaoChe, Chapter::K2) {
+        drillLog->push_back("construct");
+    }
+    SpawnPoint GetSpawnPoint(int) override {
+        drillLog->push_back("spawn point");
+        return {};
+    }
+    void SetMode(LessonMode value) override {
+        drillLog->push_back("set mode");
+        Lesson::SetMode(value);
+    }
+    void CreateUIConfig() override {
+        drillLog->push_back("ui config");
+        Lesson::CreateUIConfig();
+    }
+    void Start() override {
+        drillLog->push_back("start");
+        Lesson::Start();
+    }
+    void ReStart() override {
+        if (!subLesson) makePart();
+        Lesson::ReStart();
+    }
+    CountingPart* part() const { return dynamic_cast<CountingPart*>(subLesson.get()); }
+
+protected:
+    void OnCreated() override {
+        drillLog->push_back("derived");
+        makePart();
+    }
+
+private:
+    void makePart() {
+        auto made = std::make_unique<CountingPart>(*drillLog);
+        made->finishCallback = [this] { OnExamFinished(); };
+        subLesson = std::move(made);
+    }
+};
+
+struct LessonTest : ::testing::Test {
+    LessonTest() {
+        Clock::main().reset();
+        drillLog = &log;
+        Context::selectedMode = LessonMode::Exam;
+        Context::selectedChapter = Chapter::K2;
+        LessonUIManager::windowMakers[0] = [this](LessonUIManager&) -> std::unique_ptr<Window> {
+            return Window::Create<FakeMainWindow>(log);
+        };
+        LessonUIManager::windowMakers[1] = [this](LessonUIManager&) -> std::unique_ptr<Window> {
+            return Window::Create<FakeResultWindow>(log);
+        };
+    }
+    ~LessonTest() override {
+        LessonUIManager::windowMakers = {};
+        LessonTable::makers.clear();
+        drillLog = nullptr;
+        Context::Reset();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Clock::main().beginFrame(kFrame);
+            Scheduler::main().setNow(Clock::main().time());
+            world.update();
+            world.endFrame();
+        }
+    }
+    std::unique_ptr<DrillLesson> makeLesson() {
+        LaunchData data;
+        data.uiManager = &manager;
+        auto made = Lesson::Create<DrillLesson>(data);
+        manager.Init(made.get());
+        return made;
+    }
+    bool logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+
+    scene::World world;
+    LessonUIManager manager;
+    std::vector<std::string> log;
+};
+
+TEST_F(LessonTest, TheBaseSetUpReachesTheOverridesBeforeTheDerivedStep) {
+    auto lesson = makeLesson();
+    EXPECT_EQ(log, (std::vector<std::string>{"construct", "spawn point", "set mode", "ui config", "derived"}));
+    EXPECT_EQ(lesson->mode, LessonMode::Exam);
+    ASSERT_NE(lesson->uiConfig, nullptr);
+}
+
+TEST_F(LessonTest, AnEndedExamShowsItsResultAfterTheDelay) {
+    auto lesson = makeLesson();
+    lesson->examData().AddKoufen(16, "车身出线", 30, nullptr);
+    lesson->part()->ForceFinish();
+    EXPECT_TRUE(lesson->isFinished);
+    frames(70);
+    EXPECT_FALSE(logged("result 70"));
+    frames(10);
+    EXPECT_TRUE(logged("result 70"));
+    EXPECT_EQ(manager.curWindowType(), WindowType::LessonFinish);
+}
+
+TEST_F(LessonTest, ARestartInTheFinishDelayCancelsTheResultAndClearsContinue) {
+    auto lesson = makeLesson();
+    lesson->Continue();
+    lesson->examData().AddKoufen(16, "车身出线", 30, nullptr);
+    lesson->OnExamFinished();
+    frames(40);
+    lesson->ReStart();
+    frames(100);
+    EXPECT_FALSE(logged("result 100"));
+    EXPECT_FALSE(logged("result 70"));
+    EXPECT_FALSE(lesson->isFinishContinued);
+    EXPECT_FALSE(lesson->isFinished);
+    EXPECT_EQ(lesson->examData().currentPoint, 100);
+    EXPECT_TRUE(logged("main restart"));
+    EXPECT_EQ(log.back(), "part restart") << "the mode part restarts last";
+}
+
+TEST_F(LessonTest, AModeSwitchInTheFinishDelayCancelsTheResultToo) {
+    auto lesson = makeLesson();
+    lesson->OnExerciseFinished();
+    lesson->SwitchToExercise();
+    EXPECT_TRUE(logged("part release"));
+    EXPECT_EQ(Context::selectedMode, LessonMode::Exercise);
+    frames(100);
+    EXPECT_FALSE(logged("result 100"));
+    EXPECT_NE(lesson->part(), nullptr) << "the family made a fresh part";
+}
+
+TEST_F(LessonTest, PauseAndResumeActOnce) {
+    auto lesson = makeLesson();
+    lesson->Resume();
+    lesson->Pause();
+    lesson->Pause();
+    lesson->Update();
+    EXPECT_EQ(lesson->part()->updates, 0);
+    lesson->Resume();
+    lesson->Resume();
+    lesson->Update();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "part pause"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "part resume"), 1);
+    EXPECT_EQ(lesson->part()->updates, 1);
+}
+
+TEST_F(LessonTest, AFinishedLessonStandsStillUntilContinued) {
+    auto lesson = makeLesson();
+    lesson->OnExamFinished();
+    lesson->Update();
+    EXPECT_EQ(lesson->part()->updates, 0);
+    lesson->Continue();
+    lesson->Update();
+    EXPECT_EQ(lesson->part()->updates, 1);
+}
+
+TEST_F(LessonTest, ReleaseTwiceIsHarmlessAndLeavesNoCurrentWindow) {
+    auto lesson = makeLesson();
+    ASSERT_NE(manager.curWindow(), nullptr);
+    lesson->OnExamFinished();
+    lesson->Release();
+    lesson->Release();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "main release"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "part release"), 1);
+    EXPECT_EQ(manager.curWindow(), nullptr);
+    EXPECT_EQ(manager.GetWindow(WindowType::MainWindow), nullptr);
+    lesson->Update();
+    frames(100);
+    EXPECT_FALSE(logged("result 100")) << "a released lesson shows no result";
+}
+
+TEST_F(LessonTest, ALaunchBuildsTheChosenLessonFromTheTableAndStartsIt) {
+    LessonTable::Add<DrillLesson>(LessonType::DaoChe);
+    Context::selectedLesson.lesson = LessonType::DaoChe;
+    world.registerScene("yard", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        s.addRoot("Launcher").addComponent<Launcher>();
+        co_return;
+    });
+    auto load = world.loadScene("yard");
+    frames(3);
+    auto* launcher = world.find("Launcher")->getComponent<Launcher>();
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_TRUE(launcher->inited());
+    ASSERT_NE(launcher->lesson(), nullptr);
+    EXPECT_TRUE(logged("start"));
+    EXPECT_TRUE(logged("part start"));
+    EXPECT_EQ(launcher->uiManager()->curWindowType(), WindowType::MainWindow);
+    auto* part = dynamic_cast<DrillLesson*>(launcher->lesson())->part();
+    int before = part->updates;
+    frames(1);
+    EXPECT_EQ(part->updates, before + 1) << "the launcher drives the lesson each frame";
+}
+
+TEST_F(LessonTest, ALaunchOfAnUnknownLessonStartsNothing) {
+    Context::selectedLesson.lesson = LessonType::SharpBend;
+    world.registerScene("yard", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        s.addRoot("Launcher").addComponent<Launcher>();
+        co_return;
+    });
+    auto load = world.loadScene("yard");
+    frames(3);
+    auto* launcher = world.find("Launcher")->getComponent<Launcher>();
+    EXPECT_FALSE(launcher->inited());
+    EXPECT_EQ(launcher->lesson(), nullptr);
+}
+
+}  // namespace
+}  // namespace vesk
