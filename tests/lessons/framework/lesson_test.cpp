@@ -61,6 +61,19 @@ private:
     std::vector<std::string>& log_;
 };
 
+/// The car cameras: which view is live.
+class FakeCamera : public LessonCamera {
+public:
+    void SetupCamera(scene::SceneObject*, scene::SceneObject*, scene::SceneObject*, scene::SceneObject*,
+                     scene::SceneObject*) override {}
+    void Reset() override {}
+    void ReStart() override { finishLive = false; }
+    void SwitchToLessonFinishCamera() override { finishLive = true; }
+    bool IsLessonFinishCameraLive() const override { return finishLive; }
+    void SwitchToInVehicle() override { finishLive = false; }
+    bool finishLive = false;
+};
+
 std::vector<std::string>* drillLog = nullptr;
 
 /// A lesson that tells in which order it is made, and makes its exercise part in its own step as the families do.
@@ -135,6 +148,7 @@ struct LessonTest : ::testing::Test {
     std::unique_ptr<DrillLesson> makeLesson() {
         LaunchData data;
         data.uiManager = &manager;
+        data.cameraController = Handle<LessonCamera>(&camera);
         auto made = Lesson::Create<DrillLesson>(data);
         manager.Init(made.get());
         return made;
@@ -143,6 +157,7 @@ struct LessonTest : ::testing::Test {
 
     scene::World world;
     LessonUIManager manager;
+    FakeCamera camera;
     std::vector<std::string> log;
 };
 
@@ -191,6 +206,20 @@ TEST_F(LessonTest, AModeSwitchInTheFinishDelayCancelsTheResultToo) {
     frames(100);
     EXPECT_FALSE(logged("result 100"));
     EXPECT_NE(lesson->part(), nullptr) << "the family made a fresh part";
+}
+
+TEST_F(LessonTest, OnlyAPerfectRunOrbitsTheCarAndContinuingTakesTheSeatAgain) {
+    auto lesson = makeLesson();
+    lesson->examData().AddKoufen(16, "车身出线", 10, nullptr);
+    lesson->OnExamFinished();
+    frames(80);
+    EXPECT_FALSE(camera.finishLive);
+    lesson->ReStart();
+    lesson->OnExamFinished();
+    frames(80);
+    EXPECT_TRUE(camera.finishLive);
+    lesson->Continue();
+    EXPECT_FALSE(camera.finishLive);
 }
 
 TEST_F(LessonTest, PauseAndResumeActOnce) {

@@ -348,6 +348,9 @@ void Lesson::Continue() {
     if (uiManager) uiManager->SwitchTo(WindowType::MainWindow);
     if (auto* controller = carController()) controller->Started(true);
     EnableTopAndRearCamera();
+    // Driving on after a perfect run: the orbit must not stay the view while the learner drives.
+    if (auto* camera = cameraController.get(); camera && camera->IsLessonFinishCameraLive())
+        camera->SwitchToInVehicle();
 }
 
 void Lesson::OnEduTipClicked() {

@@ -15,6 +15,10 @@ public:
     virtual void Reset() = 0;
     virtual void ReStart() = 0;
     virtual void SwitchToLessonFinishCamera() = 0;
+    /// Whether the orbit round a finished car is the live view.
+    virtual bool IsLessonFinishCameraLive() const = 0;
+    /// Back to the driver's seat.
+    virtual void SwitchToInVehicle() = 0;
 };
 
 }  // namespace vesk
