@@ -18,7 +18,8 @@ constexpr double kFrame = 0.02;
 /// The driving screen's window, as far as the lesson speaks to it.
 class FakeMainWindow : public LessonMainWindow {
 public:
-    explicit FakeMainWindow(std::vector<std::string>& log) : log_(log) {}
+    FakeMainWindow(LessonUIManager& manager, std::vector<std::string>& log)
+        : LessonMainWindow(manager, nullptr), log_(log) {}
     void ShowEduBeginTip(bool) override { log_.push_back("tip"); }
     void HideEducationText() override {}
     void ShowEduFinishView() override { log_.push_back("edu finish view"); }
@@ -71,6 +72,13 @@ public:
     void SwitchToLessonFinishCamera() override { finishLive = true; }
     bool IsLessonFinishCameraLive() const override { return finishLive; }
     void SwitchToInVehicle() override { finishLive = false; }
+    CameraType curCameraType() const override { return finishLive ? CameraType::LessonFinish : CameraType::InVehicle; }
+    void SwitchTo(CameraType) override {}
+    void SwitchCamera() override {}
+    void AutoBack() override {}
+    float desiredRotationY() const override { return 0; }
+    void Move(Vec3) override {}
+    void Zoom(float) override {}
     bool finishLive = false;
 };
 
@@ -124,8 +132,8 @@ struct LessonTest : ::testing::Test {
         drillLog = &log;
         Context::selectedMode = LessonMode::Exam;
         Context::selectedChapter = Chapter::K2;
-        LessonUIManager::windowMakers[0] = [this](LessonUIManager&) -> std::unique_ptr<Window> {
-            return Window::Create<FakeMainWindow>(log);
+        LessonUIManager::windowMakers[0] = [this](LessonUIManager& m) -> std::unique_ptr<Window> {
+            return Window::Create<FakeMainWindow>(m, log);
         };
         LessonUIManager::windowMakers[1] = [this](LessonUIManager&) -> std::unique_ptr<Window> {
             return Window::Create<FakeResultWindow>(log);
@@ -220,6 +228,44 @@ TEST_F(LessonTest, OnlyAPerfectRunOrbitsTheCarAndContinuingTakesTheSeatAgain) {
     EXPECT_TRUE(camera.finishLive);
     lesson->Continue();
     EXPECT_FALSE(camera.finishLive);
+}
+
+TEST_F(LessonTest, TheModePanelStartsARunInTheChosenModeAndTogglesAreKeptInTheConfiguration) {
+    auto lesson = makeLesson();
+    auto* window = dynamic_cast<LessonMainWindow*>(manager.GetWindow(WindowType::MainWindow));
+    ASSERT_NE(window, nullptr);
+    window->OnModeChanged(LessonMode::Exam);
+    EXPECT_FALSE(logged("part release")) << "the same mode changes nothing";
+    window->OnModeChanged(LessonMode::Exercise);
+    EXPECT_TRUE(logged("part release"));
+    EXPECT_EQ(lesson->mode, LessonMode::Exercise);
+    EXPECT_EQ(Context::selectedMode, LessonMode::Exercise);
+    EXPECT_EQ(lesson->examData().currentPoint, 100);
+
+    Context::selectedChapter = Chapter::B2K2;
+    log.clear();
+    window->OnModeChanged(LessonMode::Education);
+    EXPECT_EQ(lesson->mode, LessonMode::Exercise) << "the large vehicle has no demonstration";
+
+    window->showIndicator(true);
+    window->showMinimap(false);
+    EXPECT_TRUE(lesson->uiConfig->indicatorVisible);
+    EXPECT_FALSE(lesson->uiConfig->minimapVisible);
+}
+
+TEST(LessonMainWindowTest, PadsMoveByOneStepWithinTheRange) {
+    struct Case {
+        Vec2 from;
+        ModifyBtns button;
+        Vec2 to;
+    };
+    for (auto [from, button, to] :
+         {Case{{0, 0}, ModifyBtns::Left, {0.5f, 0}}, Case{{0, 0}, ModifyBtns::Bottom, {0, -0.5f}},
+          Case{{0.8f, 0}, ModifyBtns::Left, {1, 0}}, Case{{0.3f, -0.2f}, ModifyBtns::Center, {0, 0}}}) {
+        Vec2 got = LessonMainWindow::adjustValue(from, button, 0.5f);
+        EXPECT_FLOAT_EQ(got.x, to.x);
+        EXPECT_FLOAT_EQ(got.y, to.y);
+    }
 }
 
 TEST_F(LessonTest, PauseAndResumeActOnce) {

@@ -3,7 +3,9 @@
 /// it, and orbit it when a run has gone well. The camera rig implements it.
 
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/data/vehicle_enums.h"
 
 namespace vesk {
 
@@ -19,6 +21,16 @@ public:
     virtual bool IsLessonFinishCameraLive() const = 0;
     /// Back to the driver's seat.
     virtual void SwitchToInVehicle() = 0;
+    virtual CameraType curCameraType() const = 0;
+    virtual void SwitchTo(CameraType type) = 0;
+    /// The next camera of the rig.
+    virtual void SwitchCamera() = 0;
+    /// Turns the in-car view back to straight ahead.
+    virtual void AutoBack() = 0;
+    /// Degrees the in-car view is turned away from straight ahead.
+    virtual float desiredRotationY() const = 0;
+    virtual void Move(Vec3 delta) = 0;
+    virtual void Zoom(float amount) = 0;
 };
 
 }  // namespace vesk
