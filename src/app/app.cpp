@@ -82,10 +82,6 @@ void App::registerScenes() {
     }
 }
 
-std::vector<std::string> App::developerScenes() const {
-    return {"empty"};
-}
-
 bool App::openScene(const std::string& name) {
     if (!world().hasScene(name)) return false;
     loading_ = world().loadScene(name);
