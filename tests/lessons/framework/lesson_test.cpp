@@ -62,26 +62,6 @@ private:
     std::vector<std::string>& log_;
 };
 
-/// The car cameras: which view is live.
-class FakeCamera : public LessonCamera {
-public:
-    void SetupCamera(scene::SceneObject*, scene::SceneObject*, scene::SceneObject*, scene::SceneObject*,
-                     scene::SceneObject*) override {}
-    void Reset() override {}
-    void ReStart() override { finishLive = false; }
-    void SwitchToLessonFinishCamera() override { finishLive = true; }
-    bool IsLessonFinishCameraLive() const override { return finishLive; }
-    void SwitchToInVehicle() override { finishLive = false; }
-    CameraType curCameraType() const override { return finishLive ? CameraType::LessonFinish : CameraType::InVehicle; }
-    void SwitchTo(CameraType) override {}
-    void SwitchCamera() override {}
-    void AutoBack() override {}
-    float desiredRotationY() const override { return 0; }
-    void Move(Vec3) override {}
-    void Zoom(float) override {}
-    bool finishLive = false;
-};
-
 std::vector<std::string>* drillLog = nullptr;
 
 /// A lesson that tells in which order it is made, and makes its exercise part in its own step as the families do.
@@ -156,7 +136,7 @@ struct LessonTest : ::testing::Test {
     std::unique_ptr<DrillLesson> makeLesson() {
         LaunchData data;
         data.uiManager = &manager;
-        data.cameraController = Handle<LessonCamera>(&camera);
+        data.cameraController = Handle<VehicleCameraController>(&camera);
         auto made = Lesson::Create<DrillLesson>(data);
         manager.Init(made.get());
         return made;
@@ -165,7 +145,7 @@ struct LessonTest : ::testing::Test {
 
     scene::World world;
     LessonUIManager manager;
-    FakeCamera camera;
+    VehicleCameraController& camera = world.activeScene().addRoot("Cameras").addComponent<VehicleCameraController>();
     std::vector<std::string> log;
 };
 
@@ -221,13 +201,13 @@ TEST_F(LessonTest, OnlyAPerfectRunOrbitsTheCarAndContinuingTakesTheSeatAgain) {
     lesson->examData().AddKoufen(16, "车身出线", 10, nullptr);
     lesson->OnExamFinished();
     frames(80);
-    EXPECT_FALSE(camera.finishLive);
+    EXPECT_NE(camera.GetCameraType(), CameraType::LessonFinish);
     lesson->ReStart();
     lesson->OnExamFinished();
     frames(80);
-    EXPECT_TRUE(camera.finishLive);
+    EXPECT_EQ(camera.GetCameraType(), CameraType::LessonFinish);
     lesson->Continue();
-    EXPECT_FALSE(camera.finishLive);
+    EXPECT_EQ(camera.GetCameraType(), CameraType::InVehicle);
 }
 
 TEST_F(LessonTest, TheModePanelStartsARunInTheChosenModeAndTogglesAreKeptInTheConfiguration) {
@@ -341,6 +321,70 @@ TEST_F(LessonTest, ALaunchOfAnUnknownLessonStartsNothing) {
     auto* launcher = world.find("Launcher")->getComponent<Launcher>();
     EXPECT_FALSE(launcher->inited());
     EXPECT_EQ(launcher->lesson(), nullptr);
+}
+
+}  // namespace
+}  // namespace vesk
+
+#include "lessons/framework/effects/opening_animation.h"
+
+namespace vesk {
+namespace {
+
+struct OpeningFlightTest : LessonTest {
+    OpeningFlightTest() {
+        LessonTable::Add<DrillLesson>(LessonType::DaoChe);
+        Context::selectedLesson.lesson = LessonType::DaoChe;
+        world.registerScene("yard", [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            auto& launcher = s.addRoot("Launcher").addComponent<Launcher>();
+            auto& flight = s.addRoot("OpeningAnimation").addComponent<OpeningAnimation>();
+            launcher.openingAnimation = Handle<OpeningAnimation>(&flight);
+            if (withTrack) {
+                auto& item = s.addRoot("Environment").addChild("SpawnPoints").addChild("DaoChe");
+                auto& track = item.addChild("AnimTrack").addComponent<AnimTrackPath>();
+                track.path = std::make_shared<animation::Spline>();
+                item.addChild("AnimAim");
+            }
+            co_return;
+        });
+    }
+    OpeningAnimation* flight() const {
+        auto* o = world.find("OpeningAnimation");
+        return o ? o->getComponent<OpeningAnimation>() : nullptr;
+    }
+    Launcher* launcher() const { return world.find("Launcher")->getComponent<Launcher>(); }
+    bool withTrack = true;
+};
+
+TEST_F(OpeningFlightTest, TheScreenWaitsForTheFlightAndATapEndsIt) {
+    auto load = world.loadScene("yard");
+    frames(10);
+    ASSERT_NE(flight(), nullptr);
+    EXPECT_TRUE(flight()->isAnimating());
+    EXPECT_EQ(launcher()->uiManager()->curWindowType(), WindowType::None);
+    EXPECT_FALSE(logged("start"));
+    flight()->Skip();
+    frames(2);
+    EXPECT_FALSE(flight()->object().activeSelf());
+    EXPECT_EQ(launcher()->uiManager()->curWindowType(), WindowType::MainWindow);
+    EXPECT_TRUE(logged("start"));
+}
+
+TEST_F(OpeningFlightTest, WithoutATrackTheFlightObjectGoesAndTheLessonStarts) {
+    withTrack = false;
+    auto load = world.loadScene("yard");
+    frames(3);
+    EXPECT_FALSE(flight()->object().activeSelf());
+    EXPECT_TRUE(launcher()->inited());
+    EXPECT_TRUE(logged("start"));
+}
+
+TEST(OpeningFlightNamesTest, TracksAreNamedAfterTheLessonAndTheExamSiteIsAnExam) {
+    EXPECT_EQ(OpeningAnimation::TrackName(LessonType::QuXian), "QuXian");
+    EXPECT_EQ(OpeningAnimation::TrackName(LessonType::K2RealEnv), "WuXiang");
+    Context::selectedChapter = Chapter::K2RealEnv;
+    EXPECT_EQ(OpeningAnimation::Title(LessonType::K2RealEnv), "考试");
+    Context::Reset();
 }
 
 }  // namespace

@@ -49,8 +49,16 @@ Task<> Launcher::launch() {
             co_return;
         }
         uiManager_->Init(lesson_.get());
-        co_await EndOfFrame();
-        Loading::Hide();
+        auto chapter = Context::selectedChapter;
+        bool flies = chapter == Chapter::K2 || chapter == Chapter::AdvancedPractice || chapter == Chapter::B2K2;
+        if (auto* flight = openingAnimation.get(); flies && flight) {
+            uiManager_->SwitchTo(WindowType::None);
+            co_await flight->StartAnim(type);
+            uiManager_->SwitchTo(WindowType::MainWindow);
+        } else {
+            co_await EndOfFrame();
+            Loading::Hide();
+        }
         lesson_->Start();
         std::string env = "Default";
         if (Context::selectedChapter == Chapter::K2) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
+#include "lessons/framework/effects/opening_animation.h"
 #include "lessons/framework/lesson/lesson.h"
 
 namespace vesk {
@@ -20,10 +21,12 @@ public:
 
     // Authored by the scene.
     Handle<scene::SceneObject> eduRoot;
-    Handle<LessonCamera> cameraController;
+    Handle<VehicleCameraController> cameraController;
     AssetRef envDataRef;
     AssetRef miscDataRef;
     AssetRef openingAnimationRef;
+    /// The opening flight made from `openingAnimationRef` when the scene has one.
+    Handle<OpeningAnimation> openingAnimation;
     std::any envIndicatorData;
     std::any sceneMiscData;
     /// Loads a data asset of this scene by reference; the scene sets it when it names data by reference.

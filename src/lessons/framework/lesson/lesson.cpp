@@ -147,7 +147,11 @@ void Lesson::ConnectVehicleAndCamera() {
     auto* follow = v->inVehicleCameraPos();
     auto* aim = follow ? follow->child("Aim") : nullptr;
     auto* body = v->object().findInDescendants("Body");
-    camera->SetupCamera(follow, aim, body, body, body);
+    if (!follow || !aim || !body) {
+        log::error("The car lacks a camera point.");
+        return;
+    }
+    camera->SetupCamera(*follow, *aim, *body, *body, *body);
 }
 
 void Lesson::Start() {
@@ -349,8 +353,8 @@ void Lesson::Continue() {
     if (auto* controller = carController()) controller->Started(true);
     EnableTopAndRearCamera();
     // Driving on after a perfect run: the orbit must not stay the view while the learner drives.
-    if (auto* camera = cameraController.get(); camera && camera->IsLessonFinishCameraLive())
-        camera->SwitchToInVehicle();
+    if (auto* camera = cameraController.get(); camera && camera->GetCameraType() == CameraType::LessonFinish)
+        camera->SwitchTo(CameraType::InVehicle);
 }
 
 void Lesson::OnEduTipClicked() {

@@ -18,10 +18,10 @@
 #include "foundation/data/lesson_enums.h"
 #include "foundation/data/lesson_type.h"
 #include "lessons/framework/exam/exam_data.h"
-#include "lessons/framework/lesson/lesson_camera.h"
 #include "lessons/framework/lesson/lesson_main_window.h"
 #include "lessons/framework/lesson/lesson_ui_manager.h"
 #include "lessons/framework/lesson/sub_lesson.h"
+#include "vehicle/cameras/vehicle_camera_controller.h"
 #include "vehicle/input/ui_config.h"
 
 namespace vesk {
@@ -30,7 +30,7 @@ namespace vesk {
 struct LaunchData {
     Handle<scene::SceneObject> eduRoot;
     LessonUIManager* uiManager = nullptr;
-    Handle<LessonCamera> cameraController;
+    Handle<VehicleCameraController> cameraController;
     std::any envData;  ///< the area data asset: `shared_ptr` of `BasicPracticeEnvData`, `K2EnvData` or `K3EnvData`
     std::any envIndicatorData;
     std::any miscData;  ///< deduction tables and lesson-only data
@@ -115,7 +115,7 @@ public:
     SubLessonPtr subLesson;
     bool isPaused = false, isFinished = false, isFinishContinued = false, isReleased = false, isExited = false;
     std::shared_ptr<UIConfig> uiConfig;
-    Handle<LessonCamera> cameraController;
+    Handle<VehicleCameraController> cameraController;
     std::any rawEnvData, rawMiscData;
     const ui::LessonData* curLessonData = nullptr;
     const EnvData* curEnvData = nullptr;

@@ -66,7 +66,7 @@ void LessonMainWindow::Init() {
     }
     if (auto* current = lesson()) cameraController_ = current->cameraController;
     if (auto* s = ui(); s && cameraController_) {
-        Handle<LessonCamera> camera = cameraController_;
+        Handle<VehicleCameraController> camera = cameraController_;
         s->callbacks().moveCallback = [camera](Vec3 d) {
             if (camera) camera->Move(d);
         };
@@ -117,8 +117,8 @@ void LessonMainWindow::Update() {
     auto* s = ui();
     if (!s) return;
     auto* camera = cameraController_.get();
-    s->ShowCameraAutoBackBtn(camera && camera->curCameraType() == CameraType::InVehicle &&
-                             std::abs(camera->desiredRotationY()) > kAutoBackAngle);
+    s->ShowCameraAutoBackBtn(camera && camera->GetCameraType() == CameraType::InVehicle &&
+                             std::abs(camera->InVehicleRotation()) > kAutoBackAngle);
     s->Update();
 }
 
@@ -328,7 +328,7 @@ void LessonMainWindow::OnButtonClicked(ElementType element, EventType event) {
 
 void LessonMainWindow::openSceneViewer() {
     auto* camera = cameraController_.get();
-    previousCameraType_ = camera ? camera->curCameraType() : CameraType::Invalid;
+    previousCameraType_ = camera ? camera->GetCameraType() : CameraType::Invalid;
     auto* current = lesson();
     if (current) {
         current->DisableTopAndRearCamera();

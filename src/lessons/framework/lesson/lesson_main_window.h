@@ -8,8 +8,8 @@
 #include <string>
 
 #include "foundation/windows/window.h"
-#include "lessons/framework/lesson/lesson_camera.h"
 #include "lessons/framework/lesson/lesson_screen.h"
+#include "vehicle/cameras/vehicle_camera_controller.h"
 
 namespace vesk {
 
@@ -92,7 +92,7 @@ private:
     LessonUIManager& manager_;
     LessonScreen* screen_;
     Handle<ui::Element> screenRoot_;
-    Handle<LessonCamera> cameraController_;
+    Handle<VehicleCameraController> cameraController_;
     CameraType previousCameraType_ = CameraType::Invalid;
     std::shared_ptr<UIConfig> uiConfig_;
 };
