@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -30,6 +31,11 @@ struct EducationTest : ::testing::Test {
         assets::AssetStore::setMain(nullptr);
         std::filesystem::remove_all(root);
     }
+    /// The store reads files behind the main thread: wait, frame by frame, until the part has its timeline.
+    void untilLoaded(const Education& edu) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!edu.loaded() && std::chrono::steady_clock::now() < until) frames(1);
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             Clock::main().beginFrame(kFrame);
@@ -54,7 +60,7 @@ TEST_F(EducationTest, ATouchBeforeTheTimelineHasLoadedPlaysItOnceLoadedAtTheChos
     edu.SetPlaySpeed(2);
     edu.OnEduTipClicked();
     EXPECT_FALSE(edu.loaded());
-    frames(3);
+    untilLoaded(edu);
     ASSERT_TRUE(edu.loaded());
     ASSERT_NE(edu.timeline(), nullptr);
     EXPECT_TRUE(edu.timeline()->playing());
@@ -73,6 +79,7 @@ TEST_F(EducationTest, ATouchBeforeTheTimelineHasLoadedPlaysItOnceLoadedAtTheChos
 TEST_F(EducationTest, WithoutATouchTheDemonstrationWaitsAtItsStart) {
     Education edu(eduRoot, {}, AssetRef{"demo"});
     edu.Init();
+    untilLoaded(edu);
     frames(10);
     ASSERT_TRUE(edu.loaded());
     EXPECT_FALSE(edu.timeline()->playing());

@@ -143,10 +143,11 @@ struct LessonTest : ::testing::Test {
     }
     bool logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
 
+    // The log outlives the world, whose end releases the lesson's parts.
+    std::vector<std::string> log;
     scene::World world;
     LessonUIManager manager;
     VehicleCameraController& camera = world.activeScene().addRoot("Cameras").addComponent<VehicleCameraController>();
-    std::vector<std::string> log;
 };
 
 TEST_F(LessonTest, TheBaseSetUpReachesTheOverridesBeforeTheDerivedStep) {

@@ -9,6 +9,7 @@
 #include "lessons/framework/lesson/director_component.h"
 #include "vehicle/car/education_text.h"
 #include "vehicle/car/vesk_vehicle.h"
+#include "vehicle/timeline/demonstration_track_types.h"
 
 namespace vesk {
 
@@ -74,13 +75,14 @@ void Education::LoadAndBingTimeline(std::shared_ptr<const animation::Timeline> a
     for (const auto& track : asset->tracks()) {
         log::info("LoadAndBingTimeline: {},{}", track.name, track.type);
         Handle<Trackable> bound;
-        if (track.type == "VeskVehicle") {
+        if (track.type == timeline::kCarTrack || track.type == timeline::kCarUITrack) {
             bound = Handle<Trackable>(Context::vehicle.get());
-        } else if (track.type == "EducationText" && root) {
+        } else if (track.type == timeline::kTextTrack && root) {
             bound = Handle<Trackable>(root->getComponentInChildren<EducationText>(true));
         }
         if (bound) d->bind(track.type, bound);
     }
+    markers_ = timeline::forwardMarkers(*d);
 }
 
 void Education::subscribe() {
@@ -146,6 +148,7 @@ void Education::Release() {
         }
     }
     finished_.disconnect();
+    markers_.disconnect();
     if (auto* d = timeline()) d->stop();
     director_.reset();
     finishCallback = nullptr;

@@ -93,6 +93,7 @@ private:
     Handle<VeskVehicle> puppetCar_;
     Handle<DirectorComponent> director_;
     Connection finished_;
+    Connection markers_;
     Task<> loading_;
     bool holdsAsset_ = false;
     bool loaded_ = false;
