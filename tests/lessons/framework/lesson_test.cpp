@@ -9,6 +9,7 @@
 #include "lessons/framework/launcher/launcher.h"
 #include "lessons/framework/launcher/lesson_table.h"
 #include "lessons/framework/lesson/lesson.h"
+#include "lessons/framework/lesson/main_window_display.h"
 
 namespace vesk {
 namespace {
@@ -305,6 +306,11 @@ TEST_F(LessonTest, ALaunchBuildsTheChosenLessonFromTheTableAndStartsIt) {
     EXPECT_TRUE(logged("start"));
     EXPECT_TRUE(logged("part start"));
     EXPECT_EQ(launcher->uiManager()->curWindowType(), WindowType::MainWindow);
+    auto* main = dynamic_cast<LessonMainWindow*>(launcher->uiManager()->curWindow());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(findLessonDisplay(world), &main->display()) << "the lesson car finds the screen through the launcher";
+    EXPECT_EQ(MainWindowDisplay::screenElement(LessonDisplay::ElementType::SteerWheel),
+              LessonScreen::ElementType::SteerWheel);
     auto* part = dynamic_cast<DrillLesson*>(launcher->lesson())->part();
     int before = part->updates;
     frames(1);

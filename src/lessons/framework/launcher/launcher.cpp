@@ -101,6 +101,12 @@ void Launcher::SetRearMirror() {
     car->SetRearMirror(false, right);
 }
 
+LessonDisplay* Launcher::lessonMainWindow() {
+    auto* manager = uiManager_.get();
+    auto* window = manager ? dynamic_cast<LessonMainWindow*>(manager->GetWindow(WindowType::MainWindow)) : nullptr;
+    return window ? &window->display() : nullptr;
+}
+
 void Launcher::update() {
     if (!inited_) return;
     if (lesson_) lesson_->Update();

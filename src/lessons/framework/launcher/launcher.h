@@ -12,10 +12,11 @@
 #include "engine/scene/component.h"
 #include "lessons/framework/effects/opening_animation.h"
 #include "lessons/framework/lesson/lesson.h"
+#include "vehicle/car/lesson_display.h"
 
 namespace vesk {
 
-class Launcher : public scene::Component {
+class Launcher : public scene::Component, public LessonDisplaySource {
 public:
     static constexpr std::string_view kObjectName = "Launcher";
 
@@ -38,6 +39,8 @@ public:
     LessonUIManager* uiManager() const { return uiManager_.get(); }
     Lesson* lesson() const { return lesson_.get(); }
     bool inited() const { return inited_; }
+    /// The main window's display for the lesson car; null until the lesson screen exists.
+    LessonDisplay* lessonMainWindow() override;
 
     /// The vehicle configuration of each chapter, by asset key; empty for a chapter that has none.
     static std::string_view VehicleConfigKey(Chapter chapter);

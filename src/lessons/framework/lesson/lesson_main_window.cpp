@@ -12,6 +12,7 @@
 #include "foundation/settings/local_data.h"
 #include "lessons/framework/lesson/lesson.h"
 #include "lessons/framework/lesson/lesson_ui_manager.h"
+#include "lessons/framework/lesson/main_window_display.h"
 #include "lessons/framework/lesson_utils.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/input/car_utils.h"
@@ -38,6 +39,11 @@ LessonMainWindow::LessonMainWindow(LessonUIManager& manager, LessonScreen* scree
 
 LessonScreen* LessonMainWindow::ui() const {
     return screenRoot_ ? screen_ : nullptr;
+}
+
+LessonDisplay& LessonMainWindow::display() {
+    if (!display_) display_ = std::make_unique<MainWindowDisplay>(*this);
+    return *display_;
 }
 
 Lesson* LessonMainWindow::lesson() const {

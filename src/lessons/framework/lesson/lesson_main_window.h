@@ -10,6 +10,7 @@
 #include "foundation/windows/window.h"
 #include "lessons/framework/lesson/lesson_screen.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
+#include "vehicle/car/lesson_display.h"
 
 namespace vesk {
 
@@ -33,6 +34,8 @@ public:
     void Release() override;
 
     LessonScreen* ui() const;
+    /// The window as the lesson car and the demonstrations reach it.
+    LessonDisplay& display();
     const std::shared_ptr<UIConfig>& uiConfig() const { return uiConfig_; }
 
     // Display operations.
@@ -95,6 +98,7 @@ private:
     Handle<VehicleCameraController> cameraController_;
     CameraType previousCameraType_ = CameraType::Invalid;
     std::shared_ptr<UIConfig> uiConfig_;
+    std::unique_ptr<LessonDisplay> display_;
 };
 
 }  // namespace vesk
