@@ -5,7 +5,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/runtime/ui_document_view.h"
 #include "engine/ui/text/font_library.h"
+#include "engine/ui/widgets/samples.h"
+#include "engine/ui/widgets/widgets.h"
 
 namespace vesk::app {
 
@@ -31,15 +34,22 @@ App::~App() {
 }
 
 void App::registerScenes() {
+    ui::registerWidgets();
+    ui::registerWidgetSamples();
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
     world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildEngineGround(s);
         co_return;
     });
+    world().registerScene("widgets", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildEngineGround(s);
+        s.addRoot("Widgets").addComponent<UiDocumentView>("ui/dev/widgets.xml", "widgets");
+        co_return;
+    });
 }
 
 std::vector<std::string> App::developerScenes() const {
-    return {"empty"};
+    return {"empty", "widgets"};
 }
 
 bool App::openScene(const std::string& name) {
