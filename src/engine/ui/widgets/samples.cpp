@@ -33,8 +33,8 @@ void arcBand(UiMesh& mesh, Vec2 centre, float inner, float outer, float from, fl
     }
 }
 
-constexpr std::array<const char*, 7> kItems{"倒车入库", "侧方停车", "坡道定点停车与起步", "曲线行驶",
-                                            "直角转弯",   "窄路掉头", "隧道"};
+constexpr std::array<const char*, 7> kItems{"倒车入库", "侧方停车", "坡道定点停车与起步", "曲线行驶", "直角转弯",
+                                            "窄路掉头", "隧道"};
 
 }  // namespace
 
@@ -70,14 +70,15 @@ SampleTurnMarks::SampleTurnMarks() {
             Vec2 d(std::cos(a), std::sin(a));
             Path mark;
             mark.moveTo(c + d * (r - 26)).lineTo(c + d * (r - 44));
-            p.stroke(mark, i == 0 ? 6.0f : 3.0f, i == 0 ? Colour{0.9f, 0.28f, 0.3f, 1} : Colour{0.42f, 0.48f, 0.56f, 1});
+            p.stroke(mark, i == 0 ? 6.0f : 3.0f,
+                     i == 0 ? Colour{0.9f, 0.28f, 0.3f, 1} : Colour{0.42f, 0.48f, 0.56f, 1});
         }
         Path pointing;
         pointing.arc(c, r + 0, 200, 250);
         p.stroke(pointing, 6, Colour{0.16f, 0.51f, 0.89f, 1});
         Path curve;
-        curve.moveTo(c + Vec2(-r * 0.5f, r * 0.35f)).cubicTo(c + Vec2(-r * 0.2f, -r * 0.2f), c + Vec2(r * 0.2f, -r * 0.2f),
-                                                            c + Vec2(r * 0.5f, r * 0.35f));
+        curve.moveTo(c + Vec2(-r * 0.5f, r * 0.35f))
+            .cubicTo(c + Vec2(-r * 0.2f, -r * 0.2f), c + Vec2(r * 0.2f, -r * 0.2f), c + Vec2(r * 0.5f, r * 0.35f));
         p.stroke(curve, 4, Colour{0.2f, 0.78f, 0.48f, 1});
     };
 }
