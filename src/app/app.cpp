@@ -1,14 +1,22 @@
 #include "app/app.h"
 
+#include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/host/preferences.h"
 #include "engine/runtime/ui_document_view.h"
 #include "engine/ui/text/font_library.h"
 #include "engine/ui/widgets/samples.h"
 #include "engine/ui/widgets/widgets.h"
+#include "foundation/audio/start_end_audio.h"
+#include "foundation/data/context.h"
+#include "foundation/data/data_asset_loaders.h"
+#include "foundation/settings/local_data.h"
+#include "foundation/settings/screen_utils.h"
+#include "vehicle/mirrors/guide_line.h"
 
 namespace vesk::app {
 
@@ -16,6 +24,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     if (options_.seed) Random::main().seed(*options_.seed);
     assets_ = std::make_unique<assets::AssetStore>(assets::findAssetRoot());
     assets::AssetStore::setMain(assets_.get());
+    registerDataLoaders(*assets_);
     auto fonts = text::findFonts();
     if (!fonts.fonts) throw std::runtime_error(fonts.error);
     display_ = std::make_unique<Display>(options_.width, options_.height, !interactive, *fonts.fonts);
@@ -26,11 +35,32 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
         audio::Mixer::main().update();
     });
     errorSink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
+    openSettings();
+    frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
+    installGuideLines();
 }
 
 App::~App() {
+    // The mirror pictures go while the drawing context they live in still does.
+    Context::ReleaseMirrors();
+    LocalData::Instance().Close();
     log::removeErrorSink(errorSink_);
+}
+
+void App::openSettings() {
+    ScreenUtils::SetScreen(static_cast<float>(options_.width), 0);
+    if (options_.dataDir.empty()) {
+        log::warn("no data folder: the settings last only as long as the process");
+        return;
+    }
+    try {
+        LocalData::Instance().Open(std::filesystem::path(options_.dataDir) / host::Preferences::kFileName);
+    } catch (const std::exception& e) {
+        log::error("{}", e.what());  // the settings then last only as long as the process
+    }
+    // Writes reach the disk within a second of being made.
+    frameHooks_ += runtime_.frameEnded.connect([] { LocalData::Instance().Tick(Clock::main().time()); });
 }
 
 void App::registerScenes() {
@@ -41,15 +71,25 @@ void App::registerScenes() {
         content::buildEngineGround(s);
         co_return;
     });
+    for (auto [name, view] :
+         {std::pair{"cars", content::CarsView::Overview}, std::pair{"cars-out", content::CarsView::SaloonOut},
+          std::pair{"cars-seat", content::CarsView::SaloonSeat},
+          std::pair{"cars-seat-left", content::CarsView::SaloonLeft},
+          std::pair{"cars-lorry", content::CarsView::LorryOut},
+          std::pair{"cars-lorry-seat", content::CarsView::LorrySeat},
+          std::pair{"cars-finish", content::CarsView::SaloonFinish},
+          std::pair{"cars-mirror-left", content::CarsView::LeftMirror},
+          std::pair{"cars-mirror-right", content::CarsView::RightMirror}}) {
+        world().registerScene(name, [view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::buildCarsScene(s, view);
+            co_return;
+        });
+    }
     world().registerScene("widgets", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildEngineGround(s);
         s.addRoot("Widgets").addComponent<UiDocumentView>("ui/dev/widgets.xml", "widgets");
         co_return;
     });
-}
-
-std::vector<std::string> App::developerScenes() const {
-    return {"empty", "widgets"};
 }
 
 bool App::openScene(const std::string& name) {
