@@ -68,7 +68,7 @@ void App::registerScenes() {
     ui::registerWidgetSamples();
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
     world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
-        content::buildEngineGround(s);
+        content::buildEngineScene(s);
         co_return;
     });
     for (auto [name, view] :
