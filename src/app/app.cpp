@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "content/dev/engine_scene.h"
+#include "content/grounds/yard_scene.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -36,10 +37,21 @@ void App::registerScenes() {
         content::buildEngineGround(s);
         co_return;
     });
+    // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.
+    const std::pair<const char*, content::YardView> yardViews[] = {
+        {"yard", content::YardView::Above},
+        {"yard-seat", content::YardView::DaoCheSeat},
+        {"yard-slope", content::YardView::SlopeSide},
+    };
+    for (auto [name, view] : yardViews)
+        world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::openCarYard(s, *assets_, view);
+            co_return;
+        });
 }
 
 std::vector<std::string> App::developerScenes() const {
-    return {"empty"};
+    return {"empty", "yard"};
 }
 
 bool App::openScene(const std::string& name) {

@@ -1,0 +1,527 @@
+#include "content/grounds/car_yard.h"
+
+#include <cmath>
+#include <memory>
+
+#include "content/grounds/sign_text.h"
+#include "content/grounds/track_path.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/procedural_textures.h"
+#include "engine/render/scene/lights.h"
+#include "engine/render/scene/mesh_renderer.h"
+#include "engine/render/texture.h"
+
+namespace vesk::content {
+
+namespace {
+using render::Material;
+using render::MeshBuilder;
+using render::MeshRenderer;
+using scene::SceneObject;
+
+constexpr float kGroundSize = 1600.0f;  // m a side of lawn; the haze hides its edge
+constexpr float kPavingLift = 0.01f;    // m of asphalt above the lawn
+constexpr float kItemLift = 0.012f;     // m of an item's own paving, over any lane it meets
+constexpr float kPaintLift = 0.025f;    // m of paint above the lawn, under 0.06
+constexpr float kPaintBias = 2.0f;      // depth steps
+constexpr float kEdgeThickness = 0.005f;  // m; solid enough for a wheel's contact, too thin to feel
+constexpr Vec2 kKerbSection{0.15f, 0.15f};  // m wide, high
+constexpr float kRampFooting = 0.3f;        // m of concrete below the ramp's foot
+constexpr float kRampSide = 0.3f;           // m of concrete kerb either side of the ramp's paving
+constexpr float kTunnelHeight = 4.6f;       // m
+constexpr float kTunnelWall = 0.4f;         // m
+constexpr float kTunnelGap = 0.6f;          // m from the road's edge to the wall
+constexpr float kSignBoardHeight = 0.7f;    // m
+constexpr float kSignTop = 2.4f;            // m above the ground
+constexpr float kSignDepth = 0.06f;         // m
+constexpr float kFenceHeight = 1.8f;        // m
+constexpr float kFencePostSpacing = 3.0f;   // m
+constexpr float kLampSpacing = 28.0f;       // m
+constexpr float kLampHeight = 7.0f;         // m
+constexpr float kTreeSpacing = 13.0f;       // m between candidate places
+constexpr float kTreeClearance = 3.0f;      // m from any paving
+constexpr float kBuildingHeight = 7.5f;     // m
+constexpr float kFlightEnd = 6.0f;          // m behind the car where the opening flight ends
+
+std::shared_ptr<Material> surface(render::Surface kind, Vec4 colour, std::uint32_t seed, float tile) {
+    auto m = std::make_shared<Material>();
+    m->texture = std::make_shared<render::Texture>(render::surfaceImage(kind, 256, seed));
+    m->colour = colour;
+    m->setVector("uvScale", {1 / tile, 1 / tile, 0, 0});
+    return m;
+}
+
+std::shared_ptr<Material> plain(Vec4 colour) {
+    auto m = std::make_shared<Material>();
+    m->colour = colour;
+    return m;
+}
+
+struct Materials {
+    std::shared_ptr<Material> grass = surface(render::Surface::Grass, {1, 1, 1, 1}, 3, 4);
+    std::shared_ptr<Material> lanes = surface(render::Surface::Asphalt, {0.92f, 0.92f, 0.94f, 1}, 5, 4);
+    std::shared_ptr<Material> pads = surface(render::Surface::Asphalt, {0.82f, 0.83f, 0.86f, 1}, 9, 4);
+    std::shared_ptr<Material> concrete = surface(render::Surface::Concrete, {1, 1, 1, 1}, 7, 3);
+    std::shared_ptr<Material> kerb = surface(render::Surface::Concrete, {1.1f, 1.1f, 1.08f, 1}, 11, 1);
+    std::shared_ptr<Material> white = paint({0.96f, 0.96f, 0.94f, 1});
+    std::shared_ptr<Material> yellow = paint({0.98f, 0.78f, 0.16f, 1});
+    std::shared_ptr<Material> metal = plain({0.62f, 0.66f, 0.70f, 1});
+    std::shared_ptr<Material> fence = plain({0.20f, 0.45f, 0.32f, 1});
+    std::shared_ptr<Material> bark = plain({0.42f, 0.30f, 0.20f, 1});
+    std::shared_ptr<Material> leaves = plain({0.30f, 0.58f, 0.28f, 1});
+    std::shared_ptr<Material> walls = plain({0.93f, 0.93f, 0.90f, 1});
+    std::shared_ptr<Material> glass = plain({0.22f, 0.38f, 0.55f, 1});
+    std::shared_ptr<Material> roof = plain({0.55f, 0.58f, 0.62f, 1});
+    std::shared_ptr<Material> tunnel = surface(render::Surface::Concrete, {0.75f, 0.75f, 0.74f, 1}, 13, 3);
+    std::shared_ptr<Material> lamp = lampGlass();
+
+    static std::shared_ptr<Material> paint(Vec4 colour) {
+        auto m = plain(colour);
+        m->depthBias = kPaintBias;
+        m->castsShadow = false;
+        return m;
+    }
+    static std::shared_ptr<Material> lampGlass() {
+        auto m = plain({1, 0.97f, 0.88f, 1});
+        m->emission = {0.9f, 0.85f, 0.7f};
+        return m;
+    }
+};
+
+void show(SceneObject& o, MeshBuilder& b, std::shared_ptr<Material> material) {
+    o.addComponent<MeshRenderer>(std::make_shared<render::Mesh>(b.take()), std::move(material), true);
+}
+
+Vec3 lifted(Vec3 p, float by) {
+    return {p.x, p.y + by, p.z};
+}
+
+std::vector<Vec3> lifted(const std::vector<Vec3>& points, float by) {
+    std::vector<Vec3> out;
+    for (Vec3 p : points) out.push_back(lifted(p, by));
+    return out;
+}
+
+/// The straight pieces of a polyline, long ones whole and bends in short pieces.
+std::vector<std::pair<Vec3, Vec3>> segments(const std::vector<Vec3>& points) {
+    std::vector<std::pair<Vec3, Vec3>> out;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) out.emplace_back(points[i], points[i + 1]);
+    return out;
+}
+
+Transform along(Vec3 a, Vec3 b, float lift) {
+    Vec3 mid = (a + b) / 2.0f;
+    return {lifted(mid, lift), lookRotation(b - a)};
+}
+
+/// A picture upright in the xy plane, facing +z, read by someone looking along -z: its left edge at +x.
+render::MeshData letteringQuad(Vec3 centre, Vec2 size) {
+    render::MeshData face;
+    const float hw = size.x / 2, hh = size.y / 2;
+    face.positions = {centre + Vec3(hw, hh, 0), centre + Vec3(-hw, hh, 0), centre + Vec3(-hw, -hh, 0),
+                      centre + Vec3(hw, -hh, 0)};
+    face.normals.assign(4, kForward);
+    face.uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    face.indices = {0, 1, 2, 0, 2, 3};
+    return face;
+}
+
+void rectPlane(MeshBuilder& b, const GroundRect& r, float y) {
+    b.place(Transform{{(r.minX + r.maxX) / 2, y, (r.minZ + r.maxZ) / 2}});
+    b.planeGrid({r.maxX - r.minX, r.maxZ - r.minZ}, 10.0f);
+}
+
+class Builder {
+public:
+    Builder(scene::Scene& scene, const K2EnvData& data) : scene_(scene), data_(data) {
+        auto fonts = text::findFonts();
+        if (fonts.fonts)
+            fonts_ = std::make_unique<text::FontLibrary>(*fonts.fonts);
+        else
+            log::warn("Yard signs without lettering: {}", fonts.error);
+    }
+
+    CarYard build() {
+        yard_.layout = planYard(data_);
+        auto& env = scene_.addRoot("Environment");
+        lighting();
+        ground(env);
+        auto& items = env.addChild("Items");
+        for (auto& item : yard_.layout.items) buildItem(items, item);
+        transit(env);
+        scenery(env);
+        extraEnvironments(env);
+        spawnPoints(env);
+        scene_.addRoot("Launcher");
+        return std::move(yard_);
+    }
+
+private:
+    void lighting() {
+        auto& l = scene_.addRoot("Lighting").addComponent<render::SceneLighting>();
+        l.environment.fog.start = 80;
+        l.environment.fog.end = 520;
+        l.environment.fog.maximum = 1.0f;
+        l.environment.sun.shadowDistance = 60;
+    }
+
+    void ground(SceneObject& env) {
+        auto& g = env.addChild("Ground");
+        MeshBuilder b;
+        b.planeGrid({kGroundSize, kGroundSize}, 100.0f);
+        show(g, b, m_.grass);
+        constexpr float kDepth = 1.0f;  // m of solid ground under the lawn
+        auto& solid = g.addChild("Collider");
+        solid.setLocalPosition({0, -kDepth / 2, 0});
+        addGroundCollider(solid, physics::Box{{kGroundSize / 2, kDepth / 2, kGroundSize / 2}});
+    }
+
+    void transit(SceneObject& env) {
+        auto& o = env.addChild("Lanes");
+        MeshBuilder b;
+        for (auto& r : yard_.layout.transit) rectPlane(b, r, kPavingLift);
+        show(o, b, m_.lanes);
+        // A dashed centre line round the ring road.
+        constexpr float kDash = 2.0f, kGapBetween = 4.0f;  // m
+        const GroundRect& ring = yard_.layout.ring;
+        const float half = yard_.layout.ringWidth / 2;
+        GroundRect mid{ring.minX + half, ring.maxX - half, ring.minZ + half, ring.maxZ - half};
+        MeshBuilder dashes;
+        auto dashLine = [&](Vec3 from, Vec3 to) {
+            float len = glm::length(to - from);
+            Vec3 dir = (to - from) / len;
+            for (float s = kGapBetween; s + kDash < len - kGapBetween; s += kDash + kGapBetween) {
+                std::vector<Vec3> pts{from + dir * s, from + dir * (s + kDash)};
+                dashes.ribbon(lifted(pts, kPaintLift), kLineWidth);
+            }
+        };
+        dashLine({mid.minX, 0, mid.minZ}, {mid.maxX, 0, mid.minZ});
+        dashLine({mid.maxX, 0, mid.minZ}, {mid.maxX, 0, mid.maxZ});
+        dashLine({mid.maxX, 0, mid.maxZ}, {mid.minX, 0, mid.maxZ});
+        dashLine({mid.minX, 0, mid.maxZ}, {mid.minX, 0, mid.minZ});
+        show(o.addChild("CentreLine"), dashes, m_.white);
+    }
+
+    void buildItem(SceneObject& parent, const YardItem& item) {
+        auto& lesson = parent.child(enumName(item.lesson)) ? *parent.child(enumName(item.lesson))
+                                                             : parent.addChild(std::string(enumName(item.lesson)));
+        auto& o = lesson.addChild("Route" + std::to_string(item.route));
+        {
+            MeshBuilder b;
+            for (auto& s : item.paving) b.ribbon(lifted(s.centre, kItemLift), s.width);
+            show(o.addChild("Paving"), b, m_.pads);
+        }
+        if (item.ramp) ramp(o, item);
+        auto& lines = o.addChild("Lines");
+        for (auto& line : item.lines) paintLine(lines, line);
+        auto& kerbs = o.addChild("Kerbs");
+        for (auto& k : item.kerbs) kerb(kerbs, k);
+        sign(o, item);
+    }
+
+    void paintLine(SceneObject& parent, const PaintLine& line) {
+        auto& o = parent.addChild(line.name);
+        MeshBuilder b;
+        b.ribbon(lifted(line.strip.centre, kPaintLift), line.strip.width);
+        show(o, b, line.colour == LineColour::Yellow ? m_.yellow : m_.white);
+        if (!line.boundary) return;
+        int i = 0;
+        for (auto [a, c] : segments(line.strip.centre)) {
+            float len = glm::length(c - a);
+            auto& edge = o.addChild("Edge" + std::to_string(i++));
+            edge.setLayer(layers::K2Edge);
+            Transform pose = along(a, c, kEdgeThickness / 2);
+            edge.setPose(pose.position, pose.rotation);
+            addGroundCollider(edge, physics::Box{{line.strip.width / 2, kEdgeThickness / 2, len / 2}}, &o);
+        }
+    }
+
+    void kerb(SceneObject& parent, const KerbRun& run) {
+        auto& o = parent.addChild(run.name);
+        MeshBuilder b;
+        int i = 0;
+        for (auto [a, c] : segments(run.points)) {
+            float len = glm::length(c - a) + kKerbSection.x;  // overlapping at the bends
+            Transform pose = along(a, c, kKerbSection.y / 2);
+            b.place(pose);
+            b.box({kKerbSection.x, kKerbSection.y, len});
+            auto& block = o.addChild("Block" + std::to_string(i++));
+            block.setPose(pose.position, pose.rotation);
+            auto& collider = addGroundCollider(block, physics::Box{{kKerbSection.x / 2, kKerbSection.y / 2, len / 2}});
+            yard_.curbColliders.emplace_back(&collider);
+        }
+        show(o, b, m_.kerb);
+    }
+
+    void ramp(SceneObject& parent, const YardItem& item) {
+        const auto& record = static_cast<const PoDaoEnvData&>(*item.record);
+        auto& o = parent.addChild("Ramp");
+        std::vector<Vec2> outline = item.ramp->profile();
+        outline.push_back({item.ramp->length, -kRampFooting});
+        outline.push_back({0, -kRampFooting});
+        const float width = record.laneWidth + 2 * (kLineWidth + kRampSide + 0.35f);
+        Transform pivot{record.pivot.position, quatFromEuler(record.pivot.rotation)};
+        Transform local{{-record.laneWidth / 2, 0, 0}, quatFromEuler({0, -90, 0})};
+        MeshBuilder b;
+        b.place(pivot.matrix() * local.matrix());
+        b.extrude(outline, width);
+        render::MeshData mesh = b.take();
+        physics::TriangleMesh shape{mesh.positions, mesh.indices};
+        o.addComponent<MeshRenderer>(std::make_shared<render::Mesh>(std::move(mesh)), m_.concrete, true);
+        addGroundCollider(o, std::move(shape));
+    }
+
+    void sign(SceneObject& parent, const YardItem& item) {
+        auto& o = parent.addChild("Sign");
+        o.setPose(item.sign.position, item.sign.rotation);
+        float boardWidth = 2.4f;
+        std::shared_ptr<Material> lettering;
+        if (fonts_) {
+            render::Image image = drawSignText(*fonts_, item.title);
+            boardWidth = kSignBoardHeight * static_cast<float>(image.width) / static_cast<float>(image.height);
+            lettering = std::make_shared<Material>();
+            lettering->texture = std::make_shared<render::Texture>(image, render::TextureSettings{.repeat = false});
+        }
+        const float centre = kSignTop - kSignBoardHeight / 2;
+        MeshBuilder posts;
+        for (float side : {-1.0f, 1.0f}) {
+            posts.place(Transform{{side * (boardWidth / 2 - 0.15f), centre / 2 + 0.1f, -kSignDepth}});
+            posts.cylinder(0.05f, centre + 0.2f, 8);
+        }
+        posts.place(Transform{{0, centre, -kSignDepth}});
+        posts.box({boardWidth + 0.08f, kSignBoardHeight + 0.08f, kSignDepth});
+        show(o.addChild("Post"), posts, m_.metal);
+        if (!lettering) return;
+        o.addChild("Board").addComponent<MeshRenderer>(
+            std::make_shared<render::Mesh>(letteringQuad({0, centre, 0.003f - kSignDepth / 2}, {boardWidth, kSignBoardHeight})),
+            lettering, true);
+    }
+
+    void scenery(SceneObject& env) {
+        const auto& l = yard_.layout;
+        auto clear = [&](Vec3 p, float margin) {
+            for (auto& item : l.items)
+                if (item.footprint.contains(p, margin)) return false;
+            for (auto& r : l.transit)
+                if (r.contains(p, margin)) return false;
+            return !l.building.contains(p, margin) && l.fence.grown(-margin).contains(p);
+        };
+
+        // Fence posts and rails round the yard.
+        {
+            auto& o = env.addChild("Fence");
+            MeshBuilder b;
+            const GroundRect& f = l.fence;
+            Vec3 corners[] = {{f.minX, 0, f.minZ}, {f.maxX, 0, f.minZ}, {f.maxX, 0, f.maxZ}, {f.minX, 0, f.maxZ}};
+            for (int side = 0; side < 4; ++side) {
+                Vec3 a = corners[side], c = corners[(side + 1) % 4];
+                float len = glm::length(c - a);
+                Vec3 dir = (c - a) / len;
+                for (float s = 0; s < len; s += kFencePostSpacing) {
+                    b.place(Transform{a + dir * s + Vec3(0, kFenceHeight / 2, 0)});
+                    b.box({0.08f, kFenceHeight, 0.08f});
+                }
+                for (float h : {0.3f, kFenceHeight - 0.1f, kFenceHeight / 2 + 0.1f}) {
+                    b.place(along(a, c, h));
+                    b.box({0.05f, 0.06f, len});
+                }
+            }
+            show(o, b, m_.fence);
+        }
+        // Lamp posts on the lawn inside the ring road.
+        {
+            auto& o = env.addChild("Lamps");
+            MeshBuilder poles, heads;
+            GroundRect inner = l.ring.grown(-l.ringWidth - 1.2f);
+            auto lamp = [&](Vec3 foot, Vec3 towardsRoad) {
+                poles.place(Transform{foot + Vec3(0, kLampHeight / 2, 0)});
+                poles.cylinder(0.09f, kLampHeight, 8);
+                Vec3 arm = foot + towardsRoad * 0.9f + Vec3(0, kLampHeight - 0.1f, 0);
+                poles.place(Transform{arm, lookRotation(towardsRoad)});
+                poles.box({0.08f, 0.08f, 1.8f});
+                heads.place(Transform{foot + towardsRoad * 1.7f + Vec3(0, kLampHeight - 0.2f, 0)});
+                heads.box({0.35f, 0.12f, 0.6f});
+            };
+            for (float x = inner.minX + kLampSpacing / 2; x < inner.maxX; x += kLampSpacing) {
+                if (Vec3 p{x, 0, inner.minZ}; clear(p, 0.6f)) lamp(p, {0, 0, -1});
+                if (Vec3 p{x, 0, inner.maxZ}; clear(p, 0.6f)) lamp(p, {0, 0, 1});
+            }
+            show(o, poles, m_.metal);
+            show(o.addChild("Heads"), heads, m_.lamp);
+        }
+        // Trees on the lawns, on a loose grid that keeps off the paving.
+        {
+            auto& o = env.addChild("Trees");
+            auto& crowns = o.addChild("Crowns");
+            crowns.setLayer(layers::NotSeeInPhotoCamera);
+            MeshBuilder trunks, leaves;
+            std::uint32_t h = 12345;
+            auto jitter = [&] {
+                h = h * 1664525u + 1013904223u;
+                return static_cast<float>(h >> 8) / static_cast<float>(1u << 24) - 0.5f;
+            };
+            const GroundRect& f = l.fence;
+            for (float x = f.minX + kTreeSpacing / 2; x < f.maxX; x += kTreeSpacing)
+                for (float z = f.minZ + kTreeSpacing / 2; z < f.maxZ; z += kTreeSpacing) {
+                    Vec3 p{x + jitter() * kTreeSpacing * 0.6f, 0, z + jitter() * kTreeSpacing * 0.6f};
+                    if (!clear(p, kTreeClearance)) continue;
+                    float size = 1.0f + 0.25f * jitter();
+                    trunks.place(Transform{p + Vec3(0, 1.3f * size, 0)});
+                    trunks.cylinder(0.16f * size, 2.6f * size, 6, false);
+                    leaves.place(Transform{p + Vec3(0, 3.6f * size, 0), identityQuat(), Vec3(1, 1.15f, 1)});
+                    leaves.sphere(1.9f * size, 8, 5);
+                }
+            show(o, trunks, m_.bark);
+            show(crowns, leaves, m_.leaves);
+        }
+        building(env);
+    }
+
+    void building(SceneObject& env) {
+        const GroundRect& r = yard_.layout.building;
+        auto& o = env.addChild("TestBuilding");
+        Vec3 centre{(r.minX + r.maxX) / 2, 0, (r.minZ + r.maxZ) / 2};
+        Vec2 size{r.maxX - r.minX, r.maxZ - r.minZ};
+        MeshBuilder walls, glass, roofs;
+        walls.place(Transform{centre + Vec3(0, kBuildingHeight / 2, 0)});
+        walls.box({size.x, kBuildingHeight, size.y});
+        for (float y : {2.2f, 5.2f}) {
+            glass.place(Transform{{centre.x, y, r.maxZ + 0.02f}});
+            glass.box({size.x - 3, 1.6f, 0.08f});
+        }
+        // An entrance canopy towards the yard.
+        walls.place(Transform{{centre.x, 1.4f, r.maxZ + 1.6f}});
+        walls.box({0.3f, 2.8f, 0.3f});
+        show(o, walls, m_.walls);
+        show(o.addChild("Windows"), glass, m_.glass);
+        auto& roof = o.addChild("Roof");
+        roof.setLayer(layers::NotSeeInPhotoCamera);
+        roofs.place(Transform{centre + Vec3(0, kBuildingHeight + 0.15f, 0)});
+        roofs.box({size.x + 0.6f, 0.3f, size.y + 0.6f});
+        roofs.place(Transform{{centre.x, 3.0f, r.maxZ + 1.6f}});
+        roofs.box({8, 0.2f, 3.6f});
+        show(roof, roofs, m_.roof);
+        auto& solid = o.addChild("Collider");
+        solid.setLocalPosition(centre + Vec3(0, kBuildingHeight / 2, 0));
+        addGroundCollider(solid, physics::Box{{size.x / 2, kBuildingHeight / 2, size.y / 2}});
+        if (!fonts_) return;
+        render::Image image = drawSignText(*fonts_, "科目二考场", {.pixelSize = 128, .padding = 24});
+        auto lettering = std::make_shared<Material>();
+        lettering->texture = std::make_shared<render::Texture>(image, render::TextureSettings{.repeat = false});
+        constexpr float kLetteringHeight = 1.2f;  // m
+        float w = kLetteringHeight * static_cast<float>(image.width) / static_cast<float>(image.height);
+        o.addChild("Lettering")
+            .addComponent<MeshRenderer>(
+                std::make_shared<render::Mesh>(letteringQuad({centre.x, kBuildingHeight - 0.9f, r.maxZ + 0.05f},
+                                                             {w, kLetteringHeight})),
+                lettering, true);
+    }
+
+    /// The tunnel's shell and the narrow road's end barrier, shown only by their own lessons.
+    void extraEnvironments(SceneObject& env) {
+        auto& tunnels = env.addChild("TunnelDriving");
+        for (auto& t : data_.tunnelDriving) {
+            Transform pivot{t.pivot.position, quatFromEuler(t.pivot.rotation)};
+            const float len = t.leaveTunnelZ - t.enterTunnelZ, mid = (t.enterTunnelZ + t.leaveTunnelZ) / 2;
+            MeshBuilder b, top;
+            for (float x : {-kTunnelGap - kTunnelWall / 2, t.roadWidth + kTunnelGap + kTunnelWall / 2}) {
+                b.place(pivot.matrix() * Transform{{x, kTunnelHeight / 2, mid}}.matrix());
+                b.box({kTunnelWall, kTunnelHeight, len});
+            }
+            const float span = t.roadWidth + 2 * (kTunnelGap + kTunnelWall);
+            top.place(pivot.matrix() * Transform{{t.roadWidth / 2, kTunnelHeight + 0.25f, mid}}.matrix());
+            top.box({span + 0.4f, 0.5f, len + 0.4f});
+            auto& shell = tunnels.addChild("Shell");
+            show(shell, b, m_.tunnel);
+            auto& roof = shell.addChild("Roof");
+            roof.setLayer(layers::NotSeeInPhotoCamera);
+            show(roof, top, m_.tunnel);
+            for (float x : {-kTunnelGap - kTunnelWall / 2, t.roadWidth + kTunnelGap + kTunnelWall / 2}) {
+                auto& wall = shell.addChild("Wall");
+                Transform pose{t.ToWorldPos({x, kTunnelHeight / 2, mid}), quatFromEuler(t.pivot.rotation)};
+                wall.setPose(pose.position, pose.rotation);
+                addGroundCollider(wall, physics::Box{{kTunnelWall / 2, kTunnelHeight / 2, len / 2}});
+            }
+        }
+        auto& narrow = env.addChild("NarrowRoadTurnAround");
+        for (auto& n : data_.narrowRoad) {
+            constexpr float kConeSpacing = 1.5f;  // m
+            MeshBuilder cones;
+            for (float x = 0.75f; x < n.roadWidth; x += kConeSpacing) {
+                cones.place(Transform{n.ToWorldPos({x, 0.35f, n.roadHeight + 1.0f})});
+                std::vector<Vec2> profile{{0.2f, -0.35f}, {0.03f, 0.35f}};
+                cones.lathe(profile, 10);
+            }
+            show(narrow.addChild("Cones"), cones, plain({0.95f, 0.42f, 0.12f, 1}));
+        }
+    }
+
+    /// The opening flights: "SpawnPoints/<item>" with a track that sweeps down behind the start place onto the
+    /// car, and a point to look at. Items' tracks are in their area frame (the lesson puts the object on the area
+    /// and mirrors it with the area); the whole test's is in the world.
+    void spawnPoints(SceneObject& env) {
+        auto& root = env.addChild("SpawnPoints");
+        auto flight = [&](SceneObject& o, Vec3 start, Vec3 heading, Vec3 aim) {
+            const Vec3 back = -glm::normalize(heading);
+            const Vec3 side = glm::cross(kUp, heading);
+            std::vector<Vec3> points{start + back * 60.0f + side * 18.0f + Vec3(0, 35, 0),
+                                     start + back * 34.0f + side * 9.0f + Vec3(0, 18, 0),
+                                     start + back * 16.0f + side * 2.0f + Vec3(0, 7, 0),
+                                     start + back * kFlightEnd + Vec3(0, 2.6f, 0)};
+            o.addChild("AnimTrack").addComponent<TrackPath>(animation::Spline::fromPoints(points, false));
+            o.addChild("AnimAim").setLocalPosition(aim);
+        };
+        auto item = [&](LessonType lesson, const EnvData* record, Vec3 start, Vec3 aim) {
+            auto& o = root.addChild(std::string(enumName(lesson)));
+            if (record) {
+                o.setLocalPosition(record->pivot.position);
+                o.setLocalRotation(quatFromEuler(record->pivot.rotation));
+            }
+            const SpawnPoint& s = record ? record->spawnPoint : SpawnPoint{};
+            Vec3 heading = quatFromEuler(s.rotation) * kForward;
+            flight(o, start, heading, aim);
+        };
+        auto spawnOf = [](const EnvData* r) { return r ? r->spawnPoint.position : Vec3(0); };
+        const DaoCheEnvData* daoChe = data_.daoChe.empty() ? nullptr : &data_.daoChe[0];
+        // Along the lane's mouth, so that the same track serves a garage on either side.
+        item(LessonType::DaoChe, daoChe, {0, 0, spawnOf(daoChe).z}, {0, 0, 0});
+        const CheFangEnvData* cheFang = data_.cheFang.empty() ? nullptr : &data_.cheFang[0];
+        item(LessonType::CheFang, cheFang, spawnOf(cheFang), {cheFang ? cheFang->parkWidth / 2 : 0, 0, 0});
+        const PoDaoEnvData* poDao = data_.poDao.empty() ? nullptr : &data_.poDao[0];
+        item(LessonType::PoDao, poDao, spawnOf(poDao), {0, 0, poDao ? poDao->stopDistance : 0});
+        const QuXianEnvData* quXian = data_.quXian.empty() ? nullptr : &data_.quXian[0];
+        Vec3 curveStart = spawnOf(quXian);
+        if (quXian) curveStart.z = quXian->laneWidth / 2;
+        item(LessonType::QuXian, quXian, curveStart,
+             quXian ? Vec3(quXian->height() / 2, 0, quXian->width() / 2) : Vec3(0));
+        const ZhiJiaoEnvData* zhiJiao = data_.zhiJiao.empty() ? nullptr : &data_.zhiJiao[0];
+        item(LessonType::ZhiJiao, zhiJiao, spawnOf(zhiJiao), {0, 0, 0});
+        const NarrowRoadTurnAroundEnvData* narrow = data_.narrowRoad.empty() ? nullptr : &data_.narrowRoad[0];
+        item(LessonType::NarrowRoad, narrow, spawnOf(narrow),
+             narrow ? Vec3(narrow->roadWidth / 2, 0, narrow->toTurnLine) : Vec3(0));
+        const TunnelDrivingEnvData* tunnel = data_.tunnelDriving.empty() ? nullptr : &data_.tunnelDriving[0];
+        item(LessonType::TunnelDriving, tunnel, spawnOf(tunnel),
+             tunnel ? Vec3(tunnel->roadWidth / 2, 1.5f, tunnel->enterTunnelZ) : Vec3(0));
+        auto& whole = root.addChild(std::string(enumName(LessonType::WuXiang)));
+        if (!data_.wuxiang.empty()) {
+            const SpawnPoint& s = data_.wuxiang[0];
+            Vec3 heading = quatFromEuler(s.rotation) * kForward;
+            flight(whole, s.position, heading, s.position + heading * 25.0f);
+        }
+    }
+
+    scene::Scene& scene_;
+    const K2EnvData& data_;
+    std::unique_ptr<text::FontLibrary> fonts_;
+    Materials m_;
+    CarYard yard_;
+};
+}  // namespace
+
+CarYard buildCarYard(scene::Scene& scene, const K2EnvData& data) {
+    return Builder(scene, data).build();
+}
+
+}  // namespace vesk::content
