@@ -1,0 +1,259 @@
+// The car yard built from the yard's own data file: where its zones, lanes and lines lie, and that they follow the
+// records.
+
+#include "content/grounds/car_yard.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "content/grounds/track_path.h"
+#include "engine/render/scene/mesh_renderer.h"
+#include "engine/render/window.h"
+#include "foundation/data/data_loading.h"
+
+namespace vesk::content {
+namespace {
+
+K2EnvData yardData() {
+    return data::loadDataFile<K2EnvData>(std::filesystem::path(VESK_SOURCE_ASSETS) / "data", "k2envdata");
+}
+
+/// Every C1 record of the yard, as the whole test looks for them.
+std::vector<const EnvData*> allRecords(const K2EnvData& d) {
+    std::vector<const EnvData*> out;
+    auto add = [&](const auto& list) {
+        for (auto& r : list) out.push_back(&r);
+    };
+    add(d.daoChe), add(d.cheFang), add(d.poDao), add(d.quXian), add(d.zhiJiao), add(d.narrowRoad);
+    add(d.tunnelDriving);
+    return out;
+}
+
+/// The yard drawn into a scene; textures want a GL context.
+struct BuiltYard {
+    explicit BuiltYard(const K2EnvData& data) : data(data) { yard = buildCarYard(scene, data); }
+    std::unique_ptr<render::Window> window = render::Window::open({.title = "yard", .width = 64, .height = 64});
+    const K2EnvData& data;
+    scene::Scene scene{"yard"};
+    CarYard yard;
+
+    scene::SceneObject& line(std::string_view item, const std::string& name) const {
+        auto* o = scene.find("Environment/Items/" + std::string(item) + "/Lines/" + name);
+        EXPECT_NE(o, nullptr) << item << " " << name;
+        return *o;
+    }
+};
+
+/// A painted object's extent in an area's frame: x and z ranges of its mesh.
+struct Extent {
+    float minX = kInfinity, maxX = -kInfinity, minZ = kInfinity, maxZ = -kInfinity;
+};
+Extent paintIn(const EnvData& record, const scene::SceneObject& o) {
+    Extent e;
+    auto* r = o.getComponent<render::MeshRenderer>();
+    EXPECT_NE(r, nullptr) << o.name();
+    if (!r) return e;
+    for (Vec3 p : r->mesh->data().positions) {
+        Vec3 l = record.ToLocalPos(p);
+        e.minX = std::min(e.minX, l.x), e.maxX = std::max(e.maxX, l.x);
+        e.minZ = std::min(e.minZ, l.z), e.maxZ = std::max(e.maxZ, l.z);
+    }
+    return e;
+}
+
+std::vector<GroundCollider*> edgeCollidersOf(const scene::SceneObject& line) {
+    std::vector<GroundCollider*> out;
+    line.getComponentsInChildren(out, true);
+    return out;
+}
+
+TEST(CarYardLayout, ZonesNeitherOverlapEachOtherNorTheTransitLanes) {
+    const K2EnvData data = yardData();
+    const YardLayout layout = planYard(data);
+    const auto records = allRecords(data);
+    ASSERT_EQ(records.size(), 10u) << "two garages, a bay, a slope, two curves, two corners, narrow road, tunnel";
+    constexpr float kStep = 0.5f;  // m between sampled points
+    const GroundRect& area = layout.fence;
+    int sampled = 0;
+    for (float x = area.minX; x < area.maxX; x += kStep)
+        for (float z = area.minZ; z < area.maxZ; z += kStep) {
+            Vec3 p{x, 0, z};
+            int zones = 0;
+            for (auto* r : records) zones += r->PointIn(p) ? 1 : 0;
+            ASSERT_LE(zones, 1) << "two zones meet at " << x << ", " << z;
+            if (zones == 0) continue;
+            ++sampled;
+            for (auto& lane : layout.transit)
+                ASSERT_FALSE(lane.grown(-1e-3f).contains(p)) << "a zone lies on a transit lane at " << x << ", " << z;
+        }
+    EXPECT_GT(sampled, 1000);
+    // The yard's bounds hold everything the car drives on, with room behind it.
+    constexpr float kBehindCar = 8.0f;  // m
+    GroundRect b{data.bounds.center.x - data.bounds.extents.x, data.bounds.center.x + data.bounds.extents.x,
+                 data.bounds.center.z - data.bounds.extents.z, data.bounds.center.z + data.bounds.extents.z};
+    GroundRect driven = layout.ring.grown(kBehindCar);
+    EXPECT_TRUE(b.contains({driven.minX, 0, driven.minZ}) && b.contains({driven.maxX, 0, driven.maxZ}));
+}
+
+TEST(CarYardLayout, NoPlaceToStopLiesNearTheWorldOrigin) {
+    // Stops are told by the front-left wheel, which stays on the paving or a little off it.
+    constexpr float kOffThePaving = 1.0f;     // m a wheel may stray onto the lawn
+    constexpr float kClear = 0.5f + kOffThePaving;  // m
+    const K2EnvData data = yardData();
+    const YardLayout layout = planYard(data);
+    const Vec3 origin{0};
+    for (auto& item : layout.items) EXPECT_FALSE(item.footprint.contains(origin, kClear)) << item.name;
+    for (auto& lane : layout.transit) EXPECT_FALSE(lane.contains(origin, kClear));
+    for (auto* r : allRecords(data)) EXPECT_GT(glm::length(r->ToWorldPos(r->spawnPoint.position)), kClear);
+    ASSERT_FALSE(data.wuxiang.empty());
+    for (auto& s : data.wuxiang) {
+        EXPECT_GT(glm::length(s.position), kClear);
+        bool onLane = false;
+        for (auto& lane : layout.transit) onLane = onLane || lane.contains(s.position);
+        EXPECT_TRUE(onLane) << "the whole test starts on the ring road";
+        for (auto* r : allRecords(data)) EXPECT_FALSE(r->PointIn(s.position));
+    }
+}
+
+TEST(CarYardLayout, TheRampClimbsAtTenPercentWithRoundedFootAndCrest) {
+    RampProfile ramp{46};
+    EXPECT_GE(ramp.climb(), 20.0f);
+    EXPECT_FLOAT_EQ(ramp.height(0), 0);
+    EXPECT_NEAR(ramp.height(12) - ramp.height(8), 0.4f, 1e-4f) << "10 % on the straight";
+    EXPECT_NEAR(ramp.height(ramp.length / 2), ramp.rise(), 1e-5f) << "flat top";
+    EXPECT_NEAR(ramp.height(ramp.length - 10), ramp.height(10), 1e-5f) << "the way down mirrors the way up";
+    constexpr float kStep = 0.01f;  // m
+    float worstJump = 0, worstBend = 0;
+    for (float z = kStep; z < ramp.length; z += kStep) {
+        float a = ramp.height(z - kStep), b = ramp.height(z), c = ramp.height(z + kStep);
+        worstJump = std::max(worstJump, std::abs(b - a));
+        worstBend = std::max(worstBend, std::abs((c - b) - (b - a)) / kStep);
+    }
+    EXPECT_LT(worstJump, RampProfile::kGrade * kStep * 1.01f) << "never steeper than 10 %";
+    EXPECT_LT(worstBend, 2 * RampProfile::kGrade / RampProfile::kRound) << "no kink at foot or crest";
+}
+
+TEST(CarYard, ReverseParkingLinesLieWhereTheRecordSaysOnBothRoutes) {
+    const K2EnvData data = yardData();
+    BuiltYard built(data);
+    constexpr float kTolerance = 1e-3f;  // m
+    ASSERT_EQ(data.daoChe.size(), 2u);
+    for (int route = 0; route < 2; ++route) {
+        const DaoCheEnvData& d = data.daoChe[static_cast<std::size_t>(route)];
+        SCOPED_TRACE(route);
+        const std::string item = "DaoChe/Route" + std::to_string(route);
+        const float s = d.type == DaoCheType::Right ? 1.0f : -1.0f;  // the garage's side
+        const float hw = d.parkWidth / 2;
+        EXPECT_EQ(d.type, route == 0 ? DaoCheType::Right : DaoCheType::Left);
+        for (auto [name, z] : {std::pair{"TopStopLine", d.TopStopLineZ()}, {"BottomStopLine", d.BottomStopLineZ()}}) {
+            Extent e = paintIn(d, built.line(item, name));
+            EXPECT_NEAR((e.minZ + e.maxZ) / 2, z, kTolerance) << name;
+            EXPECT_NEAR(std::abs(z), hw + d.controlLineH, kTolerance);
+            EXPECT_NEAR(std::min(e.minX * s, e.maxX * s), -d.laneWidht, kTolerance) << name << " spans the lane";
+            EXPECT_NEAR(std::max(e.minX * s, e.maxX * s), 0, kTolerance);
+        }
+        // The garage's inside is the record's rectangle: its lines lie just outside it.
+        Extent left = paintIn(d, built.line(item, "GarageLeftLine"));
+        Extent right = paintIn(d, built.line(item, "GarageRightLine"));
+        Extent bottom = paintIn(d, built.line(item, "ParkBottomLine"));
+        EXPECT_NEAR(left.minZ, hw, kTolerance);
+        EXPECT_NEAR(right.maxZ, -hw, kTolerance);
+        EXPECT_NEAR(s > 0 ? bottom.minX : -bottom.maxX, d.parkLength, kTolerance);
+        EXPECT_NEAR(bottom.maxX - bottom.minX, kLineWidth, kTolerance);
+        for (Vec3 corner : d.GetWorldParkRect()) {
+            Vec3 l = d.ToLocalPos(corner);
+            EXPECT_NEAR(std::abs(l.z), hw, kTolerance);
+            EXPECT_TRUE(std::abs(l.x) < kTolerance || std::abs(l.x - s * d.parkLength) < kTolerance);
+        }
+        // The far lane edge lies beyond the whole lane, on the side away from the garage.
+        Extent qimi = paintIn(d, built.line(item, "QimiLine"));
+        EXPECT_NEAR(s > 0 ? qimi.maxX : -qimi.minX, -d.laneWidht, kTolerance);
+    }
+}
+
+TEST(CarYard, EveryBoundaryLineIsItsOwnObjectOnTheEdgeLayerAndCrossedLinesAreNot) {
+    const K2EnvData data = yardData();
+    BuiltYard built(data);
+    int boundaries = 0;
+    for (const auto& item : built.yard.layout.items) {
+        SCOPED_TRACE(item.name);
+        std::set<std::string> names;
+        for (const auto& line : item.lines) {
+            EXPECT_TRUE(names.insert(line.name).second) << line.name << " twice";
+            auto& o = built.line(item.name, line.name);
+            EXPECT_EQ(o.layer(), layers::Default) << "the paint itself is plain ground";
+            auto colliders = edgeCollidersOf(o);
+            if (!line.boundary) {
+                EXPECT_TRUE(colliders.empty()) << line.name << " must be crossed";
+                continue;
+            }
+            ++boundaries;
+            ASSERT_FALSE(colliders.empty()) << line.name;
+            for (auto* c : colliders) {
+                EXPECT_EQ(c->object().layer(), layers::K2Edge) << line.name;
+                EXPECT_EQ(c->owner.get(), &o) << "a wheel on any piece reports the whole line";
+                auto* box = std::get_if<physics::Box>(&c->shape);
+                ASSERT_NE(box, nullptr);
+                EXPECT_LE(box->halfExtents.y * 2, 0.01f) << "a few millimetres high";
+                EXPECT_NEAR(box->halfExtents.x * 2, kLineWidth, 1e-4f);
+            }
+        }
+    }
+    EXPECT_GT(boundaries, 30);
+    // Lines the car has to drive over.
+    const std::pair<const char*, const char*> crossed[] = {
+        {"DaoChe/Route0", "TopStopLine"}, {"DaoChe/Route1", "BottomStopLine"}, {"CheFang/Route0", "StartLine"},
+        {"CheFang/Route0", "StopLine"},   {"PoDao/Route0", "StopLine"},        {"NarrowRoad/Route0", "TurnLine"},
+    };
+    for (auto [item, name] : crossed) EXPECT_TRUE(edgeCollidersOf(built.line(item, name)).empty()) << item << name;
+    EXPECT_FALSE(built.yard.curbColliders.empty());
+    for (auto& kerb : built.yard.curbColliders) EXPECT_NE(kerb.get(), nullptr);
+}
+
+TEST(CarYard, AWiderGarageMovesItsPaintAndItsEdges) {
+    K2EnvData narrow = yardData();
+    K2EnvData wide = narrow;
+    constexpr float kWider = 0.5f;  // m
+    wide.daoChe[0].parkWidth += kWider;
+    BuiltYard a(narrow), b(wide);
+    const DaoCheEnvData& d = narrow.daoChe[0];
+    auto& lineA = a.line("DaoChe/Route0", "GarageLeftLine");
+    auto& lineB = b.line("DaoChe/Route0", "GarageLeftLine");
+    EXPECT_NEAR(paintIn(d, lineB).minZ - paintIn(d, lineA).minZ, kWider / 2, 1e-3f);
+    auto edgeA = edgeCollidersOf(lineA), edgeB = edgeCollidersOf(lineB);
+    ASSERT_EQ(edgeA.size(), edgeB.size());
+    EXPECT_NEAR(d.ToLocalPos(edgeB[0]->object().position()).z - d.ToLocalPos(edgeA[0]->object().position()).z,
+                kWider / 2, 1e-3f);
+    // The control lines keep their distance from the garage, so they move too.
+    EXPECT_NEAR(paintIn(d, b.line("DaoChe/Route0", "TopStopLine")).minZ -
+                    paintIn(d, a.line("DaoChe/Route0", "TopStopLine")).minZ,
+                kWider / 2, 1e-3f);
+    // The other route's garage stays where it was.
+    EXPECT_NEAR(paintIn(narrow.daoChe[1], b.line("DaoChe/Route1", "GarageLeftLine")).minZ,
+                paintIn(narrow.daoChe[1], a.line("DaoChe/Route1", "GarageLeftLine")).minZ, 1e-4f);
+}
+
+TEST(CarYard, EachItemHasItsFlightAndTheSceneItsFixedObjects) {
+    const K2EnvData data = yardData();
+    BuiltYard built(data);
+    for (const char* name : {"DaoChe", "CheFang", "PoDao", "QuXian", "ZhiJiao", "NarrowRoad", "TunnelDriving",
+                             "WuXiang"}) {
+        SCOPED_TRACE(name);
+        auto* spawn = built.scene.find(std::string("Environment/SpawnPoints/") + name);
+        ASSERT_NE(spawn, nullptr);
+        auto* track = spawn->findPath("AnimTrack");
+        ASSERT_NE(track, nullptr);
+        ASSERT_NE(track->getComponent<TrackPath>(), nullptr);
+        EXPECT_GT(track->getComponent<TrackPath>()->spline.length(), 10.0f);
+        EXPECT_NE(spawn->findPath("AnimAim"), nullptr);
+    }
+    for (const char* path : {"Launcher", "Lighting", "Environment/TunnelDriving", "Environment/NarrowRoadTurnAround"})
+        EXPECT_NE(built.scene.find(path), nullptr) << path;
+    EXPECT_EQ(built.scene.find("Environment/Trees/Crowns")->layer(), layers::NotSeeInPhotoCamera);
+    EXPECT_EQ(built.scene.find("Environment/TestBuilding/Roof")->layer(), layers::NotSeeInPhotoCamera);
+}
+
+}  // namespace
+}  // namespace vesk::content
