@@ -21,12 +21,12 @@ using render::MeshBuilder;
 using render::MeshRenderer;
 using scene::SceneObject;
 
-constexpr float kGroundSize = 1600.0f;  // m a side of lawn; the haze hides its edge
-constexpr float kPavingLift = 0.01f;    // m of asphalt above the lawn
-constexpr float kItemLift = 0.012f;     // m of an item's own paving, over any lane it meets
-constexpr float kPaintLift = 0.025f;    // m of paint above the lawn, under 0.06
-constexpr float kPaintBias = 2.0f;      // depth steps
-constexpr float kEdgeThickness = 0.005f;  // m; solid enough for a wheel's contact, too thin to feel
+constexpr float kGroundSize = 1600.0f;      // m a side of lawn; the haze hides its edge
+constexpr float kPavingLift = 0.015f;       // m of asphalt above the lawn
+constexpr float kItemLift = 0.02f;          // m of an item's own paving, over any lane it meets
+constexpr float kPaintLift = 0.035f;        // m of paint above the lawn, under 0.06
+constexpr float kPaintBias = 2.0f;          // depth steps
+constexpr float kEdgeThickness = 0.005f;    // m; solid enough for a wheel's contact, too thin to feel
 constexpr Vec2 kKerbSection{0.15f, 0.15f};  // m wide, high
 constexpr float kRampFooting = 0.3f;        // m of concrete below the ramp's foot
 constexpr float kRampSide = 0.3f;           // m of concrete kerb either side of the ramp's paving
@@ -41,7 +41,7 @@ constexpr float kFencePostSpacing = 3.0f;   // m
 constexpr float kLampSpacing = 28.0f;       // m
 constexpr float kLampHeight = 7.0f;         // m
 constexpr float kTreeSpacing = 13.0f;       // m between candidate places
-constexpr float kTreeClearance = 3.0f;      // m from any paving
+constexpr float kTreeClearance = 2.2f;      // m from any paving
 constexpr float kBuildingHeight = 7.5f;     // m
 constexpr float kFlightEnd = 6.0f;          // m behind the car where the opening flight ends
 
@@ -74,7 +74,7 @@ struct Materials {
     std::shared_ptr<Material> walls = plain({0.93f, 0.93f, 0.90f, 1});
     std::shared_ptr<Material> glass = plain({0.22f, 0.38f, 0.55f, 1});
     std::shared_ptr<Material> roof = plain({0.55f, 0.58f, 0.62f, 1});
-    std::shared_ptr<Material> tunnel = surface(render::Surface::Concrete, {0.75f, 0.75f, 0.74f, 1}, 13, 3);
+    std::shared_ptr<Material> tunnel = surface(render::Surface::Concrete, {0.62f, 0.62f, 0.64f, 1}, 13, 3);
     std::shared_ptr<Material> lamp = lampGlass();
 
     static std::shared_ptr<Material> paint(Vec4 colour) {
@@ -206,7 +206,7 @@ private:
 
     void buildItem(SceneObject& parent, const YardItem& item) {
         auto& lesson = parent.child(enumName(item.lesson)) ? *parent.child(enumName(item.lesson))
-                                                             : parent.addChild(std::string(enumName(item.lesson)));
+                                                           : parent.addChild(std::string(enumName(item.lesson)));
         auto& o = lesson.addChild("Route" + std::to_string(item.route));
         {
             MeshBuilder b;
@@ -287,7 +287,7 @@ private:
         const float centre = kSignTop - kSignBoardHeight / 2;
         MeshBuilder posts;
         for (float side : {-1.0f, 1.0f}) {
-            posts.place(Transform{{side * (boardWidth / 2 - 0.15f), centre / 2 + 0.1f, -kSignDepth}});
+            posts.place(Transform{{side * (boardWidth / 2 - 0.15f), centre / 2 + 0.1f, -2.5f * kSignDepth}});
             posts.cylinder(0.05f, centre + 0.2f, 8);
         }
         posts.place(Transform{{0, centre, -kSignDepth}});
@@ -295,7 +295,8 @@ private:
         show(o.addChild("Post"), posts, m_.metal);
         if (!lettering) return;
         o.addChild("Board").addComponent<MeshRenderer>(
-            std::make_shared<render::Mesh>(letteringQuad({0, centre, 0.003f - kSignDepth / 2}, {boardWidth, kSignBoardHeight})),
+            std::make_shared<render::Mesh>(
+                letteringQuad({0, centre, 0.003f - kSignDepth / 2}, {boardWidth, kSignBoardHeight})),
             lettering, true);
     }
 
@@ -413,10 +414,9 @@ private:
         constexpr float kLetteringHeight = 1.2f;  // m
         float w = kLetteringHeight * static_cast<float>(image.width) / static_cast<float>(image.height);
         o.addChild("Lettering")
-            .addComponent<MeshRenderer>(
-                std::make_shared<render::Mesh>(letteringQuad({centre.x, kBuildingHeight - 0.9f, r.maxZ + 0.05f},
-                                                             {w, kLetteringHeight})),
-                lettering, true);
+            .addComponent<MeshRenderer>(std::make_shared<render::Mesh>(letteringQuad(
+                                            {centre.x, kBuildingHeight - 0.9f, r.maxZ + 0.05f}, {w, kLetteringHeight})),
+                                        lettering, true);
     }
 
     /// The tunnel's shell and the narrow road's end barrier, shown only by their own lessons.
@@ -432,12 +432,24 @@ private:
             }
             const float span = t.roadWidth + 2 * (kTunnelGap + kTunnelWall);
             top.place(pivot.matrix() * Transform{{t.roadWidth / 2, kTunnelHeight + 0.25f, mid}}.matrix());
-            top.box({span + 0.4f, 0.5f, len + 0.4f});
+            top.box({span + 0.4f, 0.5f, len - 0.8f});
+            // Portals stand proud of the earth cover at both mouths.
+            constexpr float kPortalDepth = 0.8f, kPortalRise = 1.2f;  // m
+            for (float z : {t.enterTunnelZ, t.leaveTunnelZ})
+                for (float x : {-kTunnelGap - kTunnelWall, t.roadWidth + kTunnelGap + kTunnelWall, t.roadWidth / 2}) {
+                    bool lintel = x == t.roadWidth / 2;
+                    b.place(
+                        pivot.matrix() *
+                        Transform{{x, lintel ? kTunnelHeight + kPortalRise / 2 : (kTunnelHeight + kPortalRise) / 2, z}}
+                            .matrix());
+                    b.box({lintel ? span + 1.2f : 1.2f, lintel ? kPortalRise + 0.4f : kTunnelHeight + kPortalRise,
+                           kPortalDepth});
+                }
             auto& shell = tunnels.addChild("Shell");
             show(shell, b, m_.tunnel);
             auto& roof = shell.addChild("Roof");
             roof.setLayer(layers::NotSeeInPhotoCamera);
-            show(roof, top, m_.tunnel);
+            show(roof, top, m_.grass);
             for (float x : {-kTunnelGap - kTunnelWall / 2, t.roadWidth + kTunnelGap + kTunnelWall / 2}) {
                 auto& wall = shell.addChild("Wall");
                 Transform pose{t.ToWorldPos({x, kTunnelHeight / 2, mid}), quatFromEuler(t.pivot.rotation)};

@@ -10,10 +10,10 @@
 namespace vesk::content {
 
 struct SignStyle {
-    int pixelSize = 96;                                ///< px of a character's em
-    int padding = 32;                                  ///< px of board round the text
-    std::uint32_t ink = 0xFFFFFFFF;                    ///< RGBA
-    std::uint32_t board = 0x2A82E4FF;                  ///< RGBA
+    int pixelSize = 96;                ///< px of a character's em
+    int padding = 32;                  ///< px of board round the text
+    std::uint32_t ink = 0xFFFFFFFF;    ///< RGBA
+    std::uint32_t board = 0x2A82E4FF;  ///< RGBA
 };
 
 /// One line of text centred on a board; the picture is as wide as the text needs.

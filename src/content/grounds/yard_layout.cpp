@@ -152,8 +152,8 @@ void slope(const PoDaoEnvData& p, YardItem& item) {
     item.lines = {
         boundary("RightEdge", along(kHalfLine)),
         boundary("LeftEdge", along(-lane - kHalfLine)),
-        crossing("StopLine",
-                 {f.at(-lane, p.stopDistance, ramp.height(p.stopDistance)), f.at(0, p.stopDistance, ramp.height(p.stopDistance))}),
+        crossing("StopLine", {f.at(-lane, p.stopDistance, ramp.height(p.stopDistance)),
+                              f.at(0, p.stopDistance, ramp.height(p.stopDistance))}),
     };
     item.entry = f.box(-lane, 0, z0, z0);
     item.exit = f.box(-lane, 0, z1, z1);
@@ -201,7 +201,7 @@ void rightAngleTurn(const ZhiJiaoEnvData& z, YardItem& item) {
     const float start = half - z.roadHeight - kCornerLeadIn, end = half - z.roadHeight;
     const float room = z.laneWidth + kCornerTurnRoom;
     item.paving = {f.rect(-half - kShoulder, half + kShoulder, start, half + kShoulder),
-                   f.rectAcross(end - room, -half, -half - kShoulder, half + kShoulder)};
+                   f.rectAcross(end - room, -half - kShoulder, -half - kShoulder, half + kShoulder)};
     item.lines = {
         boundary("LeftEdge", f.path({{-half - kHalfLine, start}, {-half - kHalfLine, -half - w}})),
         boundary("RightEdge", f.path({{half + kHalfLine, start}, {half + kHalfLine, half + w}})),
@@ -232,7 +232,8 @@ void curve(const QuXianEnvData& q, YardItem& item) {
     };
     const float inner = r - lane / 2 - kHalfLine, outer = r + lane / 2 + kHalfLine;
     std::vector<Vec3> centre = edge(r, r);
-    item.paving = {f.rectAcross(-kCurveApproach, 0, 0, lane), {centre, lane + 2 * kShoulder},
+    item.paving = {f.rectAcross(-kCurveApproach, 0, 0, lane),
+                   {centre, lane + 2 * kShoulder},
                    f.rectAcross(h, h + kCurveApproach, wd - lane, wd)};
     item.lines = {boundary("LeftLine", edge(inner, outer)), boundary("RightLine", edge(outer, inner))};
     const float k = kHalfLine + kKerbGap;

@@ -57,10 +57,10 @@ struct KerbRun {
 /// The ramp of the slope, in its area's frame: a 10 % climb with rounded foot and crest, a flat top and the same
 /// way down.
 struct RampProfile {
-    static constexpr float kGrade = 0.1f;   ///< rise per metre
-    static constexpr float kRound = 3.0f;   ///< m over which foot and crest are rounded
-    static constexpr float kTop = 6.0f;     ///< m of flat top
-    float length = 0;                       ///< m from foot to foot
+    static constexpr float kGrade = 0.1f;  ///< rise per metre
+    static constexpr float kRound = 3.0f;  ///< m over which foot and crest are rounded
+    static constexpr float kTop = 6.0f;    ///< m of flat top
+    float length = 0;                      ///< m from foot to foot
     float climb() const { return (length - kTop) / 2; }
     float rise() const { return kGrade * (climb() - kRound); }
     /// Height of the ramp at `z` m from its foot; 0 outside it.
@@ -73,8 +73,8 @@ struct RampProfile {
 struct YardItem {
     LessonType lesson = LessonType::Invalid;
     int route = 0;
-    std::string name;    ///< object path under "Environment", e.g. "DaoChe/Route0"
-    std::string title;   ///< the item's name on its sign
+    std::string name;   ///< object path under "Environment", e.g. "DaoChe/Route0"
+    std::string title;  ///< the item's name on its sign
     const EnvData* record = nullptr;
     std::vector<GroundStrip> paving;
     std::vector<PaintLine> lines;
@@ -91,10 +91,10 @@ struct YardLayout {
     std::vector<YardItem> items;
     /// Lanes that join the items and the ring road; no item's zone lies on them.
     std::vector<GroundRect> transit;
-    GroundRect ring;       ///< outer edge of the ring road
-    GroundRect fence;      ///< the fence line round the whole yard
-    float ringWidth = 0;   ///< m
-    GroundRect building;   ///< the test building's footprint, beside the ring road
+    GroundRect ring;      ///< outer edge of the ring road
+    GroundRect fence;     ///< the fence line round the whole yard
+    float ringWidth = 0;  ///< m
+    GroundRect building;  ///< the test building's footprint, beside the ring road
 };
 
 /// The yard of a set of records: every C1 record of reverse parking, side parking, slope, curve, right-angle turn,

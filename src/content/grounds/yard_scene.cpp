@@ -6,8 +6,8 @@
 namespace vesk::content {
 
 namespace {
-constexpr float kAboveHeight = 35.0f;  // m
-constexpr float kEyeHeight = 1.25f;    // m of a driver's eye over the ground
+constexpr float kAboveHeight = 35.0f;      // m
+constexpr float kEyeHeight = 1.25f;        // m of a driver's eye over the ground
 constexpr float kEyeBehindCentre = 0.35f;  // m from the car's middle back to the driver's eye
 constexpr float kDriverLeft = 0.37f;       // m from the car's centre line to the driver
 }  // namespace

@@ -7,9 +7,9 @@
 namespace vesk::content {
 
 enum class YardView : std::uint8_t {
-    Above,      ///< 35 m over the reverse-parking garages, looking down the yard
-    DaoCheSeat, ///< a driver's eye at the reverse-parking start
-    SlopeSide,  ///< beside the slope, at a walker's height
+    Above,       ///< 35 m over the reverse-parking garages, looking down the yard
+    DaoCheSeat,  ///< a driver's eye at the reverse-parking start
+    SlopeSide,   ///< beside the slope, at a walker's height
 };
 
 /// Loads "k2envdata", builds its yard in `scene` and adds a "MainCamera" at `view`.

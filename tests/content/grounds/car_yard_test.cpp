@@ -99,7 +99,7 @@ TEST(CarYardLayout, ZonesNeitherOverlapEachOtherNorTheTransitLanes) {
 
 TEST(CarYardLayout, NoPlaceToStopLiesNearTheWorldOrigin) {
     // Stops are told by the front-left wheel, which stays on the paving or a little off it.
-    constexpr float kOffThePaving = 1.0f;     // m a wheel may stray onto the lawn
+    constexpr float kOffThePaving = 1.0f;           // m a wheel may stray onto the lawn
     constexpr float kClear = 0.5f + kOffThePaving;  // m
     const K2EnvData data = yardData();
     const YardLayout layout = planYard(data);
@@ -238,8 +238,8 @@ TEST(CarYard, AWiderGarageMovesItsPaintAndItsEdges) {
 TEST(CarYard, EachItemHasItsFlightAndTheSceneItsFixedObjects) {
     const K2EnvData data = yardData();
     BuiltYard built(data);
-    for (const char* name : {"DaoChe", "CheFang", "PoDao", "QuXian", "ZhiJiao", "NarrowRoad", "TunnelDriving",
-                             "WuXiang"}) {
+    for (const char* name :
+         {"DaoChe", "CheFang", "PoDao", "QuXian", "ZhiJiao", "NarrowRoad", "TunnelDriving", "WuXiang"}) {
         SCOPED_TRACE(name);
         auto* spawn = built.scene.find(std::string("Environment/SpawnPoints/") + name);
         ASSERT_NE(spawn, nullptr);
