@@ -79,6 +79,12 @@ public:
     /// Calls every handler connected before the call began and still connected when its turn comes.
     void operator()(Args... args) const {
         auto keep = state_;  // the signal itself may be destroyed by a handler
+        if (keep->slots.size() == 1) {
+            // The common case, and one that must not allocate: a step's signal with its one listener.
+            auto only = keep->slots.front();
+            if (only->alive) only->handler(args...);
+            return;
+        }
         auto snapshot = keep->slots;
         for (auto& slot : snapshot) {
             if (slot->alive) slot->handler(args...);

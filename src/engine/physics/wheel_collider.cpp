@@ -18,6 +18,9 @@ constexpr float kAnchorSlack = 0.05f;         // m; an anchor further than this 
 constexpr float kAnchorPull = 0.2f;           // share of the anchor's offset made good each step
 constexpr float kSaturated = 0.999f;          // share of a limit that counts as reaching it
 constexpr float kTwoPi = 2 * kPi;
+// Where the ground is sought, in radii along the rolling direction from under the centre.
+constexpr std::array<float, 5> kTyreSamples{0.0f, 0.55f, -0.55f, 0.85f, -0.85f};
+constexpr float kTie = 1e-4f;  // m
 constexpr float kRpmPerRadPerSecond = 60.0f / kTwoPi;
 
 float ackermannAngle(float axleDegrees, float wheelbase, float track, float side) {
@@ -36,7 +39,8 @@ float wrapAngle(float radians) {
 // One tyre's rows in the solve: along the wheel and across it, at the contact.
 struct TyreRows {
     WheelCollider* wheel = nullptr;
-    Vec3 arm{0.0f};  // from the centre of mass to the contact
+    Vec3 grip{0.0f};  // where the tyre pushes
+    Vec3 arm{0.0f};   // from the centre of mass to there
     Vec3 forward{0.0f}, side{0.0f};
     float forwardMass = 0, sideMass = 0;  // kg, effective at the contact
     float drive = 0;                      // N s this step
@@ -115,27 +119,51 @@ void WheelCollider::castAndSpring(const World& world, float /*dt*/) {
     Transform frame = body->pose();
     Vec3 up = frame.up();
     Vec3 mount = frame.position + frame.rotation * settings_.mount;
-    // From the top of the tyre at full compression, so that a kerb above the bump stop is still seen.
-    Vec3 origin = mount + up * radius;
-    auto ray = world.raycast(origin, -up, 2 * radius + travel, settings_.groundLayers, body);
-    if (!ray) {
+    Vec3 rolling = frame.rotation * (vesk::angleAxis(wheelSteerAngle_, kUp) * kForward);
+    // Rays from the top of the tyre at full compression, so that a kerb above the bump stop is still seen: one
+    // under the centre and a few along the tyre's round, so that a step is climbed as the tyre meets its edge.
+    // The ray that puts the wheel's centre highest is the ground; the centre's wins a tie.
+    LayerMask layers = settings_.groundLayers;
+    if (LayerMask own = body->layers()) {
+        LayerMask touched = 0;
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            if (own & layerBit(layer)) touched |= world.collisionMask(layer);
+        }
+        layers &= touched;
+    }
+    std::optional<RaycastHit> ground;
+    float drop = 0;  // m from the mount down to the wheel centre
+    for (float share : kTyreSamples) {
+        float offset = share * radius;
+        float below = std::sqrt(radius * radius - offset * offset);  // from the centre to the tyre, at the offset
+        auto ray = world.raycast(mount + up * radius + rolling * offset, -up, 2 * radius + travel, layers, body);
+        if (!ray) continue;
+        float implied = ray->distance - radius - below;
+        if (implied > travel) continue;
+        if (!ground || implied < drop - kTie) {
+            ground = ray;
+            drop = implied;
+        }
+    }
+    if (!ground) {
         hit_.reset();
         compression_ = 0;
         centreDrop_ = travel;
         return;
     }
-    float drop = ray->distance - 2 * radius;
     centreDrop_ = std::clamp(drop, 0.0f, travel);
     compression_ = travel - drop;
     float push = settings_.spring * compression_;
     if (compression_ > travel) push += settings_.bumpStop * (compression_ - travel);
-    Vec3 groundVelocity = ray->body ? ray->body->pointVelocity(ray->point) : Vec3(0.0f);
-    float closing = glm::dot(body->pointVelocity(ray->point) - groundVelocity, up);
+    Vec3 under = mount - up * (drop + radius);  // where the spring's push meets the ground, under the centre
+    Vec3 groundVelocity = ground->body ? ground->body->pointVelocity(under) : Vec3(0.0f);
+    float closing = glm::dot(body->pointVelocity(under) - groundVelocity, up);
     push = std::max(0.0f, push - settings_.damper * closing);
-    body->addForceAtPosition(up * push, ray->point);
-    if (RigidBody* ground = ray->body.get(); ground && !ground->kinematic()) {
-        ground->addForceAtPosition(-up * push, ray->point);
+    body->addForceAtPosition(up * push, under);
+    if (RigidBody* other = ground->body.get(); other && !other->kinematic()) {
+        other->addForceAtPosition(-up * push, under);
     }
+    const RaycastHit* ray = &*ground;
     WheelHit hit;
     hit.point = ray->point;
     hit.normal = ray->normal;
@@ -181,7 +209,8 @@ void WheelCollider::solveTyres(RigidBody& body, std::span<WheelCollider* const> 
         const WheelHit& hit = *wheel->hit_;
         TyreRows& t = rows[count++];
         t.wheel = wheel;
-        t.arm = hit.point - centre;
+        t.grip = hit.point + frame.up() * wheel->settings_.gripRise;
+        t.arm = t.grip - centre;
         Vec3 heading = frame.rotation * (vesk::angleAxis(wheel->wheelSteerAngle_, kUp) * kForward);
         heading -= hit.normal * glm::dot(heading, hit.normal);
         if (glm::dot(heading, heading) < 1e-8f) heading = frame.rotation * kForward;
@@ -236,7 +265,7 @@ void WheelCollider::solveTyres(RigidBody& body, std::span<WheelCollider* const> 
         TyreRows& t = rows[i];
         WheelCollider& wheel = *t.wheel;
         float along = t.drive + t.brake;
-        body.addForceAtPosition((t.forward * along + t.side * t.lateral) / dt, wheel.hit_->point);
+        body.addForceAtPosition((t.forward * along + t.side * t.lateral) / dt, t.grip);
         bool gripGone = std::abs(along) >= kSaturated * t.gripLimit;
         wheel.brakeHolds_ = std::abs(t.brake) < kSaturated * t.brakeLimit && !gripGone;
         wheel.locked_ = gripGone && t.brakeLimit >= t.gripLimit;

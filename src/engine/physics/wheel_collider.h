@@ -2,16 +2,19 @@
 /// One wheel of a car: a suspension ray, a tyre and a brake, pushing on the car's body.
 ///
 /// Why it is built so. The suspension is a ray cast down from the wheel's mount, skipping trigger zones and the car
-/// itself, with a spring and a damper over a short travel; the wheel model is posed on it. The tyre does not use a
-/// slip curve: each step the four wheels of a body are solved together as friction-limited velocity constraints on
-/// the body's predicted motion (gravity and every force of the step included), so a rolling tyre has no lateral slip
-/// and a braked one holds exactly as far as its brake torque and its grip allow. Motor and brake torque act together:
-/// the motor pushes, the brake resists any rolling up to its torque. That alone leaves a braked car creeping down a
-/// slope by the rounding of each step, so a wheel whose brake holds at walking speed or less sticks to an anchor on
-/// the ground and is pulled back to it; the anchor lets go when the brake slips, and jumps along when the body is
-/// moved from outside (a teleport, or a demonstration overwriting the velocity every step). The car sets the steer
-/// angle of the axle; each wheel turns to its own Ackermann angle from the wheelbase and track, so that the inner
-/// wheel turns more, the wheels' axes meet on the line of the rear axle and a creeping car turns without scrubbing.
+/// itself, with a spring and a damper over a short travel; the wheel model is posed on it. A few more rays along the
+/// tyre's round find a step before the centre reaches it, so the tyre climbs a deck's edge instead of meeting it as a
+/// wall, while a painted line a few millimetres high is felt only under the centre: the car does not jolt, and the
+/// wheel reports the line it stands on. The tyre has no slip curve: each step the wheels of a body are solved together
+/// as friction-limited velocity constraints on the body's predicted motion (gravity and every force of the step
+/// included), so a rolling tyre has no lateral slip and a braked one holds exactly as far as its brake torque and its
+/// grip allow. Motor and brake torque act together: the motor pushes, the brake resists any rolling up to its torque.
+/// Pushes the prediction cannot see (a load on the car, a contact solved after the tyres) would still let a braked car
+/// creep down a slope, so a wheel whose brake holds at walking speed or less sticks to an anchor on the ground and is
+/// pulled back to it; the anchor lets go when the brake slips or the wheel is carried off by a velocity set from
+/// outside (as demonstrations do every step), and is dropped at a teleport. The car sets the steer angle of the axle;
+/// each wheel turns to its own Ackermann angle from the wheelbase and track, so that the inner wheel turns more, the
+/// wheels' axes meet on the line of the rear axle and a creeping car turns without scrubbing.
 
 #include <cstdint>
 #include <optional>
@@ -28,17 +31,20 @@ class World;
 
 /// Suspension and tyre of one wheel. The defaults suit a small saloon of 1000 kg.
 struct WheelSettings {
-    Vec3 mount{0.0f};            ///< m, in the body's frame: the wheel's centre with the suspension fully compressed
+    /// m, in the body's frame: the wheel's centre with the suspension fully compressed; -x is a left wheel, +x a right
+    Vec3 mount{0.0f};
     float radius = 0.34f;        ///< m
     float travel = 0.1f;         ///< m of suspension, short because the car is meant to stay flat
     float spring = 55000.0f;     ///< N/m
     float damper = 4500.0f;      ///< N s/m
     float bumpStop = 500000.0f;  ///< N/m beyond full compression
     float grip = 1.0f;           ///< friction coefficient of the tyre on the ground
-    float inertia = 1.2f;        ///< kg m², of the wheel about its axle (spins it up in the air)
-    float wheelbase = 2.62f;     ///< m, front to rear axle, for the Ackermann angle
-    float track = 1.5f;          ///< m, between the wheels of an axle
-    LayerMask groundLayers = kAllLayers;
+    /// m above the contact where the tyre's grip pushes the car; at the wheel's centre, cornering cannot tip it over.
+    float gripRise = 0.34f;
+    float inertia = 1.2f;                 ///< kg m², of the wheel about its axle (spins it up in the air)
+    float wheelbase = 2.62f;              ///< m, front to rear axle, for the Ackermann angle
+    float track = 1.5f;                   ///< m, between the wheels of an axle
+    LayerMask groundLayers = kAllLayers;  ///< and only those that the layers of the car's colliders touch
 };
 
 /// The ground under a wheel.

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <atomic>
@@ -68,6 +69,10 @@ Collider* standaloneOf(const btCollisionObject* object) {
 }
 RigidBody* bodyOf(const btCollisionObject* object) {
     return object->getUserIndex() == kBodyTag ? static_cast<RigidBody*>(object->getUserPointer()) : nullptr;
+}
+
+void checkLayer(int layer) {
+    if (layer < 0 || layer >= kLayerCount) throw std::out_of_range("no such layer");
 }
 
 Transform compose(const Transform& parent, const Transform& child) {
@@ -177,7 +182,10 @@ struct PairFilter final : btOverlapFilterCallback {
 class RayFilter final : public btCollisionWorld::ClosestRayResultCallback {
 public:
     RayFilter(const btVector3& from, const btVector3& to, LayerMask mask, const RigidBody* ignore, bool triggers)
-        : ClosestRayResultCallback(from, to), mask_(mask), ignore_(ignore), triggers_(triggers) {}
+        : ClosestRayResultCallback(from, to), mask_(mask), ignore_(ignore), triggers_(triggers) {
+        // The default cast against convex shapes is off by millimetres, enough to jolt a wheel.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -214,6 +222,8 @@ struct World::Native {
     explicit Native(const World& owner)
         : dispatcher(&configuration, owner), world(&dispatcher, &broadphase, &solver, &configuration) {
         world.getPairCache()->setOverlapFilterCallback(&filter);
+        // Whatever stands on its own is re-boxed when it is moved, not every step.
+        world.setForceUpdateAllAabbs(false);
     }
     btDefaultCollisionConfiguration configuration;
     LayerDispatcher dispatcher;
@@ -251,12 +261,12 @@ void World::setGravity(Vec3 gravity) {
 }
 
 void World::setLayerName(int layer, std::string name) {
-    if (layer < 0 || layer >= kLayerCount) throw std::out_of_range("no such layer");
+    checkLayer(layer);
     layerNames_[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
 const std::string& World::layerName(int layer) const {
-    if (layer < 0 || layer >= kLayerCount) throw std::out_of_range("no such layer");
+    checkLayer(layer);
     return layerNames_[static_cast<std::size_t>(layer)];
 }
 
@@ -269,7 +279,8 @@ int World::layerFromName(std::string_view name) const {
 }
 
 void World::setLayersCollide(int a, int b, bool collide) {
-    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) throw std::out_of_range("no such layer");
+    checkLayer(a);
+    checkLayer(b);
     auto set = [&](int row, int column) {
         auto& bits = matrix_[static_cast<std::size_t>(row)];
         bits = collide ? bits | layerBit(column) : bits & ~layerBit(column);
@@ -279,6 +290,7 @@ void World::setLayersCollide(int a, int b, bool collide) {
 }
 
 bool World::layersCollide(int a, int b) const {
+    checkLayer(b);
     return (collisionMask(a) & layerBit(b)) != 0;
 }
 
@@ -309,17 +321,20 @@ std::unique_ptr<RigidBody> World::addBody(const BodySettings& settings) {
 }
 
 std::unique_ptr<Collider> World::addStatic(const Shape& shape, const ColliderSettings& settings) {
+    checkLayer(settings.layer);
+    auto native = makeShape(shape);
     std::unique_ptr<Collider> collider(new Collider());
     collider->world_ = this;
     collider->layer_ = settings.layer;
     collider->owner_ = settings.owner;
-    collider->native_ = makeShape(shape);
+    collider->native_ = std::move(native);
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(collider->native_->shape.get());
     object->setWorldTransform(toBt(settings.pose));
     object->setFriction(settings.friction);
     object->setUserIndex(kStandaloneTag);
     object->setUserPointer(collider.get());
+    object->setActivationState(ISLAND_SLEEPING);  // so that its box is not recomputed every step
     native_->world.addCollisionObject(object.get(), -1, -1);
     collider->native_->object = std::move(object);
     return collider;
@@ -342,8 +357,10 @@ std::unique_ptr<WheelCollider> World::addWheel(RigidBody& body, const WheelSetti
 
 std::optional<RaycastHit> World::raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                          const RigidBody* ignore, TriggerQuery triggers) const {
+    constexpr float kFarthest = 10000.0f;  // m; an endless ray is cut here
     float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance > 0)) return std::nullopt;
+    maxDistance = std::min(maxDistance, kFarthest);
     Vec3 unit = direction / length;
     btVector3 from = toBt(origin);
     btVector3 to = toBt(origin + unit * maxDistance);
@@ -357,7 +374,8 @@ std::optional<RaycastHit> World::raycast(Vec3 origin, Vec3 direction, float maxD
     hit.owner = filter.hit->owner();
     hit.body = bodyOf(filter.m_collisionObject);
     hit.point = fromBt(filter.m_hitPointWorld);
-    hit.normal = glm::normalize(fromBt(filter.m_hitNormalWorld));
+    Vec3 normal = fromBt(filter.m_hitNormalWorld);
+    hit.normal = glm::dot(normal, normal) > 0 ? glm::normalize(normal) : -unit;  // none from a ray that starts inside
     hit.distance = filter.m_closestHitFraction * maxDistance;
     return hit;
 }
@@ -480,13 +498,15 @@ std::unique_ptr<Collider> RigidBody::addCollider(const Shape& shape, const Colli
     if (std::holds_alternative<TriangleMesh>(shape)) {
         throw std::invalid_argument("a moving body cannot carry a triangle mesh");
     }
+    checkLayer(settings.layer);
+    auto native = makeShape(shape);
     std::unique_ptr<Collider> collider(new Collider());
     collider->world_ = world_;
     collider->body_ = this;
     collider->localPose_ = settings.pose;
     collider->layer_ = settings.layer;
     collider->owner_ = settings.owner;
-    collider->native_ = makeShape(shape);
+    collider->native_ = std::move(native);
     colliders_.push_back(collider.get());
     native_->body->setFriction(settings.friction);
     rebuildShape();
@@ -655,13 +675,13 @@ Collider::~Collider() {
     if (RigidBody* body = body_.get()) {
         std::erase(body->colliders_, this);
         body->rebuildShape();
-    } else if (World* world = world_.get(); world && native_->object) {
+    } else if (World* world = world_.get(); world && native_ && native_->object) {
         world->native_->world.removeCollisionObject(native_->object.get());
     }
 }
 
 void Collider::setLayer(int layer) {
-    if (layer < 0 || layer >= kLayerCount) throw std::out_of_range("no such layer");
+    checkLayer(layer);
     layer_ = layer;
 }
 

@@ -68,7 +68,7 @@ public:
     void setLayersCollide(int a, int b, bool collide);
     bool layersCollide(int a, int b) const;
     /// The layers that `layer` touches.
-    LayerMask collisionMask(int layer) const { return matrix_[static_cast<std::size_t>(layer)]; }
+    LayerMask collisionMask(int layer) const { return matrix_.at(static_cast<std::size_t>(layer)); }
 
     std::unique_ptr<RigidBody> addBody(const BodySettings& settings);
     /// Ground, ramps, lines, poles: never moves by itself.

@@ -33,6 +33,10 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
                         "SDL_VIDEODRIVER=offscreen.",
                         error));
     }
+    // The video system and the GL driver stay loaded for the rest of the process: each window would otherwise
+    // unload and reload the driver, which is slow and leaves its memory unaccounted for.
+    static const bool pinned = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)pinned;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);

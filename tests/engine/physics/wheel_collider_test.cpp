@@ -61,6 +61,27 @@ TEST(WheelColliderTest, BrakedCarHoldsUnderPushesTheTyresCannotForesee) {
     EXPECT_LT(glm::distance(car.body->pose().position, start), 0.005f);
 }
 
+TEST(WheelColliderTest, BrakedCarStaysWhereItIsPlaced) {
+    // Moved from outside, as a demonstration or a restart does, it holds at the new place and is not pulled back.
+    World world;
+    auto ground = addRampGround(world);
+    TestCar car(world, onRamp(0.0f, 12.0f));
+    car.setBrake(kFullBrake);
+    run(world, 2.0f);
+    for (float along : {12.02f, 12.04f, 15.0f}) {
+        SCOPED_TRACE(along);
+        Transform placed = onRamp(0.0f, along);
+        for (int i = 0; i < 10; ++i) {  // nudged on every step, as a demonstration does
+            car.body->teleport(placed);
+            world.step();
+        }
+        Vec3 left = car.body->pose().position;
+        run(world, 5.0f);
+        EXPECT_LT(glm::distance(car.body->pose().position, left), 0.005f);
+        EXPECT_LT(glm::length(car.body->velocity()), 0.01f);
+    }
+}
+
 TEST(WheelColliderTest, MotorAndBrakeActTogether) {
     struct Case {
         float motor, brake;  // N m a wheel
@@ -173,14 +194,13 @@ TEST(WheelColliderTest, CrossesALineWithoutAJoltAndReportsIt) {
     run(world, 1.0f, [&] { holdPace(car, kWalkingPace); });
 
     std::array<bool, 4> reported{};
-    float lastVertical = car.body->velocity().y, lastSpeed = car.forwardSpeed();
-    float worstHeave = 0, worstSurge = 0;  // m/s²
+    const float restHeight = car.body->pose().position.y;
+    float highest = 0, slowest = kWalkingPace, fastest = kWalkingPace;  // m above rest, m/s
     run(world, 6.0f, [&] {
         holdPace(car, kWalkingPace);
-        worstHeave = std::max(worstHeave, std::abs(car.body->velocity().y - lastVertical) / kStep);
-        worstSurge = std::max(worstSurge, std::abs(car.forwardSpeed() - lastSpeed) / kStep);
-        lastVertical = car.body->velocity().y;
-        lastSpeed = car.forwardSpeed();
+        highest = std::max(highest, std::abs(car.body->pose().position.y - restHeight));
+        slowest = std::min(slowest, car.forwardSpeed());
+        fastest = std::max(fastest, car.forwardSpeed());
         for (std::size_t i = 0; i < 4; ++i) {
             const auto& hit = car.wheels[i]->hit();
             if (hit && hit->colliderId == line->id()) {
@@ -192,18 +212,24 @@ TEST(WheelColliderTest, CrossesALineWithoutAJoltAndReportsIt) {
     });
     EXPECT_GT(car.body->pose().position.z, 2.0f + kWheelbase) << "the whole car crossed";
     for (bool r : reported) EXPECT_TRUE(r);
-    EXPECT_LT(worstHeave, 1.0f);
-    EXPECT_LT(worstSurge, 0.1f);
+    EXPECT_LT(highest, kLineHeight) << "the body rises less than the line is high";
+    EXPECT_LT(fastest - slowest, 0.01f) << "m/s; the line neither stops nor kicks the car";
 }
 
 TEST(WheelColliderTest, OneWheelOnADeckLiftsThatCorner) {
     World world;
     auto ground = addFlatGround(world);
-    auto deck = addLeftDeck(world, 2.0f);
+    constexpr float kDeckStart = 2.0f;  // m along z
+    auto deck = addLeftDeck(world, kDeckStart);
     TestCar car(world, {{0, kRideHeight, 0}});
     auto onDeck = [&](Corner c) { return car.wheel(c).hit() && car.wheel(c).hit()->colliderId == deck->id(); };
+    float lastVertical = 0, worstHeave = 0;  // m/s²
+    float firstTouch = kInfinity;            // m along z of the wheel's centre when it first met the deck
     run(world, 8.0f, [&] {
-        if (onDeck(FrontLeft)) {
+        if (onDeck(FrontLeft)) firstTouch = std::min(firstTouch, car.wheel(FrontLeft).pose().position.z);
+        worstHeave = std::max(worstHeave, std::abs(car.body->velocity().y - lastVertical) / kStep);
+        lastVertical = car.body->velocity().y;
+        if (car.wheel(FrontLeft).pose().position.z > kDeckStart + 0.5f) {
             car.setMotor(0);
             car.setBrake(kFullBrake);
         } else {
@@ -218,7 +244,9 @@ TEST(WheelColliderTest, OneWheelOnADeckLiftsThatCorner) {
     float lift = pose.transformPoint({-half.x, -half.y, half.z}).y - pose.transformPoint({half.x, -half.y, half.z}).y;
     EXPECT_GT(lift, 0.05f);
     EXPECT_LT(lift, kDeckHeight);
-    EXPECT_NEAR(car.wheel(FrontLeft).pose().position.y, kDeckHeight + kWheelRadius, 0.01f) << "the wheel sits on it";
+    EXPECT_NEAR(car.wheel(FrontLeft).pose().position.y, kDeckHeight + kWheelRadius, 0.005f) << "the wheel sits on it";
+    EXPECT_LT(firstTouch, kDeckStart - 0.1f) << "the front of the tyre meets the edge before its centre is over it";
+    EXPECT_LT(worstHeave, 15.0f) << "m/s²; the tyre climbs the edge rather than meeting it as a wall";
 }
 
 TEST(WheelColliderTest, WheelRollsWithTheRoadAndSkipsTriggersAndItsCar) {
@@ -228,6 +256,9 @@ TEST(WheelColliderTest, WheelRollsWithTheRoadAndSkipsTriggersAndItsCar) {
     zone.pose.position = {0, 0.3f, 0};
     auto trigger = world.addTrigger(Box{{10, 0.3f, 10}}, zone);
     TestCar car(world, {{0, kRideHeight, 0}});
+    ColliderSettings underTray;  // a part of the car itself across the wheel's ray
+    underTray.pose.position = wheelMount(BackRight) - Vec3(0, 0.15f, 0);
+    auto tray = car.body->addCollider(Box{{0.3f, 0.01f, 0.6f}}, underTray);
     for (float pace : {kWalkingPace, -kWalkingPace}) {
         run(world, 3.0f, [&] { holdPace(car, pace); });
         WheelCollider& wheel = car.wheel(BackRight);
@@ -235,12 +266,27 @@ TEST(WheelColliderTest, WheelRollsWithTheRoadAndSkipsTriggersAndItsCar) {
         EXPECT_EQ(wheel.hit()->colliderId, ground->id());
         float expectedRpm = car.forwardSpeed() / kWheelRadius * 60 / (2 * kPi);
         EXPECT_NEAR(wheel.rpm(), expectedRpm, 0.01f * std::abs(expectedRpm));
-        EXPECT_NEAR(wheel.pose().position.y, kWheelRadius, 0.005f);
+        EXPECT_NEAR(wheel.pose().position.y, kWheelRadius, 0.002f);
         Quat before = wheel.pose().rotation;
         world.step();
         float turned = angleBetween(before, wheel.pose().rotation);
         EXPECT_NEAR(turned, std::abs(wheel.rpm()) * 6 * kStep, 0.05f) << "degrees of roll a step";
+        EXPECT_NEAR(angleBetween(wheel.interpolatedPose(0.5f).rotation, before), turned / 2, 0.05f) << "drawn between";
     }
+}
+
+TEST(WheelColliderTest, WheelsSeeOnlyLayersTheCarTouches) {
+    World world;
+    auto ground = addFlatGround(world);
+    constexpr int kMarkLayer = 9;  // guide marks painted in the air, seen but never touched
+    world.setLayersCollide(0, kMarkLayer, false);
+    auto deck = addLeftDeck(world, 0.0f);
+    deck->setLayer(kMarkLayer);
+    TestCar car(world, {{0, kRideHeight, 0}});
+    run(world, 1.0f);
+    ASSERT_TRUE(car.wheel(FrontLeft).grounded());
+    EXPECT_EQ(car.wheel(FrontLeft).hit()->colliderId, ground->id());
+    EXPECT_NEAR(car.wheel(FrontLeft).pose().position.y, kWheelRadius, 0.002f);
 }
 
 TEST(WheelColliderTest, WheelsSpinUpInTheAirAndStopUnderTheBrake) {

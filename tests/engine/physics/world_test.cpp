@@ -11,7 +11,7 @@ namespace {
 
 struct Owner : Trackable {};
 
-TEST(WorldTest, RaycastAnswersTheColliderAndItsOwner) {
+TEST(PhysicsWorldTest, RaycastAnswersTheColliderAndItsOwner) {
     World world;
     world.setLayerName(3, "Pole");
     Owner groundOwner, poleOwner, zoneOwner, carOwner;
@@ -69,7 +69,7 @@ TEST(WorldTest, RaycastAnswersTheColliderAndItsOwner) {
     EXPECT_EQ(hit->collider.get(), farShape.get()) << "a switched-off part is not hit";
     EXPECT_FALSE(world.raycast(origin, kForward, 20, ~layerBit(3), car.get())) << "the ignored body";
 
-    hit = world.raycast({0, 5, 0}, -kUp, 10);
+    hit = world.raycast({0, 5, 0}, -kUp, kInfinity);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->owner.get(), &groundOwner);
     EXPECT_NEAR(hit->point.y, 0, 1e-3f);
@@ -81,7 +81,27 @@ TEST(WorldTest, RaycastAnswersTheColliderAndItsOwner) {
     EXPECT_FALSE(world.raycast(origin, kForward, 20, 0));
 }
 
-TEST(WorldTest, ColliderIdsAreNeverReused) {
+TEST(PhysicsWorldTest, EveryShapeIsHitAtItsSurface) {
+    ConvexHull cube;
+    for (float x : {-0.5f, 0.5f}) {
+        for (float y : {-0.5f, 0.5f}) {
+            for (float z : {-0.5f, 0.5f}) cube.points.push_back({x, y, z});
+        }
+    }
+    TriangleMesh wall{{{0.5f, -1, -1}, {0.5f, 1, -1}, {0.5f, -1, 1}, {0.5f, 1, 1}}, {0, 1, 2, 1, 3, 2}};
+    const Shape shapes[] = {Box{{0.5f, 0.5f, 0.5f}}, Sphere{0.5f}, Capsule{0.5f, 2.0f}, cube, wall};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.index());
+        World world;
+        auto collider = world.addStatic(shape, {});
+        auto hit = world.raycast({5, 0, 0}, -kRight, 10);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, 4.5f, 0.006f);
+        EXPECT_NEAR(hit->normal.x, 1, 1e-3f);
+    }
+}
+
+TEST(PhysicsWorldTest, ColliderIdsAreNeverReused) {
     World world;
     std::vector<std::uint64_t> seen;
     for (int i = 0; i < 3; ++i) {
@@ -94,7 +114,7 @@ TEST(WorldTest, ColliderIdsAreNeverReused) {
     }
 }
 
-TEST(WorldTest, LayersHaveNamesAndAMatrix) {
+TEST(PhysicsWorldTest, LayersHaveNamesAndAMatrix) {
     World world;
     world.setLayerName(8, "K2Edge");
     EXPECT_EQ(world.layerFromName("K2Edge"), 8);
@@ -102,6 +122,10 @@ TEST(WorldTest, LayersHaveNamesAndAMatrix) {
     EXPECT_EQ(world.layerFromName("Nothing"), -1);
     EXPECT_EQ(world.layerFromName(""), -1);
     EXPECT_THROW(world.setLayerName(32, "x"), std::out_of_range);
+    EXPECT_THROW(world.layersCollide(0, -1), std::out_of_range);
+    ColliderSettings badLayer;
+    badLayer.layer = 40;
+    EXPECT_THROW(world.addStatic(Sphere{}, badLayer), std::out_of_range);
 
     // A ball falls onto a floor of a layer it touches, and through one it does not.
     auto floor = rig::addFlatGround(world);
@@ -165,16 +189,21 @@ TEST_F(TriggerTest, DrivingThroughEntersThenExitsOnce) {
 }
 
 TEST_F(TriggerTest, TeleportingInAndOutIsSeenAtTheNextStep) {
-    car->teleport({{0, 1, 10}});
-    world.step();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_TRUE(log[0].entered);
-    world.step();
-    EXPECT_EQ(log.size(), 1u) << "staying inside is no new entry";
-    car->teleport({{0, 1, -10}});
-    world.step();
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_FALSE(log[1].entered);
+    for (bool kinematic : {false, true}) {
+        SCOPED_TRACE(kinematic ? "kinematic" : "dynamic");
+        car->setKinematic(kinematic);
+        log.clear();
+        car->teleport({{0, 1, 10}});
+        world.step();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_TRUE(log[0].entered);
+        world.step();
+        EXPECT_EQ(log.size(), 1u) << "staying inside is no new entry";
+        car->teleport({{0, 1, -10}});
+        world.step();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_FALSE(log[1].entered);
+    }
 }
 
 TEST_F(TriggerTest, SwitchingOffLeavesAndDestroyingIsQuiet) {
