@@ -12,6 +12,7 @@
 #include "engine/render/scene/lights.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/layers.h"
 
 namespace vesk::content {
 
@@ -221,38 +222,48 @@ private:
         sign(o, item);
     }
 
+    /// A line's object carries its edge collider (a thin box along a straight line, a thin slab along a bent
+    /// one) on the edge layer; its paint is a child on the plain layer, so that the cameras see it as ground.
     void paintLine(SceneObject& parent, const PaintLine& line) {
         auto& o = parent.addChild(line.name);
-        MeshBuilder b;
-        b.ribbon(lifted(line.strip.centre, kPaintLift), line.strip.width);
-        show(o, b, line.colour == LineColour::Yellow ? m_.yellow : m_.white);
-        if (!line.boundary) return;
-        int i = 0;
-        for (auto [a, c] : segments(line.strip.centre)) {
-            float len = glm::length(c - a);
-            auto& edge = o.addChild("Edge" + std::to_string(i++));
-            edge.setLayer(layers::K2Edge);
-            Transform pose = along(a, c, kEdgeThickness / 2);
-            edge.setPose(pose.position, pose.rotation);
-            addGroundCollider(edge, physics::Box{{line.strip.width / 2, kEdgeThickness / 2, len / 2}}, &o);
+        const auto& points = line.strip.centre;
+        const float width = line.strip.width;
+        if (line.boundary) {
+            o.setLayer(scene::Layers::K2Edge);
+            if (points.size() == 2) {
+                Transform pose = along(points[0], points[1], kEdgeThickness / 2);
+                o.setPose(pose.position, pose.rotation);
+                float len = glm::length(points[1] - points[0]);
+                addGroundCollider(o, physics::Box{{width / 2, kEdgeThickness / 2, len / 2}});
+            } else {
+                MeshBuilder slab;
+                for (auto [a, c] : segments(points)) {
+                    slab.place(along(a, c, kEdgeThickness / 2));
+                    slab.box({width, kEdgeThickness, glm::length(c - a) + width});
+                }
+                render::MeshData m = slab.take();
+                addGroundCollider(o, physics::TriangleMesh{m.positions, m.indices});
+            }
         }
+        auto& paint = o.addChild("Paint");
+        paint.setLayer(scene::Layers::Default);
+        paint.setPose(Vec3(0), identityQuat());
+        MeshBuilder b;
+        b.ribbon(lifted(points, kPaintLift), width);
+        show(paint, b, line.colour == LineColour::Yellow ? m_.yellow : m_.white);
     }
 
     void kerb(SceneObject& parent, const KerbRun& run) {
         auto& o = parent.addChild(run.name);
         MeshBuilder b;
-        int i = 0;
         for (auto [a, c] : segments(run.points)) {
-            float len = glm::length(c - a) + kKerbSection.x;  // overlapping at the bends
-            Transform pose = along(a, c, kKerbSection.y / 2);
-            b.place(pose);
-            b.box({kKerbSection.x, kKerbSection.y, len});
-            auto& block = o.addChild("Block" + std::to_string(i++));
-            block.setPose(pose.position, pose.rotation);
-            auto& collider = addGroundCollider(block, physics::Box{{kKerbSection.x / 2, kKerbSection.y / 2, len / 2}});
-            yard_.curbColliders.emplace_back(&collider);
+            b.place(along(a, c, kKerbSection.y / 2));
+            b.box({kKerbSection.x, kKerbSection.y, glm::length(c - a) + kKerbSection.x});  // overlapping at bends
         }
-        show(o, b, m_.kerb);
+        render::MeshData mesh = b.take();
+        physics::TriangleMesh shape{mesh.positions, mesh.indices};
+        o.addComponent<MeshRenderer>(std::make_shared<render::Mesh>(std::move(mesh)), m_.kerb, true);
+        yard_.curbColliders.emplace_back(&addGroundCollider(o, std::move(shape)));
     }
 
     void ramp(SceneObject& parent, const YardItem& item) {
@@ -356,7 +367,7 @@ private:
         {
             auto& o = env.addChild("Trees");
             auto& crowns = o.addChild("Crowns");
-            crowns.setLayer(layers::NotSeeInPhotoCamera);
+            crowns.setLayer(scene::Layers::NotSeeInPhotoCamera);
             MeshBuilder trunks, leaves;
             std::uint32_t h = 12345;
             auto jitter = [&] {
@@ -398,7 +409,7 @@ private:
         show(o, walls, m_.walls);
         show(o.addChild("Windows"), glass, m_.glass);
         auto& roof = o.addChild("Roof");
-        roof.setLayer(layers::NotSeeInPhotoCamera);
+        roof.setLayer(scene::Layers::NotSeeInPhotoCamera);
         roofs.place(Transform{centre + Vec3(0, kBuildingHeight + 0.15f, 0)});
         roofs.box({size.x + 0.6f, 0.3f, size.y + 0.6f});
         roofs.place(Transform{{centre.x, 3.0f, r.maxZ + 1.6f}});
@@ -448,7 +459,7 @@ private:
             auto& shell = tunnels.addChild("Shell");
             show(shell, b, m_.tunnel);
             auto& roof = shell.addChild("Roof");
-            roof.setLayer(layers::NotSeeInPhotoCamera);
+            roof.setLayer(scene::Layers::NotSeeInPhotoCamera);
             show(roof, top, m_.grass);
             for (float x : {-kTunnelGap - kTunnelWall / 2, t.roadWidth + kTunnelGap + kTunnelWall / 2}) {
                 auto& wall = shell.addChild("Wall");

@@ -16,12 +16,12 @@ namespace vesk::content {
 struct CarYard {
     YardLayout layout;
     /// The kerbs' colliders, which demonstrations switch off so that the demonstration car passes freely.
-    std::vector<Handle<GroundCollider>> curbColliders;
+    std::vector<Handle<physics::ShapeCollider>> curbColliders;
 };
 
 /// Fills `scene` with the yard of `data`: "Environment" (ground, items, scenery, "SpawnPoints", "TunnelDriving",
-/// "NarrowRoadTurnAround"), "Lighting" and the "Launcher" placeholder. `data` must outlive nothing here: the scene
-/// keeps no pointer into it.
+/// "NarrowRoadTurnAround"), "Lighting" and the "Launcher" placeholder. The scene keeps no pointer into `data`; the
+/// returned layout does, so `data` must outlive it.
 CarYard buildCarYard(scene::Scene& scene, const K2EnvData& data);
 
 }  // namespace vesk::content

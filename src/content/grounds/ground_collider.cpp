@@ -2,8 +2,11 @@
 
 namespace vesk::content {
 
-GroundCollider& addGroundCollider(scene::SceneObject& at, physics::Shape shape, scene::SceneObject* owner) {
-    return at.addComponent<GroundCollider>(std::move(shape), Handle<scene::SceneObject>(owner ? owner : &at));
+physics::ShapeCollider& addGroundCollider(scene::SceneObject& at, physics::Shape shape) {
+    if (auto* box = std::get_if<physics::Box>(&shape)) return at.addComponent<physics::BoxCollider>(box->halfExtents);
+    if (auto* mesh = std::get_if<physics::TriangleMesh>(&shape))
+        return at.addComponent<physics::MeshCollider>(std::move(*mesh));
+    return at.addComponent<physics::ShapeCollider>(std::move(shape), false);
 }
 
 }  // namespace vesk::content

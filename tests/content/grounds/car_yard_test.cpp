@@ -9,8 +9,13 @@
 #include <set>
 
 #include "content/grounds/track_path.h"
+#include "engine/core/clock.h"
+#include "engine/core/task.h"
+#include "engine/physics/scene/physics_scene.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/window.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/world.h"
 #include "foundation/data/data_loading.h"
 
 namespace vesk::content {
@@ -31,18 +36,31 @@ std::vector<const EnvData*> allRecords(const K2EnvData& d) {
     return out;
 }
 
-/// The yard drawn into a scene; textures want a GL context.
+/// The yard built into a running world, one frame on, so that its colliders stand in the physics. Textures want
+/// a GL context.
 struct BuiltYard {
-    explicit BuiltYard(const K2EnvData& data) : data(data) { yard = buildCarYard(scene, data); }
+    explicit BuiltYard(const K2EnvData& data) : data(data) {
+        yard = buildCarYard(world.activeScene(), data);
+        Clock::main().reset();
+        int steps = Clock::main().beginFrame(1.0 / 60);
+        for (int i = 0; i < steps; ++i) world.fixedStep();
+        world.update();
+        world.endFrame();
+    }
     std::unique_ptr<render::Window> window = render::Window::open({.title = "yard", .width = 64, .height = 64});
     const K2EnvData& data;
-    scene::Scene scene{"yard"};
+    mutable scene::World world;
     CarYard yard;
 
     scene::SceneObject& line(std::string_view item, const std::string& name) const {
-        auto* o = scene.find("Environment/Items/" + std::string(item) + "/Lines/" + name);
+        auto* o = world.activeScene().find("Environment/Items/" + std::string(item) + "/Lines/" + name);
         EXPECT_NE(o, nullptr) << item << " " << name;
         return *o;
+    }
+    /// What a wheel standing at `p` rests on.
+    std::optional<physics::RaycastHit> groundAt(Vec3 p) {
+        constexpr float kAbove = 1.0f;  // m
+        return physics::PhysicsScene::of(world).physics().raycast(p + Vec3(0, kAbove, 0), -kUp, 2 * kAbove);
     }
 };
 
@@ -52,7 +70,8 @@ struct Extent {
 };
 Extent paintIn(const EnvData& record, const scene::SceneObject& o) {
     Extent e;
-    auto* r = o.getComponent<render::MeshRenderer>();
+    auto* paint = o.child("Paint");
+    auto* r = paint ? paint->getComponent<render::MeshRenderer>() : nullptr;
     EXPECT_NE(r, nullptr) << o.name();
     if (!r) return e;
     for (Vec3 p : r->mesh->data().positions) {
@@ -63,8 +82,8 @@ Extent paintIn(const EnvData& record, const scene::SceneObject& o) {
     return e;
 }
 
-std::vector<GroundCollider*> edgeCollidersOf(const scene::SceneObject& line) {
-    std::vector<GroundCollider*> out;
+std::vector<physics::ShapeCollider*> edgeCollidersOf(const scene::SceneObject& line) {
+    std::vector<physics::ShapeCollider*> out;
     line.getComponentsInChildren(out, true);
     return out;
 }
@@ -173,9 +192,10 @@ TEST(CarYard, ReverseParkingLinesLieWhereTheRecordSaysOnBothRoutes) {
     }
 }
 
-TEST(CarYard, EveryBoundaryLineIsItsOwnObjectOnTheEdgeLayerAndCrossedLinesAreNot) {
+TEST(CarYard, AWheelOnABoundaryLineTouchesThatLineAloneAndCrossedLinesAreGround) {
     const K2EnvData data = yardData();
     BuiltYard built(data);
+    constexpr float kFewMillimetres = 0.01f;  // m
     int boundaries = 0;
     for (const auto& item : built.yard.layout.items) {
         SCOPED_TRACE(item.name);
@@ -183,22 +203,29 @@ TEST(CarYard, EveryBoundaryLineIsItsOwnObjectOnTheEdgeLayerAndCrossedLinesAreNot
         for (const auto& line : item.lines) {
             EXPECT_TRUE(names.insert(line.name).second) << line.name << " twice";
             auto& o = built.line(item.name, line.name);
-            EXPECT_EQ(o.layer(), layers::Default) << "the paint itself is plain ground";
+            EXPECT_EQ(o.child("Paint")->layer(), scene::Layers::Default) << "the paint itself is plain ground";
             auto colliders = edgeCollidersOf(o);
+            const auto& c = line.strip.centre;
+            Vec3 middle = (c[0] + c[1]) / 2.0f;
+            auto hit = built.groundAt(middle);
+            ASSERT_TRUE(hit) << line.name;
             if (!line.boundary) {
                 EXPECT_TRUE(colliders.empty()) << line.name << " must be crossed";
+                EXPECT_EQ(hit->layer, scene::Layers::Default) << line.name;
                 continue;
             }
             ++boundaries;
-            ASSERT_FALSE(colliders.empty()) << line.name;
-            for (auto* c : colliders) {
-                EXPECT_EQ(c->object().layer(), layers::K2Edge) << line.name;
-                EXPECT_EQ(c->owner.get(), &o) << "a wheel on any piece reports the whole line";
-                auto* box = std::get_if<physics::Box>(&c->shape);
-                ASSERT_NE(box, nullptr);
-                EXPECT_LE(box->halfExtents.y * 2, 0.01f) << "a few millimetres high";
-                EXPECT_NEAR(box->halfExtents.x * 2, kLineWidth, 1e-4f);
-            }
+            ASSERT_EQ(colliders.size(), 1u) << line.name << ": one collider, so one report a wheel";
+            EXPECT_EQ(o.layer(), scene::Layers::K2Edge);
+            EXPECT_EQ(hit->layer, scene::Layers::K2Edge) << line.name;
+            EXPECT_EQ(hit->owner.get(), &o) << line.name;
+            EXPECT_GT(hit->point.y, middle.y);
+            EXPECT_LT(hit->point.y, middle.y + kFewMillimetres) << line.name;
+            // Just beside the paint the wheel is on the ground again.
+            Vec3 side = glm::normalize(glm::cross(kUp, c[1] - c[0])) * (kLineWidth / 2 + 0.02f);
+            auto beside = built.groundAt(middle + side);
+            ASSERT_TRUE(beside);
+            EXPECT_NE(beside->layer, scene::Layers::K2Edge) << line.name << " is wider than its paint";
         }
     }
     EXPECT_GT(boundaries, 30);
@@ -208,8 +235,19 @@ TEST(CarYard, EveryBoundaryLineIsItsOwnObjectOnTheEdgeLayerAndCrossedLinesAreNot
         {"CheFang/Route0", "StopLine"},   {"PoDao/Route0", "StopLine"},        {"NarrowRoad/Route0", "TurnLine"},
     };
     for (auto [item, name] : crossed) EXPECT_TRUE(edgeCollidersOf(built.line(item, name)).empty()) << item << name;
+    // The slope's lane rests on the ramp itself.
+    const PoDaoEnvData& slope = data.poDao[0];
+    RampProfile ramp{slope.laneLength};
+    for (float z : {1.0f, slope.stopDistance, ramp.length / 2, ramp.length - 2}) {
+        auto hit = built.groundAt(slope.ToWorldPos({-slope.laneWidth / 2, 0, z}) + Vec3(0, ramp.height(z), 0));
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->point.y, ramp.height(z), 1e-3f) << z;
+    }
     EXPECT_FALSE(built.yard.curbColliders.empty());
-    for (auto& kerb : built.yard.curbColliders) EXPECT_NE(kerb.get(), nullptr);
+    for (auto& kerb : built.yard.curbColliders) {
+        ASSERT_NE(kerb.get(), nullptr);
+        EXPECT_NE(kerb->collider(), nullptr);
+    }
 }
 
 TEST(CarYard, AWiderGarageMovesItsPaintAndItsEdges) {
@@ -222,10 +260,8 @@ TEST(CarYard, AWiderGarageMovesItsPaintAndItsEdges) {
     auto& lineA = a.line("DaoChe/Route0", "GarageLeftLine");
     auto& lineB = b.line("DaoChe/Route0", "GarageLeftLine");
     EXPECT_NEAR(paintIn(d, lineB).minZ - paintIn(d, lineA).minZ, kWider / 2, 1e-3f);
-    auto edgeA = edgeCollidersOf(lineA), edgeB = edgeCollidersOf(lineB);
-    ASSERT_EQ(edgeA.size(), edgeB.size());
-    EXPECT_NEAR(d.ToLocalPos(edgeB[0]->object().position()).z - d.ToLocalPos(edgeA[0]->object().position()).z,
-                kWider / 2, 1e-3f);
+    EXPECT_NEAR(d.ToLocalPos(lineB.position()).z - d.ToLocalPos(lineA.position()).z, kWider / 2, 1e-3f)
+        << "the edge box moves with the paint";
     // The control lines keep their distance from the garage, so they move too.
     EXPECT_NEAR(paintIn(d, b.line("DaoChe/Route0", "TopStopLine")).minZ -
                     paintIn(d, a.line("DaoChe/Route0", "TopStopLine")).minZ,
@@ -241,7 +277,7 @@ TEST(CarYard, EachItemHasItsFlightAndTheSceneItsFixedObjects) {
     for (const char* name :
          {"DaoChe", "CheFang", "PoDao", "QuXian", "ZhiJiao", "NarrowRoad", "TunnelDriving", "WuXiang"}) {
         SCOPED_TRACE(name);
-        auto* spawn = built.scene.find(std::string("Environment/SpawnPoints/") + name);
+        auto* spawn = built.world.activeScene().find(std::string("Environment/SpawnPoints/") + name);
         ASSERT_NE(spawn, nullptr);
         auto* track = spawn->findPath("AnimTrack");
         ASSERT_NE(track, nullptr);
@@ -250,9 +286,10 @@ TEST(CarYard, EachItemHasItsFlightAndTheSceneItsFixedObjects) {
         EXPECT_NE(spawn->findPath("AnimAim"), nullptr);
     }
     for (const char* path : {"Launcher", "Lighting", "Environment/TunnelDriving", "Environment/NarrowRoadTurnAround"})
-        EXPECT_NE(built.scene.find(path), nullptr) << path;
-    EXPECT_EQ(built.scene.find("Environment/Trees/Crowns")->layer(), layers::NotSeeInPhotoCamera);
-    EXPECT_EQ(built.scene.find("Environment/TestBuilding/Roof")->layer(), layers::NotSeeInPhotoCamera);
+        EXPECT_NE(built.world.activeScene().find(path), nullptr) << path;
+    EXPECT_EQ(built.world.activeScene().find("Environment/Trees/Crowns")->layer(), scene::Layers::NotSeeInPhotoCamera);
+    EXPECT_EQ(built.world.activeScene().find("Environment/TestBuilding/Roof")->layer(),
+              scene::Layers::NotSeeInPhotoCamera);
 }
 
 }  // namespace
