@@ -27,6 +27,7 @@ constexpr float kPavingLift = 0.015f;       // m of asphalt above the lawn
 constexpr float kItemLift = 0.02f;          // m of an item's own paving, over any lane it meets
 constexpr float kPaintLift = 0.035f;        // m of paint above the lawn, under 0.06
 constexpr float kPaintBias = 2.0f;          // depth steps
+constexpr float kGuideAbovePaint = 0.004f;  // m
 constexpr float kEdgeThickness = 0.005f;    // m; solid enough for a wheel's contact, too thin to feel
 constexpr Vec2 kKerbSection{0.15f, 0.15f};  // m wide, high
 constexpr float kRampFooting = 0.3f;        // m of concrete below the ramp's foot
@@ -220,6 +221,45 @@ private:
         auto& kerbs = o.addChild("Kerbs");
         for (auto& k : item.kerbs) kerb(kerbs, k);
         sign(o, item);
+        guideLines(o, item);
+    }
+
+    /// Overlays of the lines that the guide marks light up, one object each, hidden until a mark shows it; each has
+    /// its own material so that it can be tinted alone.
+    void guideLines(SceneObject& o, const YardItem& item) {
+        auto& marks = o.addChild("Indicators");
+        auto overlay = [&](std::string_view lineName) -> std::string {
+            for (auto& line : item.lines) {
+                if (line.name != lineName) continue;
+                auto& mark = marks.addChild(line.name);
+                mark.setLayer(scene::Layers::Indicator);
+                MeshBuilder b;
+                b.ribbon(lifted(line.strip.centre, kPaintLift + kGuideAbovePaint), line.strip.width);
+                auto material = Materials::paint({1, 1, 1, 1});
+                material->depthBias = 2 * kPaintBias;
+                auto& r = mark.addComponent<MeshRenderer>(std::make_shared<render::Mesh>(b.take()), material);
+                r.visible = false;
+                return mark.path();
+            }
+            return {};
+        };
+        auto& k = yard_.indicators;
+        switch (item.lesson) {
+            case LessonType::DaoChe:
+                k.daoChe.push_back({overlay("TopStopLine"), overlay("BottomStopLine"), overlay("QimiLine"),
+                                    overlay("ParkBottomLine")});
+                break;
+            case LessonType::CheFang: k.cheFang.push_back({overlay("LaneLeftLine"), overlay("BayFarLine")}); break;
+            case LessonType::PoDao: k.poDao.push_back({overlay("StopLine"), overlay("RightEdge")}); break;
+            case LessonType::QuXian: k.quXian.push_back({overlay("LeftLine"), overlay("RightLine")}); break;
+            case LessonType::ZhiJiao:
+                k.zhiJiao.push_back(
+                    {overlay("LeftEdge"), overlay("RightEdge"), overlay("BottomEdge"), overlay("TopEdge")});
+                break;
+            case LessonType::TunnelDriving: k.tunnelDriving.emplace_back(); break;
+            case LessonType::NarrowRoad: k.narrowRoad.emplace_back(); break;
+            default: break;
+        }
     }
 
     /// A line's object carries its edge collider (a thin box along a straight line, a thin slab along a bent

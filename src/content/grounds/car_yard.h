@@ -10,6 +10,7 @@
 #include "content/grounds/yard_layout.h"
 #include "engine/scene/scene.h"
 #include "foundation/data/yard_area_asset.h"
+#include "foundation/data/yard_indicator_data.h"
 
 namespace vesk::content {
 
@@ -17,6 +18,8 @@ struct CarYard {
     YardLayout layout;
     /// The kerbs' colliders, which demonstrations switch off so that the demonstration car passes freely.
     std::vector<Handle<physics::ShapeCollider>> curbColliders;
+    /// The guide-line overlays of each item and route, by their paths in the scene.
+    K2EnvIndicatorData indicators;
 };
 
 /// Fills `scene` with the yard of `data`: "Environment" (ground, items, scenery, "SpawnPoints", "TunnelDriving",

@@ -288,6 +288,35 @@ TEST(CarYard, EachItemHasItsFlightAndTheSceneItsFixedObjects) {
     for (const char* path : {"Launcher", "Lighting", "Environment/TunnelDriving", "Environment/NarrowRoadTurnAround"})
         EXPECT_NE(built.world.activeScene().find(path), nullptr) << path;
     EXPECT_EQ(built.world.activeScene().find("Environment/Trees/Crowns")->layer(), scene::Layers::NotSeeInPhotoCamera);
+    // Guide lines: one per route and item, each its own hidden overlay on the guide layer.
+    const auto& marks = built.yard.indicators;
+    ASSERT_EQ(marks.daoChe.size(), data.daoChe.size());
+    ASSERT_EQ(marks.quXian.size(), data.quXian.size());
+    ASSERT_EQ(marks.zhiJiao.size(), data.zhiJiao.size());
+    std::vector<std::string> paths;
+    for (auto& m : marks.daoChe)
+        paths.insert(paths.end(), {m.topStopLine, m.bottomStopLine, m.qimiLine, m.parkBottomLine});
+    for (auto& m : marks.cheFang) paths.insert(paths.end(), {m.leftLine, m.rightLine});
+    for (auto& m : marks.poDao) paths.insert(paths.end(), {m.stopLine, m.rightEdge});
+    for (auto& m : marks.quXian) paths.insert(paths.end(), {m.leftLine, m.rightLine});
+    for (auto& m : marks.zhiJiao) paths.insert(paths.end(), {m.leftEdge, m.rightEdge, m.bottomEdge, m.topEdge});
+    std::set<const render::Material*> materials;
+    for (auto& path : paths) {
+        SCOPED_TRACE(path);
+        auto* o = built.world.activeScene().find(path);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->layer(), scene::Layers::Indicator);
+        auto* r = o->getComponent<render::MeshRenderer>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_FALSE(r->visible);
+        EXPECT_FALSE(r->isStatic) << "shown and hidden at run time";
+        EXPECT_TRUE(materials.insert(r->material.get()).second) << "tinted alone";
+    }
+    const DaoCheEnvData& garage = data.daoChe[0];
+    auto* top = built.world.activeScene().find(marks.daoChe[0].topStopLine);
+    ASSERT_NE(top, nullptr);
+    EXPECT_NEAR(garage.ToLocalPos(top->getComponent<render::MeshRenderer>()->mesh->bounds().centre()).z,
+                garage.TopStopLineZ(), 1e-3f);
     EXPECT_EQ(built.world.activeScene().find("Environment/TestBuilding/Roof")->layer(),
               scene::Layers::NotSeeInPhotoCamera);
 }
