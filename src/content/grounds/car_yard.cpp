@@ -62,9 +62,9 @@ std::shared_ptr<Material> plain(Vec4 colour) {
 }
 
 struct Materials {
-    std::shared_ptr<Material> grass = surface(render::Surface::Grass, {1, 1, 1, 1}, 3, 4);
-    std::shared_ptr<Material> lanes = surface(render::Surface::Asphalt, {0.92f, 0.92f, 0.94f, 1}, 5, 4);
-    std::shared_ptr<Material> pads = surface(render::Surface::Asphalt, {0.82f, 0.83f, 0.86f, 1}, 9, 4);
+    std::shared_ptr<Material> grass = surface(render::Surface::Grass, {0.86f, 0.92f, 0.84f, 1}, 3, 7);
+    std::shared_ptr<Material> lanes = surface(render::Surface::Asphalt, {0.92f, 0.92f, 0.94f, 1}, 5, 2.5f);
+    std::shared_ptr<Material> pads = surface(render::Surface::Asphalt, {0.80f, 0.81f, 0.84f, 1}, 9, 2.5f);
     std::shared_ptr<Material> concrete = surface(render::Surface::Concrete, {1, 1, 1, 1}, 7, 3);
     std::shared_ptr<Material> kerb = surface(render::Surface::Concrete, {1.1f, 1.1f, 1.08f, 1}, 11, 1);
     std::shared_ptr<Material> white = paint({0.96f, 0.96f, 0.94f, 1});
