@@ -7,6 +7,7 @@
 #include "content/grounds/track_path.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/procedural_textures.h"
 #include "engine/render/scene/lights.h"
@@ -31,7 +32,7 @@ constexpr float kGuideAbovePaint = 0.004f;  // m
 constexpr float kEdgeThickness = 0.005f;    // m; solid enough for a wheel's contact, too thin to feel
 constexpr Vec2 kKerbSection{0.15f, 0.15f};  // m wide, high
 constexpr float kRampFooting = 0.3f;        // m of concrete below the ramp's foot
-constexpr float kRampSide = 0.3f;           // m of concrete kerb either side of the ramp's paving
+constexpr float kRampSide = 0.8f;           // m of ramp either side of the lane, its paving included
 constexpr float kTunnelHeight = 4.6f;       // m
 constexpr float kTunnelWall = 0.4f;         // m
 constexpr float kTunnelGap = 0.6f;          // m from the road's edge to the wall
@@ -46,6 +47,52 @@ constexpr float kTreeSpacing = 13.0f;       // m between candidate places
 constexpr float kTreeClearance = 2.2f;      // m from any paving
 constexpr float kBuildingHeight = 7.5f;     // m
 constexpr float kFlightEnd = 6.0f;          // m behind the car where the opening flight ends
+
+/// Sizes of the street furniture, in metres.
+struct SignSize {
+    float defaultWidth = 2.4f;  ///< without lettering
+    float postInset = 0.15f;    ///< from the board's edge
+    float postRadius = 0.05f;
+    float postBehind = 2.5f * kSignDepth;  ///< behind the board's face, clear of the lettering
+    float frame = 0.08f;                   ///< board beyond the lettering
+    float letteringOut = 0.003f;           ///< in front of the board
+};
+struct FenceSize {
+    float post = 0.08f;  ///< square
+    float rail = 0.05f;
+    float railHeight = 0.06f;
+    float lowRail = 0.3f;  ///< above the ground
+};
+struct LampSize {
+    float inset = 1.2f;  ///< from the ring road's inner edge onto the lawn
+    float pole = 0.09f;  ///< radius
+    float arm = 1.8f;    ///< long
+    float reach = 1.7f;  ///< from the pole to the lamp head
+    Vec3 head{0.35f, 0.12f, 0.6f};
+    float clearance = 0.6f;  ///< from any paving
+};
+struct TreeSize {
+    float scatter = 0.6f;      ///< of the spacing, either way
+    float sizeSpread = 0.25f;  ///< either way
+    float trunkRadius = 0.16f;
+    float trunkHeight = 2.6f;
+    float crownRadius = 1.9f;
+    float crownHeight = 3.6f;  ///< centre above the ground
+    float crownStretch = 1.15f;
+};
+struct BuildingSize {
+    float windowBands[2] = {2.2f, 5.2f};  ///< heights of the window bands' middles
+    float windowHeight = 1.6f;
+    float windowInset = 1.5f;  ///< from each end
+    float glass = 0.08f;
+    float canopyOut = 1.6f;  ///< from the front wall to the canopy's middle
+    Vec3 canopy{8, 0.2f, 3.6f};
+    float canopyHeight = 3.0f;
+    float pillar = 0.3f;
+    float eaves = 0.3f;  ///< of roof beyond the walls
+    float roofSlab = 0.3f;
+};
+constexpr std::uint64_t kSceneryLayoutSeed = 12345;  // the same trees on every visit
 
 std::shared_ptr<Material> surface(render::Surface kind, Vec4 colour, std::uint32_t seed, float tile) {
     auto m = std::make_shared<Material>();
@@ -312,7 +359,7 @@ private:
         std::vector<Vec2> outline = item.ramp->profile();
         outline.push_back({item.ramp->length, -kRampFooting});
         outline.push_back({0, -kRampFooting});
-        const float width = record.laneWidth + 2 * (kLineWidth + kRampSide + 0.35f);
+        const float width = record.laneWidth + 2 * kRampSide;
         Transform pivot{record.pivot.position, quatFromEuler(record.pivot.rotation)};
         Transform local{{-record.laneWidth / 2, 0, 0}, quatFromEuler({0, -90, 0})};
         MeshBuilder b;
@@ -327,7 +374,8 @@ private:
     void sign(SceneObject& parent, const YardItem& item) {
         auto& o = parent.addChild("Sign");
         o.setPose(item.sign.position, item.sign.rotation);
-        float boardWidth = 2.4f;
+        constexpr SignSize kSize;
+        float boardWidth = kSize.defaultWidth;
         std::shared_ptr<Material> lettering;
         if (fonts_) {
             render::Image image = drawSignText(*fonts_, item.title);
@@ -338,16 +386,16 @@ private:
         const float centre = kSignTop - kSignBoardHeight / 2;
         MeshBuilder posts;
         for (float side : {-1.0f, 1.0f}) {
-            posts.place(Transform{{side * (boardWidth / 2 - 0.15f), centre / 2 + 0.1f, -2.5f * kSignDepth}});
-            posts.cylinder(0.05f, centre + 0.2f, 8);
+            posts.place(Transform{{side * (boardWidth / 2 - kSize.postInset), kSignTop / 2, -kSize.postBehind}});
+            posts.cylinder(kSize.postRadius, kSignTop, 8);
         }
         posts.place(Transform{{0, centre, -kSignDepth}});
-        posts.box({boardWidth + 0.08f, kSignBoardHeight + 0.08f, kSignDepth});
+        posts.box({boardWidth + kSize.frame, kSignBoardHeight + kSize.frame, kSignDepth});
         show(o.addChild("Post"), posts, m_.metal);
         if (!lettering) return;
         o.addChild("Board").addComponent<MeshRenderer>(
             std::make_shared<render::Mesh>(
-                letteringQuad({0, centre, 0.003f - kSignDepth / 2}, {boardWidth, kSignBoardHeight})),
+                letteringQuad({0, centre, kSize.letteringOut - kSignDepth / 2}, {boardWidth, kSignBoardHeight})),
             lettering, true);
     }
 
@@ -363,6 +411,7 @@ private:
 
         // Fence posts and rails round the yard.
         {
+            constexpr FenceSize kSize;
             auto& o = env.addChild("Fence");
             MeshBuilder b;
             const GroundRect& f = l.fence;
@@ -373,32 +422,33 @@ private:
                 Vec3 dir = (c - a) / len;
                 for (float s = 0; s < len; s += kFencePostSpacing) {
                     b.place(Transform{a + dir * s + Vec3(0, kFenceHeight / 2, 0)});
-                    b.box({0.08f, kFenceHeight, 0.08f});
+                    b.box({kSize.post, kFenceHeight, kSize.post});
                 }
-                for (float h : {0.3f, kFenceHeight - 0.1f, kFenceHeight / 2 + 0.1f}) {
+                for (float h : {kSize.lowRail, kFenceHeight / 2, kFenceHeight - kSize.railHeight}) {
                     b.place(along(a, c, h));
-                    b.box({0.05f, 0.06f, len});
+                    b.box({kSize.rail, kSize.railHeight, len});
                 }
             }
             show(o, b, m_.fence);
         }
         // Lamp posts on the lawn inside the ring road.
         {
+            constexpr LampSize kSize;
             auto& o = env.addChild("Lamps");
             MeshBuilder poles, heads;
-            GroundRect inner = l.ring.grown(-l.ringWidth - 1.2f);
+            GroundRect inner = l.ring.grown(-l.ringWidth - kSize.inset);
             auto lamp = [&](Vec3 foot, Vec3 towardsRoad) {
                 poles.place(Transform{foot + Vec3(0, kLampHeight / 2, 0)});
-                poles.cylinder(0.09f, kLampHeight, 8);
-                Vec3 arm = foot + towardsRoad * 0.9f + Vec3(0, kLampHeight - 0.1f, 0);
+                poles.cylinder(kSize.pole, kLampHeight, 8);
+                Vec3 arm = foot + towardsRoad * (kSize.arm / 2) + Vec3(0, kLampHeight, 0);
                 poles.place(Transform{arm, lookRotation(towardsRoad)});
-                poles.box({0.08f, 0.08f, 1.8f});
-                heads.place(Transform{foot + towardsRoad * 1.7f + Vec3(0, kLampHeight - 0.2f, 0)});
-                heads.box({0.35f, 0.12f, 0.6f});
+                poles.box({kSize.pole, kSize.pole, kSize.arm});
+                heads.place(Transform{foot + towardsRoad * kSize.reach + Vec3(0, kLampHeight - kSize.head.y, 0)});
+                heads.box(kSize.head);
             };
             for (float x = inner.minX + kLampSpacing / 2; x < inner.maxX; x += kLampSpacing) {
-                if (Vec3 p{x, 0, inner.minZ}; clear(p, 0.6f)) lamp(p, {0, 0, -1});
-                if (Vec3 p{x, 0, inner.maxZ}; clear(p, 0.6f)) lamp(p, {0, 0, 1});
+                if (Vec3 p{x, 0, inner.minZ}; clear(p, kSize.clearance)) lamp(p, {0, 0, -1});
+                if (Vec3 p{x, 0, inner.maxZ}; clear(p, kSize.clearance)) lamp(p, {0, 0, 1});
             }
             show(o, poles, m_.metal);
             show(o.addChild("Heads"), heads, m_.lamp);
@@ -408,22 +458,22 @@ private:
             auto& o = env.addChild("Trees");
             auto& crowns = o.addChild("Crowns");
             crowns.setLayer(scene::Layers::NotSeeInPhotoCamera);
+            constexpr TreeSize kSize;
             MeshBuilder trunks, leaves;
-            std::uint32_t h = 12345;
-            auto jitter = [&] {
-                h = h * 1664525u + 1013904223u;
-                return static_cast<float>(h >> 8) / static_cast<float>(1u << 24) - 0.5f;
-            };
+            Random chance;
+            chance.seed(kSceneryLayoutSeed);
+            auto jitter = [&] { return chance.range(-0.5f, 0.5f); };
             const GroundRect& f = l.fence;
             for (float x = f.minX + kTreeSpacing / 2; x < f.maxX; x += kTreeSpacing)
                 for (float z = f.minZ + kTreeSpacing / 2; z < f.maxZ; z += kTreeSpacing) {
-                    Vec3 p{x + jitter() * kTreeSpacing * 0.6f, 0, z + jitter() * kTreeSpacing * 0.6f};
+                    Vec3 p{x + jitter() * kTreeSpacing * kSize.scatter, 0, z + jitter() * kTreeSpacing * kSize.scatter};
+                    float size = 1.0f + kSize.sizeSpread * jitter();
                     if (!clear(p, kTreeClearance)) continue;
-                    float size = 1.0f + 0.25f * jitter();
-                    trunks.place(Transform{p + Vec3(0, 1.3f * size, 0)});
-                    trunks.cylinder(0.16f * size, 2.6f * size, 6, false);
-                    leaves.place(Transform{p + Vec3(0, 3.6f * size, 0), identityQuat(), Vec3(1, 1.15f, 1)});
-                    leaves.sphere(1.9f * size, 8, 5);
+                    trunks.place(Transform{p + Vec3(0, kSize.trunkHeight * size / 2, 0)});
+                    trunks.cylinder(kSize.trunkRadius * size, kSize.trunkHeight * size, 6, false);
+                    leaves.place(Transform{p + Vec3(0, kSize.crownHeight * size, 0), identityQuat(),
+                                           Vec3(1, kSize.crownStretch, 1)});
+                    leaves.sphere(kSize.crownRadius * size, 8, 5);
                 }
             show(o, trunks, m_.bark);
             show(crowns, leaves, m_.leaves);
@@ -436,24 +486,26 @@ private:
         auto& o = env.addChild("TestBuilding");
         Vec3 centre{(r.minX + r.maxX) / 2, 0, (r.minZ + r.maxZ) / 2};
         Vec2 size{r.maxX - r.minX, r.maxZ - r.minZ};
+        constexpr BuildingSize kSize;
         MeshBuilder walls, glass, roofs;
         walls.place(Transform{centre + Vec3(0, kBuildingHeight / 2, 0)});
         walls.box({size.x, kBuildingHeight, size.y});
-        for (float y : {2.2f, 5.2f}) {
-            glass.place(Transform{{centre.x, y, r.maxZ + 0.02f}});
-            glass.box({size.x - 3, 1.6f, 0.08f});
+        for (float y : kSize.windowBands) {
+            glass.place(Transform{{centre.x, y, r.maxZ}});
+            glass.box({size.x - 2 * kSize.windowInset, kSize.windowHeight, kSize.glass});
         }
-        // An entrance canopy towards the yard.
-        walls.place(Transform{{centre.x, 1.4f, r.maxZ + 1.6f}});
-        walls.box({0.3f, 2.8f, 0.3f});
+        // An entrance canopy towards the yard, on one pillar.
+        const Vec3 canopy{centre.x, 0, r.maxZ + kSize.canopyOut};
+        walls.place(Transform{canopy + Vec3(0, kSize.canopyHeight / 2, 0)});
+        walls.box({kSize.pillar, kSize.canopyHeight, kSize.pillar});
         show(o, walls, m_.walls);
         show(o.addChild("Windows"), glass, m_.glass);
         auto& roof = o.addChild("Roof");
         roof.setLayer(scene::Layers::NotSeeInPhotoCamera);
-        roofs.place(Transform{centre + Vec3(0, kBuildingHeight + 0.15f, 0)});
-        roofs.box({size.x + 0.6f, 0.3f, size.y + 0.6f});
-        roofs.place(Transform{{centre.x, 3.0f, r.maxZ + 1.6f}});
-        roofs.box({8, 0.2f, 3.6f});
+        roofs.place(Transform{centre + Vec3(0, kBuildingHeight + kSize.roofSlab / 2, 0)});
+        roofs.box({size.x + 2 * kSize.eaves, kSize.roofSlab, size.y + 2 * kSize.eaves});
+        roofs.place(Transform{canopy + Vec3(0, kSize.canopyHeight, 0)});
+        roofs.box(kSize.canopy);
         show(roof, roofs, m_.roof);
         auto& solid = o.addChild("Collider");
         solid.setLocalPosition(centre + Vec3(0, kBuildingHeight / 2, 0));
@@ -510,11 +562,12 @@ private:
         }
         auto& narrow = env.addChild("NarrowRoadTurnAround");
         for (auto& n : data_.narrowRoad) {
-            constexpr float kConeSpacing = 1.5f;  // m
+            constexpr float kConeSpacing = 1.5f, kConeHeight = 0.7f, kBeyondEnd = 1.0f;  // m
+            constexpr float kConeBase = 0.2f, kConeTip = 0.03f;                          // m, radius
             MeshBuilder cones;
-            for (float x = 0.75f; x < n.roadWidth; x += kConeSpacing) {
-                cones.place(Transform{n.ToWorldPos({x, 0.35f, n.roadHeight + 1.0f})});
-                std::vector<Vec2> profile{{0.2f, -0.35f}, {0.03f, 0.35f}};
+            for (float x = kConeSpacing / 2; x < n.roadWidth; x += kConeSpacing) {
+                cones.place(Transform{n.ToWorldPos({x, kConeHeight / 2, n.roadHeight + kBeyondEnd})});
+                std::vector<Vec2> profile{{kConeBase, -kConeHeight / 2}, {kConeTip, kConeHeight / 2}};
                 cones.lathe(profile, 10);
             }
             show(narrow.addChild("Cones"), cones, plain({0.95f, 0.42f, 0.12f, 1}));

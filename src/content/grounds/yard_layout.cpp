@@ -92,7 +92,7 @@ void finish(YardItem& item) {
         }
 }
 
-void reverseParking(const DaoCheEnvData& d, int route, YardItem& item) {
+void reverseParking(const DaoCheEnvData& d, YardItem& item) {
     // A Left garage is the Right one mirrored across the lane's mouth.
     Frame f{d, d.type == DaoCheType::Left ? -1.0f : 1.0f};
     const float len = d.parkLength, hw = d.parkWidth / 2, lane = d.laneWidht;
@@ -113,7 +113,6 @@ void reverseParking(const DaoCheEnvData& d, int route, YardItem& item) {
     item.entry = f.box(-lane, 0, -reach, -reach);
     item.exit = f.box(-lane, 0, reach, reach);
     item.sign = signAt(f, -lane - kSignSetBack, -reach + kSignSetBack);
-    (void)route;
 }
 
 void sideParking(const CheFangEnvData& c, YardItem& item) {
@@ -304,8 +303,7 @@ std::vector<Vec2> RampProfile::profile() const {
 
 YardLayout planYard(const K2EnvData& data) {
     YardLayout out;
-    addItems(out, data.daoChe, LessonType::DaoChe, "倒车入库",
-             [](const DaoCheEnvData& d, YardItem& i) { reverseParking(d, i.route, i); });
+    addItems(out, data.daoChe, LessonType::DaoChe, "倒车入库", reverseParking);
     addItems(out, data.cheFang, LessonType::CheFang, "侧方停车", sideParking);
     addItems(out, data.poDao, LessonType::PoDao, "坡道定点停车和起步", slope);
     addItems(out, data.quXian, LessonType::QuXian, "曲线行驶", curve);
