@@ -6,7 +6,12 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/host/preferences.h"
 #include "engine/ui/text/font_library.h"
+#include "foundation/audio/start_end_audio.h"
+#include "foundation/data/data_asset_loaders.h"
+#include "foundation/settings/local_data.h"
+#include "foundation/settings/screen_utils.h"
 
 namespace vesk::app {
 
@@ -14,6 +19,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     if (options_.seed) Random::main().seed(*options_.seed);
     assets_ = std::make_unique<assets::AssetStore>(assets::findAssetRoot());
     assets::AssetStore::setMain(assets_.get());
+    registerDataLoaders(*assets_);
     auto fonts = text::findFonts();
     if (!fonts.fonts) throw std::runtime_error(fonts.error);
     display_ = std::make_unique<Display>(options_.width, options_.height, !interactive, *fonts.fonts);
@@ -24,11 +30,29 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
         audio::Mixer::main().update();
     });
     errorSink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
+    openSettings();
+    frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
 }
 
 App::~App() {
+    LocalData::Instance().Close();
     log::removeErrorSink(errorSink_);
+}
+
+void App::openSettings() {
+    ScreenUtils::SetScreen(static_cast<float>(options_.width), 0);
+    if (options_.dataDir.empty()) {
+        log::warn("no data folder: the settings last only as long as the process");
+        return;
+    }
+    try {
+        LocalData::Instance().Open(std::filesystem::path(options_.dataDir) / host::Preferences::kFileName);
+    } catch (const std::exception& e) {
+        log::error("{}", e.what());  // the settings then last only as long as the process
+    }
+    // Writes reach the disk within a second of being made.
+    frameHooks_ += runtime_.frameEnded.connect([] { LocalData::Instance().Tick(Clock::main().time()); });
 }
 
 void App::registerScenes() {

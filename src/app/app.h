@@ -43,6 +43,8 @@ public:
 
 private:
     void registerScenes();
+    /// Opens the device settings in the data folder and keeps them saved every frame.
+    void openSettings();
 
     LaunchOptions options_;
     std::unique_ptr<assets::AssetStore> assets_;

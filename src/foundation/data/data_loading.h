@@ -1,8 +1,8 @@
 #pragma once
-/// Reads the authored data files of `assets/data/`, one JSON file an asset, named after the asset's address
-/// ("vehicledata.json"). Each file holds one object whose fields are named as the record's fields; a field left out
-/// keeps the record's default. Enumerations are written by name or number, vectors as [x, y, z], references to
-/// assets as their keys, and a spoken line by its own text. The files:
+/// Reads the authored data assets, each by its key through the asset store (the catalogue names its file under
+/// `assets/data/`, as "vehicledata" -> "data/vehicledata.json"). Each file holds one object whose fields are named as
+/// the record's fields; a field left out keeps the record's default. Enumerations are written by name or number,
+/// vectors as [x, y, z], references to assets as their keys, and a spoken line by its own text. The files:
 ///
 /// - "lessondata": {"basicPractice", "k2", "k3", "advanced", "B2_K2", "B2_K3": [lesson entries], "k2RealEnvImage",
 ///   "k3RealEnvImage", "toBeContinuedImage"}; an entry is {"lesson": "DaoChe", "image", "title", "description",
@@ -22,12 +22,14 @@
 ///   field of `K3EnvData`; the basic parking scene's: one record per field of `BasicPracticeEnvData`.
 /// - A vehicle configuration: the fields of `VehicleConfig`.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_error.h"
 #include "foundation/data/city_catalogue.h"
-#include "foundation/data/json_reader.h"
+#include "foundation/data/data_decode.h"
 #include "foundation/data/kou_fen_tables.h"
 #include "foundation/data/lesson_catalogue.h"
 #include "foundation/data/road_env_data.h"
@@ -36,82 +38,76 @@
 #include "foundation/data/yard_area_asset.h"
 #include "foundation/data/yard_indicator_data.h"
 
+namespace vesk::ui {
+void decode(const data::JsonReader& n, LessonData& out);
+}  // namespace vesk::ui
+
 namespace vesk::data {
 
-void decode(const JsonNode& n, Transform& out);
-void decode(const JsonNode& n, ui::LessonData& out);
-void decode(const JsonNode& n, LessonData& out);
-void decode(const JsonNode& n, VehicleDataItem& out);
-void decode(const JsonNode& n, VehicleData& out);
-void decode(const JsonNode& n, CityData::City& out);
-void decode(const JsonNode& n, CityData::Province& out);
-void decode(const JsonNode& n, CityData& out);
-void decode(const JsonNode& n, RealEnvItem& out);
-void decode(const JsonNode& n, CityRealEnvData& out);
-void decode(const JsonNode& n, CityRealEnvInfo& out);
-void decode(const JsonNode& n, AllRealEnvCities& out);
+void decode(const JsonReader& n, Transform& out);
+void decode(const JsonReader& n, LessonData& out);
+void decode(const JsonReader& n, VehicleDataItem& out);
+void decode(const JsonReader& n, VehicleData& out);
+void decode(const JsonReader& n, CityData::City& out);
+void decode(const JsonReader& n, CityData::Province& out);
+void decode(const JsonReader& n, CityData& out);
+void decode(const JsonReader& n, RealEnvItem& out);
+void decode(const JsonReader& n, CityRealEnvData& out);
+void decode(const JsonReader& n, CityRealEnvInfo& out);
+void decode(const JsonReader& n, AllRealEnvCities& out);
 
 }  // namespace vesk::data
 
 namespace vesk {
 
 // The record types outside the data namespace are read by the same rules.
-void decode(const data::JsonNode& n, SpawnPoint& out);
-void decode(const data::JsonNode& n, Bounds& out);
-void decode(const data::JsonNode& n, K2ExamTextAudio& out);
-void decode(const data::JsonNode& n, K3ExamTextAudio& out);
-void decode(const data::JsonNode& n, CheFangEnvData& out);
-void decode(const data::JsonNode& n, DaoCheEnvData& out);
-void decode(const data::JsonNode& n, PoDaoEnvData& out);
-void decode(const data::JsonNode& n, QuXianEnvData& out);
-void decode(const data::JsonNode& n, ZhiJiaoEnvData& out);
-void decode(const data::JsonNode& n, NarrowRoadTurnAroundEnvData& out);
-void decode(const data::JsonNode& n, TunnelDrivingEnvData& out);
-void decode(const data::JsonNode& n, StraightRoadEnvData& out);
-void decode(const data::JsonNode& n, SharpBendEnvData& out);
-void decode(const data::JsonNode& n, SingleSideBridgeEnvData& out);
-void decode(const data::JsonNode& n, PoleTestEnvData& out);
-void decode(const data::JsonNode& n, NarrowGateEnvData& out);
-void decode(const data::JsonNode& n, K2EnvData& out);
-void decode(const data::JsonNode& n, EnvData& out);
-void decode(const data::JsonNode& n, RoadSectionEnvData& out);
-void decode(const data::JsonNode& n, ChangeLanesEnvData& out);
-void decode(const data::JsonNode& n, OvertakeEnvData& out);
-void decode(const data::JsonNode& n, TurnAroundEnvData& out);
-void decode(const data::JsonNode& n, CrossWalkEnvData& out);
-void decode(const data::JsonNode& n, IntersectionEnvData& out);
-void decode(const data::JsonNode& n, K3EnvData& out);
-void decode(const data::JsonNode& n, SideParkingEnvData& out);
-void decode(const data::JsonNode& n, BackParkingEnvData& out);
-void decode(const data::JsonNode& n, Xie60ParkingEnvData& out);
-void decode(const data::JsonNode& n, BasicPracticeEnvData& out);
-void decode(const data::JsonNode& n, VehicleConfig& out);
-void decode(const data::JsonNode& n, K2EnvIndicatorData& out);
+void decode(const data::JsonReader& n, SpawnPoint& out);
+void decode(const data::JsonReader& n, Bounds& out);
+void decode(const data::JsonReader& n, K2ExamTextAudio& out);
+void decode(const data::JsonReader& n, K3ExamTextAudio& out);
+void decode(const data::JsonReader& n, CheFangEnvData& out);
+void decode(const data::JsonReader& n, DaoCheEnvData& out);
+void decode(const data::JsonReader& n, PoDaoEnvData& out);
+void decode(const data::JsonReader& n, QuXianEnvData& out);
+void decode(const data::JsonReader& n, ZhiJiaoEnvData& out);
+void decode(const data::JsonReader& n, NarrowRoadTurnAroundEnvData& out);
+void decode(const data::JsonReader& n, TunnelDrivingEnvData& out);
+void decode(const data::JsonReader& n, StraightRoadEnvData& out);
+void decode(const data::JsonReader& n, SharpBendEnvData& out);
+void decode(const data::JsonReader& n, SingleSideBridgeEnvData& out);
+void decode(const data::JsonReader& n, PoleTestEnvData& out);
+void decode(const data::JsonReader& n, NarrowGateEnvData& out);
+void decode(const data::JsonReader& n, K2EnvData& out);
+void decode(const data::JsonReader& n, EnvData& out);
+void decode(const data::JsonReader& n, RoadSectionEnvData& out);
+void decode(const data::JsonReader& n, ChangeLanesEnvData& out);
+void decode(const data::JsonReader& n, OvertakeEnvData& out);
+void decode(const data::JsonReader& n, TurnAroundEnvData& out);
+void decode(const data::JsonReader& n, CrossWalkEnvData& out);
+void decode(const data::JsonReader& n, IntersectionEnvData& out);
+void decode(const data::JsonReader& n, K3EnvData& out);
+void decode(const data::JsonReader& n, SideParkingEnvData& out);
+void decode(const data::JsonReader& n, BackParkingEnvData& out);
+void decode(const data::JsonReader& n, Xie60ParkingEnvData& out);
+void decode(const data::JsonReader& n, BasicPracticeEnvData& out);
+void decode(const data::JsonReader& n, VehicleConfig& out);
+void decode(const data::JsonReader& n, K2EnvIndicatorData& out);
 
 }  // namespace vesk
 
 namespace vesk::data {
 
-/// Reads `<dir>/<name>.json` as a T; errors call the file "data/<name>.json". Throws `DataError`.
+/// A record from text that does not come from the asset folder; errors call it `shownName`.
 template <class T>
-T loadDataFile(const std::filesystem::path& dir, std::string_view name) {
-    std::string fileName = std::string(name) + ".json";
-    JsonFile file = JsonFile::open(dir / fileName, "data/" + fileName);
+T parseData(std::string_view text, const std::string& shownName) {
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw assets::AssetError(shownName, "", std::string("not JSON: ") + e.what());
+    }
     T out{};
-    JsonNode root = file.root();
-    decode(root, out);
-    root.checkFieldsKnown();
-    return out;
-}
-
-/// The same from text, for data that does not come from a file.
-template <class T>
-T parseData(std::string_view text, std::string shownName) {
-    JsonFile file = JsonFile::parse(text, std::move(shownName));
-    T out{};
-    JsonNode root = file.root();
-    decode(root, out);
-    root.checkFieldsKnown();
+    decodeChecked(JsonReader(json, shownName), out);
     return out;
 }
 

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "content/cars/car_rig.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
 #include "engine/core/task.h"
 #include "engine/physics/scene/physics_scene.h"
 #include "engine/physics/scene/rigidbody.h"
 #include "engine/scene/world.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
+#include "foundation/data/vehicle_config.h"
 #include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk::testing {
@@ -24,8 +26,12 @@ inline constexpr float kFootRadius = 4.0f;    ///< m
 inline constexpr float kHalfWidth = 30.0f;    ///< m
 inline constexpr float kFlatBefore = 200.0f;  ///< m
 
+/// A vehicle configuration by its key, from the source tree's assets.
 inline VehicleConfig loadConfig(const std::string& name) {
-    return data::loadDataFile<VehicleConfig>(VESK_SOURCE_ASSETS "/data", name);
+    static assets::AssetStore store(VESK_SOURCE_ASSETS);
+    static const bool taught = (registerDataLoaders(store), true);
+    (void)taught;
+    return *store.load<VehicleConfig>(name);
 }
 
 /// The ground's profile as (z, y) points: flat, a rounded foot, then the slope.

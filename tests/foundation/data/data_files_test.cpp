@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/core/log.h"
 #include "foundation/data/data_asset_loaders.h"
@@ -9,8 +12,6 @@
 
 namespace vesk {
 namespace {
-
-const std::filesystem::path kDataDir = std::filesystem::path(VESK_SOURCE_ASSETS) / "data";
 
 struct ErrorLines {
     ErrorLines() : id(log::addErrorSink([this](std::string_view l) { lines.emplace_back(l); })) {}
@@ -23,7 +24,7 @@ template <class T>
 std::string errorOf(std::string_view text, std::string name) {
     try {
         data::parseData<T>(text, std::move(name));
-    } catch (const data::DataError& e) {
+    } catch (const assets::AssetError& e) {
         return e.what();
     }
     return "no error";
@@ -60,7 +61,9 @@ TEST(DataFiles, AFaultNamesTheFileAndTheField) {
               "l.json: k2[0].spawnPoint: \"pos\" is not a field of this record");
     EXPECT_NE(errorOf<data::LessonData>("{\"k2\": [", "data/lessondata.json").find("data/lessondata.json: not JSON"),
               std::string::npos);
-    EXPECT_THROW(data::loadDataFile<data::LessonData>(kDataDir, "nosuchfile"), assets::AssetError);
+    assets::AssetStore store(VESK_SOURCE_ASSETS);
+    registerDataLoaders(store);
+    EXPECT_THROW(store.load<data::LessonData>("nosuchfile"), assets::AssetError);
 }
 
 TEST(DataFiles, TheCataloguesLoadTogetherThroughTheAssetStore) {
@@ -108,6 +111,47 @@ TEST(DataFiles, TheCataloguesLoadTogetherThroughTheAssetStore) {
     ASSERT_NE(builtIn->GetItemById(0), nullptr);
     EXPECT_EQ(builtIn->GetItemById(0)->name, SelectedRealEnv::Default().envName);
     EXPECT_EQ(store.load<K2ExamTextAudio>("k2examtextaudio")->koufenData.size(), 47u);
+}
+
+TEST(DataFiles, TheStoreRefusesAMalformedDataFileByNameAndField) {
+    char pattern[] = "/tmp/vesk-data-XXXXXX";
+    std::filesystem::path root = mkdtemp(pattern);
+    std::filesystem::create_directories(root / "data");
+    auto write = [&](const char* name, const char* text) { std::ofstream(root / "data" / name) << text; };
+    write("addressables.json",
+          R"({"assets": {"lessondata": "data/lessondata.json", "vehicledata": "data/vehicledata.json",
+        "citydata": "data/citydata.json", "GlobalCityData": "data/GlobalCityData.json"}})");
+    write("lessondata.json", "{}");
+    write("vehicledata.json", R"({"vehicles": [{"id": 0, "defaultY": "low"}]})");
+    write("citydata.json", "{\"provinces\": [\n  {]}");
+    write("GlobalCityData.json", R"({"infos": [{"cityCode": 1, "k2Envdata": {}}]})");
+    assets::AssetStore store(root);
+    registerDataLoaders(store);
+
+    try {
+        store.load<data::VehicleData>("vehicledata");
+        ADD_FAILURE() << "a malformed file was taken";
+    } catch (const assets::AssetError& e) {
+        EXPECT_EQ(e.file(), "data/vehicledata.json");
+        EXPECT_EQ(e.field(), "vehicles[0].defaultY");
+    }
+    EXPECT_THROW(store.load<data::CityData>("citydata"), assets::AssetError);
+    EXPECT_THROW(store.load<data::AllRealEnvCities>("GlobalCityData"), assets::AssetError) << "a misspelt field";
+    EXPECT_EQ(store.count<data::VehicleData>("vehicledata"), 0);
+
+    // The lobby's start routine hears of it from the catalogues' load.
+    std::string error;
+    auto attempt = [&]() -> Task<> {
+        try {
+            co_await PData::Init(store);
+        } catch (const assets::AssetError& e) {
+            error = e.what();
+        }
+    };
+    auto running = attempt();
+    for (int frame = 0; frame < 4 && !running.done(); ++frame) Scheduler::main().runFrame();
+    EXPECT_EQ(error, "data/vehicledata.json: vehicles[0].defaultY: expected a number");
+    std::filesystem::remove_all(root);
 }
 
 TEST(DataFiles, LayoutTablesAnswerNoneOutsideTheirList) {

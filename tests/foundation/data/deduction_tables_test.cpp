@@ -3,12 +3,11 @@
 #include <regex>
 #include <set>
 
+#include "data_store.h"
 #include "foundation/data/data_loading.h"
 
 namespace vesk {
 namespace {
-
-const std::filesystem::path kDataDir = std::filesystem::path(VESK_SOURCE_ASSETS) / "data";
 
 // A spoken line is made into speech from its text, which reads digits and Latin letters badly.
 void expectSpeakable(const std::string& line, const std::string& what) {
@@ -28,7 +27,7 @@ int yardPointsFor(int code) {
 }
 
 TEST(DeductionTables, TheYardTableRatesEveryCodeAsTheRulesDo) {
-    auto table = data::loadDataFile<K2ExamTextAudio>(kDataDir, "k2examtextaudio");
+    auto table = loadData<K2ExamTextAudio>("k2examtextaudio");
     ASSERT_EQ(table.koufenData.size(), 47u);
     for (int code = 0; code < kYardKouFenCount; ++code) {
         auto c = static_cast<C1C2KouFen>(code);
@@ -43,7 +42,7 @@ TEST(DeductionTables, TheYardTableRatesEveryCodeAsTheRulesDo) {
 }
 
 TEST(DeductionTables, TheRoadTableRecordsEveryCode) {
-    auto table = data::loadDataFile<K3ExamTextAudio>(kDataDir, "k3examtextaudio");
+    auto table = loadData<K3ExamTextAudio>("k3examtextaudio");
     ASSERT_EQ(table.koufenData.size(), 84u);
     for (int code = 0; code < kRoadKouFenCount; ++code) {
         auto c = static_cast<K3KouFen>(code);
@@ -56,7 +55,7 @@ TEST(DeductionTables, TheRoadTableRecordsEveryCode) {
 }
 
 TEST(DeductionTables, EveryItemIsAnnouncedAndTheTipsAreThere) {
-    auto yard = data::loadDataFile<K2ExamTextAudio>(kDataDir, "k2examtextaudio");
+    auto yard = loadData<K2ExamTextAudio>("k2examtextaudio");
     for (int lesson : {205, 206, 207, 208, 209, 210, 211, 213, 214, 217, 218, 219, 220, 221, 222}) {
         auto l = static_cast<LessonType>(lesson);
         expectSpeakable(yard.GetGoAudio(l).key, fmt::format("go {}", lesson));
@@ -69,7 +68,7 @@ TEST(DeductionTables, EveryItemIsAnnouncedAndTheTipsAreThere) {
     // A tip is looked up among the tips, not among the faults of the same number.
     EXPECT_NE(yard.GetAudio(C1C2Tip::ObstacleSuddenlyAppear), yard.GetAudio(static_cast<C1C2KouFen>(1)));
 
-    auto road = data::loadDataFile<K3ExamTextAudio>(kDataDir, "k3examtextaudio");
+    auto road = loadData<K3ExamTextAudio>("k3examtextaudio");
     for (int lesson = 250; lesson <= 265; ++lesson) {
         expectSpeakable(road.GetStartAudio(static_cast<LessonType>(lesson)).key, fmt::format("start {}", lesson));
         expectSpeakable(road.GetFinishAudio(static_cast<LessonType>(lesson)).key, fmt::format("finish {}", lesson));
