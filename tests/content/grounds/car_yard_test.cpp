@@ -9,6 +9,7 @@
 #include <set>
 
 #include "content/grounds/track_path.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
 #include "engine/core/task.h"
 #include "engine/physics/scene/physics_scene.h"
@@ -22,7 +23,9 @@ namespace vesk::content {
 namespace {
 
 K2EnvData yardData() {
-    return data::loadDataFile<K2EnvData>(std::filesystem::path(VESK_SOURCE_ASSETS) / "data", "k2envdata");
+    assets::AssetStore store(VESK_SOURCE_ASSETS);
+    const std::string& path = store.pathOf("k2envdata");
+    return data::parseData<K2EnvData>(store.readText(path), path);
 }
 
 /// Every C1 record of the yard, as the whole test looks for them.
