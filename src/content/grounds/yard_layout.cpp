@@ -194,16 +194,19 @@ void narrowRoad(const NarrowRoadTurnAroundEnvData& n, YardItem& item) {
 }
 
 void rightAngleTurn(const ZhiJiaoEnvData& z, YardItem& item) {
-    // Worked out for a left turn; a right turn is its mirror across the approach lane.
-    Frame f{z, z.type == ZhiJiaoType::Right ? -1.0f : 1.0f};
+    // Worked out for a left turn; a right turn is its mirror across the approach lane, with left and right
+    // swapped so that each edge is named from the driver's seat.
+    const bool mirrored = z.type == ZhiJiaoType::Right;
+    Frame f{z, mirrored ? -1.0f : 1.0f};
+    const std::string inner = mirrored ? "RightEdge" : "LeftEdge", outer = mirrored ? "LeftEdge" : "RightEdge";
     const float half = z.laneWidth / 2, w = kLineWidth;
     const float start = half - z.roadHeight - kCornerLeadIn, end = half - z.roadHeight;
     const float room = z.laneWidth + kCornerTurnRoom;
     item.paving = {f.rect(-half - kShoulder, half + kShoulder, start, half + kShoulder),
                    f.rectAcross(end - room, -half - kShoulder, -half - kShoulder, half + kShoulder)};
     item.lines = {
-        boundary("LeftEdge", f.path({{-half - kHalfLine, start}, {-half - kHalfLine, -half - w}})),
-        boundary("RightEdge", f.path({{half + kHalfLine, start}, {half + kHalfLine, half + w}})),
+        boundary(inner, f.path({{-half - kHalfLine, start}, {-half - kHalfLine, -half - w}})),
+        boundary(outer, f.path({{half + kHalfLine, start}, {half + kHalfLine, half + w}})),
         boundary("BottomEdge", f.path({{end, -half - kHalfLine}, {-half - w, -half - kHalfLine}})),
         boundary("TopEdge", f.path({{end, half + kHalfLine}, {half + w, half + kHalfLine}})),
     };
@@ -217,8 +220,12 @@ void rightAngleTurn(const ZhiJiaoEnvData& z, YardItem& item) {
 }
 
 void curve(const QuXianEnvData& q, YardItem& item) {
-    // Worked out for a left curve; a right curve is its mirror across the entry line.
-    Frame f{q, 1.0f, q.type == QuXianType::Right ? -1.0f : 1.0f};
+    // Worked out for a left curve; a right curve is its mirror across the entry line, with left and right swapped
+    // so that each line is named from the driver's seat.
+    const bool mirrored = q.type == QuXianType::Right;
+    Frame f{q, 1.0f, mirrored ? -1.0f : 1.0f};
+    const char* leftName = mirrored ? "Right" : "Left";
+    const char* rightName = mirrored ? "Left" : "Right";
     constexpr float kArc = 135;  // degrees of each arc
     const float lane = q.laneWidth, r = q.radius - lane / 2, h = q.height(), wd = q.width();
     const Vec2 c1{0, lane / 2 + r};
@@ -234,9 +241,11 @@ void curve(const QuXianEnvData& q, YardItem& item) {
     item.paving = {f.rectAcross(-kCurveApproach, 0, 0, lane),
                    {centre, lane + 2 * kShoulder},
                    f.rectAcross(h, h + kCurveApproach, wd - lane, wd)};
-    item.lines = {boundary("LeftLine", edge(inner, outer)), boundary("RightLine", edge(outer, inner))};
+    item.lines = {boundary(leftName + std::string("Line"), edge(inner, outer)),
+                  boundary(rightName + std::string("Line"), edge(outer, inner))};
     const float k = kHalfLine + kKerbGap;
-    item.kerbs = {{"LeftKerb", edge(inner - k, outer + k)}, {"RightKerb", edge(outer + k, inner - k)}};
+    item.kerbs = {{leftName + std::string("Kerb"), edge(inner - k, outer + k)},
+                  {rightName + std::string("Kerb"), edge(outer + k, inner - k)}};
     item.entry = f.box(-kCurveApproach, -kCurveApproach, 0, lane);
     item.exit = f.box(h + kCurveApproach, h + kCurveApproach, wd - lane, wd);
     Vec3 towardsCar = q.ToWorldDir({-1, 0, 0});

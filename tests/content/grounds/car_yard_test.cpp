@@ -139,6 +139,69 @@ TEST(CarYardLayout, NoPlaceToStopLiesNearTheWorldOrigin) {
     }
 }
 
+TEST(CarYardLayout, CurvesAndCornersTurnTheWayTheirRecordsSay) {
+    const K2EnvData data = yardData();
+    const YardLayout layout = planYard(data);
+    constexpr float kTolerance = 1e-3f;  // m
+    auto find = [&](const std::string& name) -> const YardItem& {
+        for (auto& item : layout.items)
+            if (item.name == name) return item;
+        ADD_FAILURE() << name;
+        return layout.items.front();
+    };
+    auto lineOf = [](const YardItem& item, std::string_view name) -> const std::vector<Vec3>& {
+        for (auto& l : item.lines)
+            if (l.name == name) return l.strip.centre;
+        ADD_FAILURE() << name;
+        return item.lines.front().strip.centre;
+    };
+    for (std::size_t route = 0; route < data.quXian.size(); ++route) {
+        const QuXianEnvData& q = data.quXian[route];
+        SCOPED_TRACE(route);
+        const YardItem& item = find("QuXian/Route" + std::to_string(route));
+        const float side = q.type == QuXianType::Left ? 1.0f : -1.0f;
+        // Both edges run from the entry (x = 0, the lane at z 0..laneWidth) to the exit (x = height), each named
+        // from the driver's seat: the car heads along +x, so its left is +z.
+        const float exitNear = side * (q.width() - q.laneWidth), exitFar = side * q.width();
+        for (auto [name, exitZ] : {std::pair{"LeftLine", std::max(exitNear, exitFar) + kLineWidth / 2},
+                                   {"RightLine", std::min(exitNear, exitFar) - kLineWidth / 2}}) {
+            const auto& points = lineOf(item, name);
+            Vec3 first = q.ToLocalPos(points.front()), last = q.ToLocalPos(points.back());
+            EXPECT_NEAR(first.x, 0, kTolerance) << name;
+            EXPECT_NEAR(last.x, q.height(), kTolerance) << name;
+            EXPECT_NEAR(last.z, exitZ, kTolerance) << name;
+            for (Vec3 p : points) {
+                Vec3 l = q.ToLocalPos(p);
+                EXPECT_TRUE(l.x > -kTolerance && l.x < q.height() + kTolerance && side * l.z > -kLineWidth)
+                    << name << " leaves the zone at " << l.x << ", " << l.z;
+            }
+        }
+        Vec3 left = q.ToLocalPos(lineOf(item, "LeftLine").front());
+        Vec3 right = q.ToLocalPos(lineOf(item, "RightLine").front());
+        EXPECT_NEAR(left.z - right.z, q.laneWidth + kLineWidth, kTolerance) << "left is on the left";
+    }
+    for (std::size_t route = 0; route < data.zhiJiao.size(); ++route) {
+        const ZhiJiaoEnvData& z = data.zhiJiao[route];
+        SCOPED_TRACE(route);
+        const YardItem& item = find("ZhiJiao/Route" + std::to_string(route));
+        const float side = z.type == ZhiJiaoType::Left ? -1.0f : 1.0f;  // where the exit leg leads
+        const float half = z.laneWidth / 2;
+        // The outer edge turns the corner at the far side of the square; the exit leg ends at roadHeight.
+        for (auto name : {"TopEdge", "BottomEdge"}) {
+            Vec3 end = z.ToLocalPos(lineOf(item, name).front());
+            EXPECT_NEAR(side * end.x, z.roadHeight - half, kTolerance) << name;
+        }
+        EXPECT_NEAR(z.ToLocalPos(lineOf(item, "TopEdge").front()).z, half + kLineWidth / 2, kTolerance);
+        // Named from the driver's seat on the approach, which heads along +z: the left edge at -x.
+        EXPECT_NEAR(z.ToLocalPos(lineOf(item, "LeftEdge").front()).x, -(half + kLineWidth / 2), kTolerance);
+        EXPECT_NEAR(z.ToLocalPos(lineOf(item, "RightEdge").front()).x, half + kLineWidth / 2, kTolerance);
+        Vec3 outer = z.ToLocalPos(lineOf(item, side < 0 ? "RightEdge" : "LeftEdge").back());
+        EXPECT_NEAR(outer.z, half + kLineWidth, kTolerance) << "the edge across from the exit runs to the far side";
+        EXPECT_TRUE(z.PointIn(z.ToWorldPos({side * (z.roadHeight - half - 1), 0, 0})))
+            << "the exit leg lies in the zone";
+    }
+}
+
 TEST(CarYardLayout, TheRampClimbsAtTenPercentWithRoundedFootAndCrest) {
     RampProfile ramp{46};
     EXPECT_GE(ramp.climb(), 20.0f);
