@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "content/cars/car_rig.h"
 #include "content/grounds/track_path.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
@@ -199,6 +200,34 @@ TEST(CarYardLayout, CurvesAndCornersTurnTheWayTheirRecordsSay) {
         EXPECT_NEAR(outer.z, half + kLineWidth, kTolerance) << "the edge across from the exit runs to the far side";
         EXPECT_TRUE(z.PointIn(z.ToWorldPos({side * (z.roadHeight - half - 1), 0, 0})))
             << "the exit leg lies in the zone";
+    }
+}
+
+TEST(CarYardLayout, EveryStartPlacePutsTheCarShortOfWhereItsItemBegins) {
+    // The first place along the item's way in where its phases move on, or the start of its zone.
+    const K2EnvData data = yardData();
+    const float front = CarDimensions::saloon().frontZ();
+    struct Case {
+        const char* item;
+        const EnvData* record;
+        Vec3 along;   // the way in, in the area frame
+        float limit;  // m along it
+    };
+    std::vector<Case> cases{
+        {"CheFang", &data.cheFang.at(0), kForward, data.cheFang.at(0).startLline},
+        {"PoDao", &data.poDao.at(0), kForward, -16.5f},
+        {"TunnelDriving", &data.tunnelDriving.at(0), kForward, 0},
+        {"NarrowRoad", &data.narrowRoad.at(0), kForward, 0},
+    };
+    for (auto& d : data.daoChe) cases.push_back({"DaoChe", &d, kForward, -8.0f});
+    for (auto& z : data.zhiJiao) cases.push_back({"ZhiJiao", &z, kForward, -14.5f});
+    for (auto& q : data.quXian) cases.push_back({"QuXian", &q, kRight, -3.7f});
+    for (auto& c : cases) {
+        const SpawnPoint& s = c.record->spawnPoint;
+        Vec3 heading = quatFromEuler(s.rotation) * kForward;
+        EXPECT_NEAR(glm::dot(heading, c.along), 1.0f, 1e-4f) << c.item << " starts facing its way in";
+        EXPECT_LT(glm::dot(s.position + heading * front, c.along), c.limit) << c.item;
+        EXPECT_FALSE(c.record->PointIn(c.record->ToWorldPos(s.position + heading * front))) << c.item;
     }
 }
 
