@@ -1,15 +1,18 @@
 #include "content/grounds/yard_scene.h"
 
+#include "content/cars/car_rig.h"
+#include "engine/core/log.h"
 #include "engine/render/scene/camera_view.h"
 #include "foundation/data/data_loading.h"
+#include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk::content {
 
 namespace {
-constexpr float kAboveHeight = 35.0f;      // m
-constexpr float kEyeHeight = 1.25f;        // m of a driver's eye over the ground
-constexpr float kEyeBehindCentre = 0.35f;  // m from the car's middle back to the driver's eye
-constexpr float kDriverLeft = 0.37f;       // m from the car's centre line to the driver
+constexpr float kAboveHeight = 35.0f;  // m
+constexpr float kSettle = 0.02f;       // m the car is dropped onto its wheels
+constexpr float kSeatLookDown = 6.0f;  // degrees
+constexpr const char* kCarConfig = "vehicleconfigk2";
 }  // namespace
 
 CarYard openCarYard(scene::Scene& scene, assets::AssetStore& store, YardView view) {
@@ -29,10 +32,22 @@ CarYard openCarYard(scene::Scene& scene, assets::AssetStore& store, YardView vie
             break;
         }
         case YardView::DaoCheSeat: {
+            // The test car at the start, seen from its driver's seat.
             SpawnPoint start = garage ? garage->ToWorld(garage->spawnPoint) : SpawnPoint{};
             Quat heading = quatFromEuler(start.rotation);
-            Vec3 from = start.position + heading * Vec3(-kDriverLeft, kEyeHeight, -kEyeBehindCentre);
-            eye.setPose(from, heading * quatFromEuler({8, 0, 0}));
+            const CarDimensions car = CarDimensions::saloon();
+            auto& body = buildCar(scene, "TestCar", car, Transform{start.position + Vec3(0, kSettle, 0), heading});
+            if (auto* controller = body.getComponent<VehicleController>()) {
+                try {
+                    controller->Config(*store.load<VehicleConfig>(kCarConfig));
+                    store.release<VehicleConfig>(kCarConfig);
+                } catch (const std::exception& e) {
+                    log::error("{}", e.what());
+                }
+            }
+            eye.setParent(&body, false);
+            eye.setLocalPosition(car.driverEye);
+            eye.setLocalRotation(quatFromEuler({kSeatLookDown, 0, 0}));
             break;
         }
         case YardView::SlopeSide: {
