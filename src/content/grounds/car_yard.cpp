@@ -126,6 +126,12 @@ struct Materials {
     std::shared_ptr<Material> tunnel = surface(render::Surface::Concrete, {0.62f, 0.62f, 0.64f, 1}, 13, 3);
     std::shared_ptr<Material> lamp = lampGlass();
 
+    Materials() {
+        // Flat ground only receives shadows, and the fence's are too thin to see: drawing them would cost the
+        // shadow pass thousands of triangles.
+        for (auto* m : {&grass, &lanes, &pads, &fence}) (*m)->castsShadow = false;
+    }
+
     static std::shared_ptr<Material> paint(Vec4 colour) {
         auto m = plain(colour);
         m->depthBias = kPaintBias;
