@@ -2,6 +2,7 @@
 
 #include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
+#include "content/grounds/yard_scene.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -90,6 +91,17 @@ void App::registerScenes() {
         s.addRoot("Widgets").addComponent<UiDocumentView>("ui/dev/widgets.xml", "widgets");
         co_return;
     });
+    // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.
+    const std::pair<const char*, content::YardView> yardViews[] = {
+        {"yard", content::YardView::Above},
+        {"yard-seat", content::YardView::DaoCheSeat},
+        {"yard-slope", content::YardView::SlopeSide},
+    };
+    for (auto [name, view] : yardViews)
+        world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::openCarYard(s, *assets_, view);
+            co_return;
+        });
 }
 
 bool App::openScene(const std::string& name) {
