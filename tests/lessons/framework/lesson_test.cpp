@@ -278,6 +278,7 @@ TEST_F(LessonTest, AFinishedLessonStandsStillUntilContinued) {
 TEST_F(LessonTest, ReleaseTwiceIsHarmlessAndLeavesNoCurrentWindow) {
     auto lesson = makeLesson();
     ASSERT_NE(manager.curWindow(), nullptr);
+    EXPECT_NE(world.find("UIManager/MainWindow"), nullptr);
     lesson->OnExamFinished();
     lesson->Release();
     lesson->Release();
@@ -285,6 +286,8 @@ TEST_F(LessonTest, ReleaseTwiceIsHarmlessAndLeavesNoCurrentWindow) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "part release"), 1);
     EXPECT_EQ(manager.curWindow(), nullptr);
     EXPECT_EQ(manager.GetWindow(WindowType::MainWindow), nullptr);
+    frames(1);
+    EXPECT_EQ(world.find("UIManager/MainWindow"), nullptr) << "the window's object goes with it";
     lesson->Update();
     frames(100);
     EXPECT_FALSE(logged("result 100")) << "a released lesson shows no result";

@@ -35,7 +35,7 @@ void click() {
 }  // namespace
 
 LessonMainWindow::LessonMainWindow(LessonUIManager& manager, LessonScreen* screen)
-    : manager_(manager), screen_(screen) {}
+    : LessonWindow(WindowType::MainWindow, manager), manager_(manager), screen_(screen) {}
 
 LessonScreen* LessonMainWindow::ui() const {
     return screenRoot_ ? screen_ : nullptr;
@@ -51,6 +51,7 @@ Lesson* LessonMainWindow::lesson() const {
 }
 
 void LessonMainWindow::Init() {
+    if (!screen_) screen_ = dynamic_cast<LessonScreen*>(buildDocument());
     if (screen_ && screen_->Root()) {
         screenRoot_ = Handle<ui::Element>(screen_->Root());
         setRoot(screen_->Root());
@@ -129,7 +130,7 @@ void LessonMainWindow::Update() {
 }
 
 void LessonMainWindow::Release() {
-    Window::Release();
+    LessonWindow::Release();
     if (auto* s = ui()) s->Release();
     screen_ = nullptr;
     screenRoot_.reset();

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/windows/window.h"
 #include "lessons/framework/lesson/lesson_screen.h"
+#include "lessons/framework/lesson/lesson_window.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
 #include "vehicle/car/lesson_display.h"
 
@@ -17,15 +17,16 @@ namespace vesk {
 class LessonUIManager;
 class Lesson;
 
-class LessonMainWindow : public Window {
+class LessonMainWindow : public LessonWindow {
 public:
     using ElementType = LessonScreen::ElementType;
     static constexpr float kAutoBackAngle = 3;    ///< degrees off straight ahead that offer the way back
     static constexpr float kMirrorStep = 0.036f;  ///< of the mirror's range per press
     static constexpr float kSeatStep = 0.001f;    ///< of the seat's range per press
 
-    /// `screen` belongs to its document; the window reads it while its root element lives.
-    LessonMainWindow(LessonUIManager& manager, LessonScreen* screen);
+    /// Without a `screen` the window takes its layout's "Root" when that is one. The screen belongs to its document;
+    /// the window reads it while its root element lives.
+    explicit LessonMainWindow(LessonUIManager& manager, LessonScreen* screen = nullptr);
 
     void Init() override;
     void OnShow(const std::any& parameters) override;

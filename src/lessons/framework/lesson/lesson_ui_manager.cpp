@@ -12,6 +12,7 @@ std::size_t slot(WindowType type) {
 }  // namespace
 
 void LessonUIManager::Init(Lesson* curLesson) {
+    uiData_ = lessonUIData;
     currentLesson_ = curLesson;
     SwitchTo(WindowType::MainWindow);
 }
@@ -40,6 +41,13 @@ void LessonUIManager::SwitchTo(WindowType type, const std::any& parameters) {
     }
     if (window) window->Show(true, parameters);
     curWindow_ = Handle<Window>(window);
+}
+
+scene::SceneObject* LessonUIManager::gameObject() {
+    if (!gameObject_)
+        if (auto* world = scene::World::current())
+            gameObject_ = Handle<scene::SceneObject>(&world->activeScene().addRoot("UIManager"));
+    return gameObject_.get();
 }
 
 Window* LessonUIManager::GetWindow(WindowType type) {

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "engine/core/handle.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/data/ui_layout_tables.h"
 #include "foundation/windows/window.h"
 #include "lessons/framework/lesson/window_type.h"
 
@@ -23,7 +25,14 @@ public:
     /// How each window type is made; a type without an entry has no window.
     static inline std::array<WindowMaker, kSlots> windowMakers;
 
+    /// The layouts of the lesson windows, which the app provides from its packaged data.
+    static inline std::shared_ptr<const data::LessonUIData> lessonUIData;
+
+    /// Takes the window layouts and opens the main window.
     void Init(Lesson* curLesson);
+    const data::LessonUIData* uiData() const { return uiData_.get(); }
+    /// The object "UIManager" under which the windows' objects live; made on first use.
+    scene::SceneObject* gameObject();
     void SwitchTo(WindowType type, const std::any& parameters = {});
     /// The slot's window, made on first request without being shown; none for Count and after `Release`.
     Window* GetWindow(WindowType type);
@@ -45,6 +54,8 @@ private:
     Handle<Window> curWindow_;
     std::array<std::unique_ptr<Window>, kSlots> windows_;
     Lesson* currentLesson_ = nullptr;
+    std::shared_ptr<const data::LessonUIData> uiData_;
+    Handle<scene::SceneObject> gameObject_;
     bool released_ = false;
 };
 
