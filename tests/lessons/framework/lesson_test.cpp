@@ -27,7 +27,7 @@ public:
     void ReStart(const std::shared_ptr<UIConfig>&) override { log_.push_back("main restart"); }
     void Release() override {
         log_.push_back("main release");
-        Window::Release();
+        LessonMainWindow::Release();
     }
 
 private:
