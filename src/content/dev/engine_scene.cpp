@@ -2,12 +2,18 @@
 
 #include <vector>
 
+#include "content/cars/car_rig.h"
+#include "engine/assets/asset_store.h"
+#include "engine/core/log.h"
+#include "engine/physics/scene/rigidbody.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/procedural_textures.h"
 #include "engine/render/scene/camera_view.h"
 #include "engine/render/scene/lights.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "foundation/data/data_loading.h"
+#include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk::content {
 
@@ -70,6 +76,9 @@ void buildEngineGround(scene::Scene& scene) {
                                        surface(render::Surface::Asphalt, {1, 1, 1, 1}, 5), true);
     }
 
+    ground.addChild("Collider").addComponent<physics::BoxCollider>(Vec3(kGroundSize / 2, 0.5f, kGroundSize / 2));
+    ground.child("Collider")->setLocalPosition({0, -0.5f, 0});
+
     RampSize size;
     auto profile = rampProfile(size);
     auto& ramp = scene.addRoot("Ramp");
@@ -78,8 +87,24 @@ void buildEngineGround(scene::Scene& scene) {
         MeshBuilder b;
         b.place(Transform{{0, 0, 0}, quatFromEuler({0, -90, 0})});
         b.extrude(profile, size.width);
-        ramp.addComponent<MeshRenderer>(std::make_shared<Mesh>(b.take()),
+        auto data = b.take();
+        physics::TriangleMesh shape;
+        shape.vertices = data.positions;
+        shape.indices = data.indices;
+        ramp.addComponent<physics::MeshCollider>(std::move(shape));
+        ramp.addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(data)),
                                         surface(render::Surface::Concrete, {1, 1, 1, 1}, 7), true);
+    }
+
+    // The test car, braked at the foot of the ramp and facing up it.
+    auto& car = buildCar(scene, "TestCar", CarDimensions::saloon(), Transform{{6, 0.02f, -14}, identityQuat()});
+    if (auto* controller = car.getComponent<VehicleController>()) {
+        try {
+            controller->Config(
+                data::loadDataFile<VehicleConfig>(assets::AssetStore::main().root() / "data", "vehicleconfigk2"));
+        } catch (const std::exception& e) {
+            log::error("{}", e.what());
+        }
     }
 
     auto& eye = scene.addRoot("MainCamera");

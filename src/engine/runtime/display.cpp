@@ -4,7 +4,17 @@
 
 #include <cstdlib>
 
+#include "engine/assets/asset_store.h"
+
 namespace vesk {
+
+namespace {
+Display* gMain = nullptr;
+}  // namespace
+
+Display* Display::main() {
+    return gMain;
+}
 
 Display::Display(int width, int height, bool headless, const text::FontSet& fonts) : text_(fonts) {
     if (headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -16,9 +26,16 @@ Display::Display(int width, int height, bool headless, const text::FontSet& font
     panel_.setImageSource(&images_);
     panel_.setScreenSize(Vec2(window_->size()));
     text_.setScale(panel_.scale());
+    loader_ = std::make_unique<ui::UiLoader>([](std::string_view path) -> std::optional<std::string> {
+        auto& store = assets::AssetStore::main();
+        if (!store.exists(path)) return std::nullopt;
+        return store.readText(path);
+    });
+    gMain = this;
 }
 
 Display::~Display() {
+    if (gMain == this) gMain = nullptr;
     panel_.setTextEngine(nullptr);
     panel_.setImageSource(nullptr);
     images_.clear();

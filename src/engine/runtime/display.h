@@ -14,6 +14,7 @@
 #include "engine/render/window.h"
 #include "engine/runtime/ui_images.h"
 #include "engine/scene/world.h"
+#include "engine/ui/layout_document.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text/font_library.h"
 #include "engine/ui/text/ui_text_engine.h"
@@ -30,6 +31,11 @@ public:
     render::SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
     render::Window& window() { return *window_; }
     ui::Panel& panel() { return panel_; }
+    /// Layout documents and style sheets from the packaged assets.
+    ui::UiLoader& loader() { return *loader_; }
+
+    /// The display of the running program; null when there is none (tests of logic alone).
+    static Display* main();
 
     /// Advances the UI by a frame: timed work, styles, transitions, layout.
     void updateUi(double deltaSeconds);
@@ -51,6 +57,7 @@ private:
     ui::Panel panel_;
     text::UiTextEngine text_;
     PackagedImages images_;
+    std::unique_ptr<ui::UiLoader> loader_;
     std::vector<std::unique_ptr<render::Texture>> glyphPages_;
     render::UiDrawList uiList_;
 };
