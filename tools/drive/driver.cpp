@@ -37,6 +37,63 @@ void Driver::step(int frames) {
     for (int i = 0; i < frames; ++i) app_->runtime().frame(kFrameSeconds);
 }
 
+void Driver::finger(ui::PointerAction action, int id, Vec2 panelPoint) {
+    auto& panel = app_->display().panel();
+    panel.handle(ui::PointerInput{action, id, panelPoint * panel.scale(), false, 0});
+    if (action == ui::PointerAction::Up)
+        fingers_.erase(id);
+    else
+        fingers_[id] = panelPoint;
+}
+
+namespace {
+template <class F>
+void forEachVisible(const ui::Panel& panel, F&& visit) {
+    for (const auto& doc : panel.documents()) {
+        doc->root().forEachDescendant([&](ui::Element& e) {
+            if (e.visibleInHierarchy()) visit(e);
+        });
+    }
+}
+}  // namespace
+
+nlohmann::json Driver::elements() {
+    auto& panel = app_->display().panel();
+    panel.refresh();
+    auto list = nlohmann::json::array();
+    forEachVisible(panel, [&](ui::Element& e) {
+        auto r = e.worldBound();
+        list.push_back({{"name", e.name()},
+                        {"classes", e.classes()},
+                        {"text", std::string(e.text())},
+                        {"rect", {r.x, r.y, r.width, r.height}}});
+    });
+    auto answer = okay();
+    answer["elements"] = std::move(list);
+    return answer;
+}
+
+nlohmann::json Driver::tap(const std::string& target) {
+    auto& panel = app_->display().panel();
+    panel.refresh();
+    const ui::Element* found = nullptr;
+    bool byName = target.size() > 1 && target[0] == '#';
+    forEachVisible(panel, [&](ui::Element& e) {
+        if (found) return;
+        if (byName ? e.name() == target.substr(1) : e.text() == target) found = &e;
+    });
+    if (!found)
+        return fail("no visible element " + (byName ? "named " + target.substr(1) : "reading \"" + target + "\""));
+    auto r = found->worldBound();
+    Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    constexpr int kTapFinger = 99;  // a finger of its own, so a held one is not disturbed
+    finger(ui::PointerAction::Down, kTapFinger, centre);
+    step(1);
+    finger(ui::PointerAction::Up, kTapFinger, centre);
+    step(1);
+    return okay();
+}
+
 nlohmann::json Driver::state() {
     auto answer = okay();
     answer["scene"] = app_->world().activeScene().name();
@@ -81,8 +138,33 @@ nlohmann::json Driver::run(std::string_view line) {
         return okay();
     }
     if (verb == "lesson" || verb == "autodrive") return fail("there are no lessons yet");
-    if (verb == "ui" || verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "key")
-        return fail("there is no screen to touch yet");
+    if (verb == "ui") return elements();
+    if (verb == "down" || verb == "move") {
+        int id = 0, x = 0, y = 0;
+        if (w.size() != 4 || !number(1, id) || !number(2, x) || !number(3, y))
+            return fail(verb + " wants a finger id and a point in panel units");
+        finger(verb == "down" ? ui::PointerAction::Down : ui::PointerAction::Move, id, Vec2(x, y));
+        return okay();
+    }
+    if (verb == "up") {
+        int id = 0;
+        if (w.size() != 2 || !number(1, id)) return fail("up wants a finger id");
+        auto it = fingers_.find(id);
+        if (it == fingers_.end()) return fail("finger " + w[1] + " is not down");
+        finger(ui::PointerAction::Up, id, it->second);
+        return okay();
+    }
+    if (verb == "key") {
+        if (w.size() != 3 || (w[2] != "down" && w[2] != "up")) return fail("key wants a key name and down or up");
+        app_->display().panel().handle(ui::KeyInput{w[1], w[2] == "down", false});
+        return okay();
+    }
+    if (verb == "tap") {
+        if (w.size() < 2) return fail("tap wants a text or #name");
+        std::string target(line.substr(line.find("tap") + 4));
+        while (!target.empty() && (target.back() == ' ' || target.back() == '\r')) target.pop_back();
+        return tap(target);
+    }
     if (verb == "shot") {
         if (w.size() != 2) return fail("shot wants a file name");
         try {

@@ -5,11 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/app.h"
+#include "engine/ui/events/input.h"
 
 namespace vesk::drive {
 
@@ -35,9 +37,14 @@ public:
 
 private:
     nlohmann::json state();
+    nlohmann::json elements();
+    nlohmann::json tap(const std::string& target);
+    /// A finger on the screen at a point in panel units.
+    void finger(ui::PointerAction action, int id, Vec2 panelPoint);
 
     std::unique_ptr<app::App> app_;
     bool render_ = false;
+    std::map<int, Vec2> fingers_;  ///< fingers that are down, where they are
 };
 
 }  // namespace vesk::drive

@@ -12,7 +12,7 @@
 #include "engine/render/scene/lights.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/texture.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/vehicle_config.h"
 #include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk::content {
@@ -100,8 +100,9 @@ void buildEngineGround(scene::Scene& scene) {
     auto& car = buildCar(scene, "TestCar", CarDimensions::saloon(), Transform{{6, 0.02f, -14}, identityQuat()});
     if (auto* controller = car.getComponent<VehicleController>()) {
         try {
-            controller->Config(
-                data::loadDataFile<VehicleConfig>(assets::AssetStore::main().root() / "data", "vehicleconfigk2"));
+            auto& store = assets::AssetStore::main();
+            controller->Config(*store.load<VehicleConfig>("vehicleconfigk2"));
+            store.release<VehicleConfig>("vehicleconfigk2");
         } catch (const std::exception& e) {
             log::error("{}", e.what());
         }

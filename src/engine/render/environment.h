@@ -2,6 +2,7 @@
 /// The light and air of a scene: the sun, spot lights (headlights, lamps), the sky and the haze. The defaults are a
 /// clear bright day.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -15,6 +16,9 @@ struct Sun {
     bool shadows = true;
     float shadowDistance = 40.0f;  ///< m round the camera that shadows cover
     float shadowStrength = 0.7f;   ///< 1 for black shadows
+    /// Where shadows are centred (the car), so that one shadow map a frame serves every camera; empty: in front of
+    /// each camera, drawn for each.
+    std::optional<Vec3> shadowFocus;
 };
 
 struct SpotLight {

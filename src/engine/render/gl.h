@@ -1,5 +1,5 @@
 #pragma once
-/// The GL entry points and the few helpers the renderer's files share. Only this folder includes it.
+/// The GL entry points and the few small functions the renderer's files share. Only this folder includes it.
 
 #include <GLES3/gl3.h>
 // After gl3.h, whose types it uses.

@@ -1,5 +1,9 @@
 #include "engine/render/mesh.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/render/gl.h"
 
 namespace vesk::render {
@@ -64,9 +68,17 @@ Mesh::~Mesh() {
 }
 
 void Mesh::setData(MeshData data) {
+    // An index past the vertices would have the GPU read outside its buffer.
+    for (std::uint32_t i : data.indices) {
+        if (i >= data.positions.size()) {
+            throw std::invalid_argument(fmt::format("mesh index {} past its {} vertices", i, data.positions.size()));
+        }
+    }
+    if (data.indices.size() % 3 != 0) throw std::invalid_argument("mesh indices are not whole triangles");
     data_ = std::move(data);
     if (data_.normals.size() != data_.positions.size()) data_.computeNormals();
     bounds_ = data_.bounds();
+    ++version_;
     dirty_ = true;
 }
 

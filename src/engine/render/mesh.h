@@ -32,6 +32,7 @@ struct MeshData {
 class Mesh : public Trackable {
 public:
     Mesh() = default;
+    /// Throws std::invalid_argument when an index is past the vertices or the indices are not whole triangles.
     explicit Mesh(MeshData data);
     ~Mesh() override;
     Mesh(const Mesh&) = delete;
@@ -41,6 +42,8 @@ public:
     void setData(MeshData data);
     const Bounds& bounds() const { return bounds_; }
     std::size_t triangleCount() const { return data_.triangleCount(); }
+    /// Changes whenever the data does.
+    std::uint64_t version() const { return version_; }
 
     /// Binds the vertex array for drawing, uploading first when the data changed. Needs a current GL context.
     void bind() const;
@@ -53,6 +56,7 @@ private:
     mutable std::uint32_t vertexArray_ = 0;
     mutable std::uint32_t vertexBuffer_ = 0;
     mutable std::uint32_t indexBuffer_ = 0;
+    std::uint64_t version_ = 0;
     mutable bool dirty_ = true;
 };
 

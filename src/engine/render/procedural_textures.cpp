@@ -58,9 +58,9 @@ struct Palette {
 
 Palette paletteOf(Surface s) {
     switch (s) {
-        case Surface::Asphalt: return {{0.24f, 0.25f, 0.27f}, {0.36f, 0.37f, 0.39f}, {0.52f, 0.52f, 0.53f}, 0.05f, 8};
+        case Surface::Asphalt: return {{0.27f, 0.28f, 0.30f}, {0.34f, 0.35f, 0.37f}, {0.50f, 0.50f, 0.51f}, 0.06f, 16};
         case Surface::Grass: return {{0.27f, 0.45f, 0.19f}, {0.38f, 0.56f, 0.24f}, {0.45f, 0.62f, 0.28f}, 0.08f, 4};
-        case Surface::Concrete: return {{0.70f, 0.70f, 0.68f}, {0.82f, 0.81f, 0.78f}, {0.64f, 0.63f, 0.61f}, 0.03f, 4};
+        case Surface::Concrete: return {{0.72f, 0.72f, 0.70f}, {0.80f, 0.79f, 0.76f}, {0.62f, 0.61f, 0.59f}, 0.03f, 8};
     }
     return {};
 }

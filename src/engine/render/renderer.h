@@ -1,7 +1,8 @@
 #pragma once
 /// Draws the frame: each camera's view of a `RenderScene` into the screen or a render target (culled, sorted, lit,
 /// shadowed, hazed, with sky and particles), the UI's triangles over a target, blurs, and the capture of the
-/// finished frame. The screen is drawn multisampled and copied to the window at the end of the frame.
+/// finished frame. Static items are batched on their own. The screen is drawn multisampled and copied to the window at
+/// the end of the frame.
 ///
 /// A frame: `beginFrame`, then `draw` for each camera (mirrors and pictures before the views that show them),
 /// `drawUi` over the targets, `endFrame`, and the window's `present`. `drawNow` draws a camera at any moment (a
@@ -23,13 +24,16 @@ struct RendererSettings {
     int samples = 4;              ///< multisampling of the screen
     int shadowMapSize = 2048;     ///< texels a side
     float backdropScale = 0.25f;  ///< size of the blurred backdrop against the screen
+    /// Merges opaque static items that share a material and a layer, a mesh for each cell of this size (m); 0 for
+    /// none. The merged meshes are kept until the static items change.
+    float staticBatchCell = 50.0f;
 };
 
 /// What a frame cost, counted from `beginFrame`.
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
-    int culled = 0;  ///< items left out because no camera saw them
+    int culled = 0;  ///< items that culling left out of a view, summed over the views
 };
 
 class Renderer {
@@ -53,9 +57,11 @@ public:
     /// Draws UI triangles over a target (empty: the screen); `panelSize` is the panel in its own pixels and fills
     /// the target.
     void drawUi(const UiDrawList& list, Vec2 panelSize, Handle<RenderTarget> target = {});
-    /// Blurs the screen as drawn so far into the backdrop that `UiFill::BackdropBlur` shows; `radius` in backdrop
-    /// pixels.
+    /// Asks for the screen to be blurred into the backdrop that `UiFill::BackdropBlur` shows; `radius` in backdrop
+    /// pixels. The blur is made when the UI first shows the backdrop this frame, from the screen as it is then, so a
+    /// frame that shows none pays nothing.
     void updateBackdrop(float radius = 4.0f);
+    /// The blurred backdrop's texture, which the UI may also show as a picture.
     TextureRef backdrop() const;
     /// A Gaussian blur of `source` into `destination` (which may be smaller); `radius` in destination pixels.
     void blur(TextureRef source, RenderTarget& destination, float radius);

@@ -78,10 +78,12 @@ float sunShadow() {
     float reach = max(edge.x, edge.y);
     if (reach >= 1.0 || p.z >= 1.0) return 1.0;
     float t = uShadowParams.x;
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * t, p.z));
-    lit /= 9.0;
+    // Four filtered lookups half a texel off the centre cover a 3 by 3 texel footprint.
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * t, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * t, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * t, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * t, p.z));
+    lit *= 0.25;
     float fade = smoothstep(uShadowParams.z, 1.0, reach);
     return mix(1.0 - uShadowParams.y * (1.0 - lit), 1.0, fade);
 }

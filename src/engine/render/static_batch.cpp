@@ -19,22 +19,28 @@ void StaticBatch::build(std::span<const DrawItem> items, float cellSize) {
     struct Group {
         const Material* material = nullptr;
         int layer = 0;
-        MeshData data;
+        std::vector<const DrawItem*> members;
     };
     std::map<Key, Group> groups;
     for (const DrawItem& item : items) {
-        if (!item.isStatic || !item.mesh || !item.material) continue;
+        if (!item.isStatic || !item.mesh || !item.material || item.material->transparent) continue;
         Vec3 centre = item.mesh->bounds().transformed(item.world).centre();
         int cx = static_cast<int>(std::floor(centre.x / cellSize));
         int cz = static_cast<int>(std::floor(centre.z / cellSize));
         Group& g = groups[Key{item.material->trackingId(), item.layer, cx, cz}];
         g.material = item.material;
         g.layer = item.layer;
-        g.data.append(item.mesh->data(), item.world);
+        g.members.push_back(&item);
     }
     for (auto& [key, g] : groups) {
-        meshes_.push_back(std::make_unique<Mesh>(std::move(g.data)));
-        items_.push_back(DrawItem{meshes_.back().get(), g.material, Mat4(1), g.layer, true});
+        if (g.members.size() == 1) {
+            items_.push_back(*g.members.front());  // nothing to merge it with
+            continue;
+        }
+        MeshData merged;
+        for (const DrawItem* item : g.members) merged.append(item->mesh->data(), item->world);
+        meshes_.push_back(std::make_unique<Mesh>(std::move(merged)));
+        items_.push_back(DrawItem{meshes_.back().get(), g.material, Mat4(1), g.layer, true, nullptr, 0});
     }
 }
 

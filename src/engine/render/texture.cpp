@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -8,9 +9,16 @@
 namespace vesk::render {
 
 namespace {
+bool softwareRasteriser() {
+    auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+}
+
 float maxAnisotropy() {
     static const float value = [] {
-        if (!gl::hasExtension("GL_EXT_texture_filter_anisotropic")) return 1.0f;
+        // A software rasteriser pays about six times a trilinear lookup for any anisotropy: a textured ground
+        // went from 10 ms to 60 ms a frame. There it stays off.
+        if (!gl::hasExtension("GL_EXT_texture_filter_anisotropic") || softwareRasteriser()) return 1.0f;
         float v = 1.0f;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &v);
         return v;

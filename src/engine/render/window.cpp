@@ -13,6 +13,9 @@ namespace vesk::render {
 namespace {
 constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 0;
+constexpr const char* kNoDisplay =
+    "No display to open a window on: set DISPLAY (or WAYLAND_DISPLAY), or run with SDL_VIDEODRIVER=offscreen to draw "
+    "without one.";
 
 bool displayMissing(const char* error) {
     return std::strstr(error, "No available video device") || std::strstr(error, "Couldn't open X11") ||
@@ -21,17 +24,29 @@ bool displayMissing(const char* error) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Without a display SDL would probe each windowing system, and their libraries print lines of their own.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        throw WindowError(kNoDisplay);
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const char* error = SDL_GetError();
         if (displayMissing(error)) {
-            throw WindowError(
-                "No display to open a window on: set DISPLAY (or WAYLAND_DISPLAY), or run with "
-                "SDL_VIDEODRIVER=offscreen to draw without one.");
+            throw WindowError(kNoDisplay);
         }
         throw WindowError(
             fmt::format("Cannot start the video system ({}): check DISPLAY or set "
                         "SDL_VIDEODRIVER=offscreen.",
                         error));
+    }
+    // With no display SDL falls back to drawing off screen on its own; a window nobody can see is only wanted when
+    // asked for by name.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") == 0 && !(asked && std::strcmp(asked, "offscreen") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError(kNoDisplay);
     }
     // The video system and the GL driver stay loaded for the rest of the process: each window would otherwise
     // unload and reload the driver, which is slow and leaves its memory unaccounted for.
@@ -95,6 +110,11 @@ void Window::setVsync(bool on) {
 
 void Window::present() {
     SDL_GL_SwapWindow(window_);
+}
+
+std::string Window::videoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
 }
 
 std::string Window::gpuName() const {

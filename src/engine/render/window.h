@@ -39,6 +39,8 @@ public:
     /// Shows what was drawn.
     void present();
     SDL_Window* sdlWindow() const { return window_; }
+    /// SDL's video driver, such as "x11" or "offscreen".
+    std::string videoDriver() const;
     /// The GL renderer's own name, as the driver reports it.
     std::string gpuName() const;
 

@@ -90,5 +90,20 @@ TEST(MeshBuilder, PlaneGridFacesUpAndTilesByTheMetre) {
     EXPECT_FLOAT_EQ(m.uvs.back().x - m.uvs.front().x, 30);
 }
 
+TEST(Mesh, RefusesIndicesThatTheGpuWouldReadPast) {
+    MeshData past;
+    past.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    past.indices = {0, 1, 3};
+    MeshData partial = past;
+    partial.indices = {0, 1, 2, 0};
+    EXPECT_THROW(Mesh{past}, std::invalid_argument);
+    EXPECT_THROW(Mesh{partial}, std::invalid_argument);
+    MeshData fine = past;
+    fine.indices = {0, 1, 2};
+    Mesh mesh(fine);
+    EXPECT_EQ(mesh.data().normals.size(), 3u);  // made from the triangle
+    EXPECT_EQ(mesh.bounds().size(), Vec3(1, 1, 0));
+}
+
 }  // namespace
 }  // namespace vesk::render

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/log.h"
 #include "engine/render/image_file.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/procedural_textures.h"
 #include "engine/render/renderer.h"
-#include "engine/render/static_batch.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 
@@ -47,6 +47,14 @@ Pixel at(const Image& image, Vec2 p, int half = 2) {
 
 class Drawing : public ::testing::Test {
 protected:
+    void SetUp() override {
+        errorSink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
+    }
+    void TearDown() override {
+        renderer_->endFrame();  // reports what the GL refused
+        log::removeErrorSink(errorSink_);
+        EXPECT_TRUE(errors_.empty()) << errors_.front();
+    }
     static void SetUpTestSuite() {
         window_ = Window::open(WindowSettings{
             .title = "render test", .width = kWidth, .height = kHeight, .resizable = false, .vsync = false});
@@ -59,6 +67,8 @@ protected:
 
     static std::unique_ptr<Window> window_;
     static std::unique_ptr<Renderer> renderer_;
+    std::vector<std::string> errors_;
+    int errorSink_ = 0;
 };
 std::unique_ptr<Window> Drawing::window_;
 std::unique_ptr<Renderer> Drawing::renderer_;
@@ -202,38 +212,262 @@ TEST_F(Drawing, UiCommandsAreClippedAndBlendedWithStraightAlpha) {
     EXPECT_LT(at(image, {60, 60}).r, 15) << "the glyph's quad runs on below its clip";
     EXPECT_NEAR(at(image, {75, 88}).brightness(), 128, 6);  // half white over black
     EXPECT_EQ(at(image, {75, 88}).a, 255);
+
+    // A list that names a vertex it lacks is refused whole, and said so.
+    UiDrawList broken;
+    broken.quad(UiFill::Colour, {}, Rect{0, 0, 200, 200}, Rect{0, 0, 200, 200}, rgba(0, 255, 0));
+    broken.indices.back() = 99;
+    renderer_->drawUi(broken, {200, 200}, &target);
+    EXPECT_LT(at(target.read(), {25, 50}).g, 60);
+    ASSERT_EQ(errors_.size(), 1u);
+    errors_.clear();
 }
 
-TEST_F(Drawing, StaticBatchingDrawsTheSamePictureInFewerCalls) {
+TEST_F(Drawing, StaticItemsAreBatchedUntilTheyChange) {
     BoxOnGrass s;
     MeshBuilder b;
     b.box({0.4f, 1, 0.4f});
     Mesh post(b.take());
     Material white;
     white.colour = {0.95f, 0.95f, 0.95f, 1};
-    std::vector<DrawItem> posts;
-    for (int i = 0; i < 120; ++i) {
-        Mat4 place = glm::translate(Mat4(1), Vec3(-20 + (i % 12) * 3.5f, 0.5f, -4 + (i / 12) * 3.5f));
-        posts.push_back(DrawItem{&post, &white, place, 0, true});
-    }
-    RenderScene loose = s.scene;
-    loose.items.insert(loose.items.end(), posts.begin(), posts.end());
-    Image one = drawAndCapture(*renderer_, loose, s.camera);
+    auto withPosts = [&](bool isStatic, Vec3 shift) {
+        RenderScene scene = s.scene;
+        for (int i = 0; i < 120; ++i) {
+            Vec3 at = Vec3(-20 + (i % 12) * 3.5f, 0.5f, -4 + (i / 12) * 3.5f) + shift;
+            scene.items.push_back(DrawItem{&post, &white, glm::translate(Mat4(1), at), 0, isStatic});
+        }
+        return scene;
+    };
+    Image loose = drawAndCapture(*renderer_, withPosts(false, Vec3(0)), s.camera);
     FrameStats looseStats = renderer_->stats();
-
-    StaticBatch batch;
-    batch.build(posts, 50.0f);
-    RenderScene batched = s.scene;
-    batched.items.insert(batched.items.end(), batch.items().begin(), batch.items().end());
-    Image two = drawAndCapture(*renderer_, batched, s.camera);
+    Image batched = drawAndCapture(*renderer_, withPosts(true, Vec3(0)), s.camera);
     FrameStats batchedStats = renderer_->stats();
-
     EXPECT_GE(looseStats.drawCalls, 100);
-    EXPECT_LT(batchedStats.drawCalls * 4, looseStats.drawCalls);
     EXPECT_GT(looseStats.culled, 0);  // some posts are out of view
-    double difference = 0;
-    for (std::size_t i = 0; i < one.pixels.size(); ++i) difference += std::abs(one.pixels[i] - two.pixels[i]);
-    EXPECT_LT(difference / static_cast<double>(one.pixels.size()), 1.0);
+    EXPECT_LT(batchedStats.drawCalls * 4, looseStats.drawCalls);
+    auto difference = [](const Image& a, const Image& b) {
+        double sum = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
+        return sum / static_cast<double>(a.pixels.size());
+    };
+    EXPECT_LT(difference(loose, batched), 1.0);
+
+    // Moved away behind the camera, the static posts are batched again and leave the view.
+    Image moved = drawAndCapture(*renderer_, withPosts(true, Vec3(0, 0, 300)), s.camera);
+    Image without = drawAndCapture(*renderer_, s.scene, s.camera);
+    EXPECT_LT(difference(moved, without), 0.5);
+    EXPECT_GT(difference(moved, batched), 1.0);
+}
+
+TEST_F(Drawing, MirroredAndPlainViewsBothShowTheNearFace) {
+    // A box whose near face (towards -z) is red and far face blue, drawn without light.
+    MeshBuilder b;
+    b.box({2, 2, 2});
+    MeshData data = b.take();
+    data.colours.clear();
+    for (Vec3 n : data.normals)
+        data.colours.push_back(n.z < -0.5f ? Vec4(1, 0, 0, 1) : n.z > 0.5f ? Vec4(0, 0, 1, 1) : Vec4(0, 1, 0, 1));
+    Mesh box(std::move(data));
+    Material flat;
+    flat.shading = Shading::Unlit;
+    RenderScene scene;
+    scene.items.push_back(DrawItem{&box, &flat, Mat4(1)});
+    RenderTarget target(64, 64);
+    for (bool mirrored : {false, true}) {
+        for (Handle<RenderTarget> into : {Handle<RenderTarget>(&target), Handle<RenderTarget>()}) {
+            Camera c;
+            c.pose.position = {0, 0, -6};
+            c.mirrored = mirrored;
+            c.target = into;
+            c.fog = false;
+            renderer_->beginFrame();
+            renderer_->drawNow(scene, c);
+            Image image = into ? target.read() : renderer_->capture();
+            Pixel middle = at(image, Vec2(image.width, image.height) * 0.5f);
+            EXPECT_GT(middle.r, 200) << (mirrored ? "mirrored" : "plain") << (into ? " into a target" : " on screen");
+            EXPECT_LT(middle.b, 50);
+        }
+    }
+}
+
+TEST_F(Drawing, BackdropIsABlurOfTheScreenBehindTheUi) {
+    // The screen: white on the left half, black on the right.
+    UiDrawList halves;
+    Vec2 panel(kWidth, kHeight);
+    halves.quad(UiFill::Colour, {}, Rect{0, 0, panel.x, panel.y}, Rect{0, 0, panel.x, panel.y}, rgba(0, 0, 0));
+    halves.quad(UiFill::Colour, {}, Rect{0, 0, panel.x, panel.y}, Rect{0, 0, panel.x / 2, panel.y},
+                rgba(255, 255, 255));
+    renderer_->beginFrame();
+    renderer_->drawUi(halves, panel);
+    renderer_->updateBackdrop(4.0f);
+    UiDrawList glass;
+    glass.quad(UiFill::BackdropBlur, {}, Rect{0, 0, panel.x, panel.y}, Rect{0, 0, panel.x, panel.y},
+               rgba(255, 255, 255));
+    renderer_->drawUi(glass, panel);
+    renderer_->endFrame();
+    Image image = renderer_->capture();
+    float y = kHeight / 2.0f;
+    EXPECT_GT(at(image, {40, y}).brightness(), 245);
+    EXPECT_LT(at(image, {kWidth - 40.0f, y}).brightness(), 10);
+    float edge = at(image, {kWidth / 2.0f, y}, 0).brightness();
+    EXPECT_GT(edge, 60);
+    EXPECT_LT(edge, 195);
+    // The fall from white to black is gradual: brightness drops step by step across the edge.
+    float last = 256;
+    for (float x = kWidth / 2.0f - 12; x <= kWidth / 2.0f + 12; x += 4) {
+        float v = at(image, {x, y}, 0).brightness();
+        EXPECT_LE(v, last + 1) << x;
+        last = v;
+    }
+    EXPECT_GT(at(image, {kWidth / 2.0f - 8, y}, 0).brightness(),
+              at(image, {kWidth / 2.0f + 8, y}, 0).brightness() + 40);
+
+    // A frame that asks for the backdrop and never shows it makes no blur.
+    renderer_->beginFrame();
+    renderer_->drawUi(halves, panel);
+    renderer_->updateBackdrop(4.0f);
+    renderer_->drawUi(halves, panel);
+    renderer_->endFrame();
+    EXPECT_EQ(renderer_->stats().drawCalls, 2);  // one for each list; a blur would add two
+}
+
+TEST_F(Drawing, SpotLightLightsItsConeAtNight) {
+    BoxOnGrass s;
+    s.scene.items.pop_back();  // the grass alone
+    s.scene.environment.sun.intensity = 0;
+    s.scene.environment.sky.skyLight = Vec3(0.05f);
+    s.scene.environment.sky.groundLight = Vec3(0.02f);
+    s.scene.environment.fog.enabled = false;
+    SpotLight lamp;
+    lamp.position = {0, 6, 0};
+    lamp.direction = -kUp;
+    lamp.colour = {1, 0.95f, 0.8f};
+    lamp.intensity = 3;
+    lamp.range = 12;
+    lamp.outerAngle = 25;
+    lamp.innerAngle = 15;
+    s.scene.environment.spotLights.push_back(lamp);
+    Image image = drawAndCapture(*renderer_, s.scene, s.camera);
+    Vec2 size(kWidth, kHeight);
+    float under = at(image, worldToScreen(s.camera, size, {0, 0, 0})).brightness();
+    float outside = at(image, worldToScreen(s.camera, size, {5, 0, 0})).brightness();  // 40 degrees off its axis
+    EXPECT_GT(under, 50);
+    EXPECT_LT(outside, 25);
+}
+
+TEST_F(Drawing, TransparentSurfacesBlendBackToFrontOnTheirLayers) {
+    MeshBuilder b;
+    b.box({2, 2, 0.01f});
+    Mesh pane(b.take());
+    Material red, blue, hidden;
+    for (Material* m : {&red, &blue, &hidden}) {
+        m->shading = Shading::Unlit;
+        m->transparent = true;
+    }
+    red.colour = {1, 0, 0, 0.6f};
+    blue.colour = {0, 0, 1, 0.6f};
+    hidden.colour = {0, 1, 0, 1};
+    Camera c;
+    c.pose.position = {0, 0, -5};
+    c.clear = ClearMode::Colour;
+    c.clearColour = {0, 0, 0, 1};
+    c.fog = false;
+    c.layerMask = 1u << 0 | 1u << 2;
+    const DrawItem nearRed{&pane, &red, glm::translate(Mat4(1), Vec3(0, 0, 0))};
+    const DrawItem farBlue{&pane, &blue, glm::translate(Mat4(1), Vec3(0, 0, 1)), 2};
+    const DrawItem otherLayer{&pane, &hidden, glm::translate(Mat4(1), Vec3(0, 0, -1)), 5};
+    for (bool nearFirst : {true, false}) {
+        RenderScene scene;
+        scene.items = nearFirst ? std::vector<DrawItem>{nearRed, farBlue, otherLayer}
+                                : std::vector<DrawItem>{otherLayer, farBlue, nearRed};
+        Pixel p = at(drawAndCapture(*renderer_, scene, c), {kWidth / 2.0f, kHeight / 2.0f});
+        // Red over blue over black: red 0.6, blue 0.4 * 0.6.
+        EXPECT_NEAR(p.r, 0.6f * 255, 4) << nearFirst;
+        EXPECT_NEAR(p.b, 0.24f * 255, 4) << nearFirst;
+        EXPECT_LT(p.g, 4) << "drawn from a layer the camera leaves out";
+    }
+}
+
+TEST_F(Drawing, OneShadowMapServesEveryCameraRoundAFixedFocus) {
+    BoxOnGrass s;
+    Camera other = s.camera;
+    other.pose.position = {6, 3, -6};
+    other.pose.rotation = lookRotation(-other.pose.position);
+    auto drawBoth = [&] {
+        renderer_->beginFrame();
+        renderer_->draw(s.scene, other);
+        renderer_->draw(s.scene, s.camera);
+        return renderer_->stats().drawCalls;
+    };
+    int each = drawBoth();
+    Image perCamera = renderer_->capture();
+    s.scene.environment.sun.shadowFocus = Vec3(-2, 0, 2);
+    int shared = drawBoth();
+    EXPECT_EQ(shared, each - 2);  // the second camera skips drawing the ground and the box into the map
+    // The shadow is in the same place either way.
+    Image sharedImage = renderer_->capture();
+    Vec3 shade = worldToScreen(s.camera, Vec2(kWidth, kHeight), s.shadowPoint());
+    EXPECT_NEAR(at(sharedImage, shade).brightness(), at(perCamera, shade).brightness(), 6);
+}
+
+TEST_F(Drawing, FarItemsDrawTheirSimplerModel) {
+    MeshBuilder b;
+    b.colour({1, 0, 0, 1}).sphere(1, 24, 12);
+    Mesh nearModel(b.take());
+    b.colour({0, 0, 1, 1}).box({2, 2, 2});
+    Mesh farModel(b.take());
+    Material flat;
+    flat.shading = Shading::Unlit;
+    RenderScene scene;
+    scene.items.push_back(DrawItem{&nearModel, &flat, Mat4(1), 0, false, &farModel, 20});
+    Camera c;
+    c.fog = false;
+    c.fieldOfView = 10;
+    for (float distance : {10.0f, 40.0f}) {
+        c.pose.position = {0, 0, -distance};
+        Pixel p = at(drawAndCapture(*renderer_, scene, c), {kWidth / 2.0f, kHeight / 2.0f});
+        bool far = distance > 20;
+        EXPECT_GT(far ? p.b : p.r, 200) << distance;
+        EXPECT_LT(far ? p.r : p.b, 50) << distance;
+    }
+}
+
+TEST_F(Drawing, PicturesKeepTheirWayUpFromCameraToTargetToScreen) {
+    // A red ball up and to the right of where the camera looks.
+    MeshBuilder b;
+    b.sphere(0.5f, 16, 8);
+    Mesh ball(b.take());
+    Material red;
+    red.shading = Shading::Unlit;
+    red.colour = {1, 0, 0, 1};
+    RenderScene scene;
+    const Vec3 place{2, 1.2f, 0};
+    scene.items.push_back(DrawItem{&ball, &red, glm::translate(Mat4(1), place)});
+    RenderTarget picture(160, 90);
+    Camera c;
+    c.pose.position = {0, 0, -8};
+    c.target = &picture;
+    c.clear = ClearMode::Colour;
+    c.clearColour = {0, 0, 0, 1};
+    c.fog = false;
+    renderer_->drawNow(scene, c);
+    Vec3 expected = worldToScreen(c, Vec2(160, 90), place);
+    ASSERT_GT(expected.x, 90);
+    ASSERT_LT(expected.y, 40);
+    EXPECT_GT(at(picture.read(), expected).r, 200);
+
+    // Shown by the UI over the whole screen, the ball is up and to the right there too.
+    UiDrawList list;
+    Vec2 panel(kWidth, kHeight);
+    list.quad(UiFill::Texture, picture.texture(), Rect{0, 0, panel.x, panel.y}, Rect{0, 0, panel.x, panel.y},
+              rgba(255, 255, 255));
+    renderer_->beginFrame();
+    renderer_->drawUi(list, panel);
+    renderer_->endFrame();
+    Image screen = renderer_->capture();
+    Vec2 onScreen = Vec2(expected) * Vec2(kWidth / 160.0f, kHeight / 90.0f);
+    EXPECT_GT(at(screen, onScreen).r, 200);
+    EXPECT_LT(at(screen, {onScreen.x, kHeight - onScreen.y}).r, 20);  // not upside down
 }
 
 }  // namespace
