@@ -93,7 +93,7 @@ void buildEngineGround(scene::Scene& scene) {
         shape.indices = data.indices;
         ramp.addComponent<physics::MeshCollider>(std::move(shape));
         ramp.addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(data)),
-                                        surface(render::Surface::Concrete, {1, 1, 1, 1}, 7), true);
+                                        surface(render::Surface::Concrete, {0.78f, 0.78f, 0.76f, 1}, 7), true);
     }
 
     // The test car, braked at the foot of the ramp and facing up it.
