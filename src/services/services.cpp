@@ -12,11 +12,16 @@ Services::Services(ServiceBackends backends, host::Host& host, std::string devic
       netLogger(backends_.log.get(), std::move(deviceModel), std::move(version)),
       pay(host, *backends_.api, [this](const std::string& text) { showToast(text); }),
       loginWithApple(host, userData, backends_.appleSignIn),
-      rating(&host, netLogger, [this](const std::string& text) { showToast(text); }),
       location(host, *backends_.api) {}
 
 Services::~Services() {
     if (main_ == this) main_ = nullptr;
+}
+
+Rating& Services::rating() {
+    if (!rating_)
+        rating_ = std::make_unique<Rating>(&host_, netLogger, [this](const std::string& text) { showToast(text); });
+    return *rating_;
 }
 
 void Services::showToast(const std::string& text) {

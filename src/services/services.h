@@ -53,6 +53,8 @@ public:
     WebHost& web() { return *backends_.web; }
     WebHost& api() { return *backends_.api; }
     host::Host& host() { return host_; }
+    /// The rating prompt, made on first use: it asks the host for the channel then.
+    Rating& rating();
 
 private:
     void showToast(const std::string& text);
@@ -60,6 +62,7 @@ private:
     ServiceBackends backends_;
     host::Host& host_;
     Toast toast_;
+    std::unique_ptr<Rating> rating_;
     static inline Services* main_ = nullptr;
 
 public:
@@ -68,7 +71,6 @@ public:
     NetLogger netLogger;
     Pay pay;
     LoginWithApple loginWithApple;
-    Rating rating;
     LocationByGPS location;
 };
 
