@@ -132,4 +132,10 @@ void LoginWithApple::Login(std::string userId, std::function<void(const AppleLog
     });
 }
 
+void VerificationCodeBridge::OnInputFinished() {
+    log::info("VerificationCodeBridge Input Finished.");
+    auto callback = InputFinishCallback;
+    if (callback) callback();
+}
+
 }  // namespace vesk::services

@@ -104,4 +104,16 @@ private:
     AppleSignIn* platform_;
 };
 
+/// Where the host's verification-code input would report; no screen shows that input yet.
+class VerificationCodeBridge {
+public:
+    void Show() {}
+    void Hide() {}
+    void SetTransform(float, float, float, float) {}
+    /// Called by the host when the code has been typed.
+    void OnInputFinished();
+
+    std::function<void()> InputFinishCallback;
+};
+
 }  // namespace vesk::services
