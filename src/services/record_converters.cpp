@@ -97,6 +97,53 @@ MonthCounts InComeConverter::FromEntry(const AttributeValue& entry) {
     return months;
 }
 
+namespace {
+constexpr int kCountBytes = 4;
+constexpr int kBitsPerQuestion = 3;
+constexpr int kBitsPerByte = 8;
+constexpr unsigned kAnswerMask = 0b011;
+constexpr unsigned kFavouriteBit = 0b100;
+constexpr unsigned kLastAnswer = static_cast<unsigned>(data::AnswerStatus::UnAnswered);
+}  // namespace
+
+AttributeValue QuestionStatusDataConverter::ToEntry(const std::vector<data::QuestionStatus>& value) {
+    auto count = static_cast<std::uint32_t>(value.size());
+    std::string bytes(kCountBytes + (value.size() * kBitsPerQuestion + kBitsPerByte - 1) / kBitsPerByte, '\0');
+    for (int i = 0; i < kCountBytes; ++i) bytes[i] = static_cast<char>((count >> (kBitsPerByte * i)) & 0xFF);
+    for (std::size_t q = 0; q < value.size(); ++q) {
+        unsigned bits = static_cast<unsigned>(value[q].answerStatus) | (value[q].isFavorite ? kFavouriteBit : 0);
+        for (int b = 0; b < kBitsPerQuestion; ++b) {
+            if (!(bits & (1u << b))) continue;
+            std::size_t bit = q * kBitsPerQuestion + b;
+            bytes[kCountBytes + bit / kBitsPerByte] |= static_cast<char>(1u << (bit % kBitsPerByte));
+        }
+    }
+    return AttributeValue::binary(std::move(bytes));
+}
+
+std::vector<data::QuestionStatus> QuestionStatusDataConverter::FromEntry(const AttributeValue& entry) {
+    const auto& bytes = entry.text;
+    if (entry.kind != AttributeValue::Kind::Binary || bytes.size() < kCountBytes)
+        throw std::out_of_range("question states must be bytes that begin with their count");
+    std::uint32_t count = 0;
+    for (int i = 0; i < kCountBytes; ++i)
+        count |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << (kBitsPerByte * i);
+    if (bytes.size() != kCountBytes + (std::size_t(count) * kBitsPerQuestion + kBitsPerByte - 1) / kBitsPerByte)
+        throw std::out_of_range("question states of the wrong length");
+    std::vector<data::QuestionStatus> out(count);
+    for (std::size_t q = 0; q < count; ++q) {
+        unsigned bits = 0;
+        for (int b = 0; b < kBitsPerQuestion; ++b) {
+            std::size_t bit = q * kBitsPerQuestion + b;
+            if (static_cast<unsigned char>(bytes[kCountBytes + bit / kBitsPerByte]) & (1u << (bit % kBitsPerByte)))
+                bits |= 1u << b;
+        }
+        if ((bits & kAnswerMask) > kLastAnswer) throw std::out_of_range("an answer state that does not exist");
+        out[q] = {static_cast<data::AnswerStatus>(bits & kAnswerMask), (bits & kFavouriteBit) != 0};
+    }
+    return out;
+}
+
 std::string formatTableTime(Time when) {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count();
     constexpr long long kMsPerSecond = 1000;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/data/question_bank.h"
 #include "services/user_table.h"
 
 namespace vesk::services {
@@ -43,6 +44,14 @@ struct InComeConverter {
     static AttributeValue ToEntry(const MonthCounts& value);
     /// Errors as `XPConverter::FromEntry`; two numbers of one month are an `std::invalid_argument`.
     static MonthCounts FromEntry(const AttributeValue& entry);
+};
+
+/// The state of every question of a theory bank as bytes: the number of questions (4 bytes, least significant
+/// first), then 3 bits a question from the lowest bit up: the answer in two, the favourite flag in one.
+struct QuestionStatusDataConverter {
+    static AttributeValue ToEntry(const std::vector<data::QuestionStatus>& value);
+    /// Throws `std::out_of_range` for a value that is not bytes of this form.
+    static std::vector<data::QuestionStatus> FromEntry(const AttributeValue& entry);
 };
 
 /// Date-times as the table keeps them: UTC, "2024-06-01T04:05:06.789Z".

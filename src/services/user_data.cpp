@@ -178,6 +178,13 @@ Task<std::optional<InCome>> UserData::GetIncome() {
     co_return InCome::fromItem(*item);
 }
 
+Task<> UserData::LoadCK1Async() {
+    auto uid = uid_;
+    if (uid.empty()) co_return;
+    auto item = co_await table_.loadAsync({uid, CK1ServerData::SKStr});
+    if (item && uid == uid_) ck1Data = CK1ServerData::fromItem(*item);
+}
+
 Task<> UserData::AddMigrateData(std::optional<Treasure> treasure) {
     if (!treasure) co_return;
     treasure_ = std::move(treasure);

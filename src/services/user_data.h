@@ -9,6 +9,7 @@
 /// the table: it would put every such device under one key.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,11 @@ public:
     /// The income record of the cached user; none without one. Fails with the table's error.
     Task<std::optional<InCome>> GetIncome();
 
+    /// Reserved for the theory subjects: loads the subject 1 record into `ck1Data`; the others do nothing yet.
+    Task<> LoadCK1Async();
+    void SaveCK1() {}
+    void LoadCK2(const std::function<void()>& loadFinishCallback) { (void)loadFinishCallback; }
+
     /// Caches a progress record brought from elsewhere and saves it; nothing for none.
     Task<> AddMigrateData(std::optional<Treasure> treasure);
     /// Marks another user as an agent; errors are logged.
@@ -65,6 +71,9 @@ public:
     const std::string& uid() const { return uid_; }
     const std::optional<Treasure>& treasure() const { return treasure_; }
     const std::optional<UserInfo>& userInfo() const { return userInfo_; }
+
+    CK1ServerData ck1Data;
+    CK4ServerData ck4Data;
 
 private:
     XPMap* mapFor(LicenseType licenseType);

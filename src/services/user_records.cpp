@@ -176,4 +176,27 @@ InCome InCome::fromItem(const TableItem& item) {
     return r;
 }
 
+template <const char* RangeKey>
+TableItem TheoryServerData<RangeKey>::toItem() const {
+    auto item = keysOf(*this);
+    if (VE) item["VE"] = AttributeValue::number(*VE);
+    if (AS) item["AS"] = QuestionStatusDataConverter::ToEntry(*AS);
+    return item;
+}
+
+template <const char* RangeKey>
+TheoryServerData<RangeKey> TheoryServerData<RangeKey>::fromItem(const TableItem& item) {
+    TheoryServerData r;
+    readKeys(r, item);
+    if (auto ve = int32(item, "VE")) {
+        if (*ve < 0 || *ve > UINT16_MAX) throw std::out_of_range("VE must be an unsigned 16-bit number");
+        r.VE = static_cast<std::uint16_t>(*ve);
+    }
+    r.AS = converted<QuestionStatusDataConverter>(item, "AS");
+    return r;
+}
+
+template struct TheoryServerData<kCK1RangeKey>;
+template struct TheoryServerData<kCK4RangeKey>;
+
 }  // namespace vesk::services

@@ -88,4 +88,29 @@ struct InCome {
     static InCome fromItem(const TableItem& item);
 };
 
+/// Reserved for the theory subjects 1 and 4: a version and the state of every question of the bank.
+template <const char* RangeKey>
+struct TheoryServerData {
+    static constexpr const char* SKStr = RangeKey;
+
+    std::optional<std::string> ID;
+    std::optional<std::string> SK;
+    std::optional<std::uint16_t> VE;
+    std::optional<std::vector<data::QuestionStatus>> AS;
+
+    static TheoryServerData Create(const std::string& uid) {
+        TheoryServerData r;
+        r.ID = uid;
+        r.SK = SKStr;
+        return r;
+    }
+    TableItem toItem() const;
+    static TheoryServerData fromItem(const TableItem& item);
+};
+
+inline constexpr char kCK1RangeKey[] = "CK1";
+inline constexpr char kCK4RangeKey[] = "CK4";
+using CK1ServerData = TheoryServerData<kCK1RangeKey>;
+using CK4ServerData = TheoryServerData<kCK4RangeKey>;
+
 }  // namespace vesk::services

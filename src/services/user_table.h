@@ -18,14 +18,15 @@ namespace vesk::services {
 /// The one table that holds every user's records.
 constexpr const char* kUserTableName = "VeskCar";
 
-/// One stored value: a string or a number (kept as its decimal text, as the cloud service does).
+/// One stored value: a string, a number (kept as its decimal text, as the cloud service does) or bytes.
 struct AttributeValue {
-    enum class Kind { String, Number };
+    enum class Kind { String, Number, Binary };
     Kind kind = Kind::String;
     std::string text;
 
     static AttributeValue string(std::string s) { return {Kind::String, std::move(s)}; }
     static AttributeValue number(long long n) { return {Kind::Number, std::to_string(n)}; }
+    static AttributeValue binary(std::string bytes) { return {Kind::Binary, std::move(bytes)}; }
     friend bool operator==(const AttributeValue&, const AttributeValue&) = default;
 };
 

@@ -74,6 +74,30 @@ TEST(InComeConverter, TwoDaysOfOneMonthAreWrittenButCannotBeRead) {
     EXPECT_THROW(InComeConverter::FromEntry(AttributeValue::string("")), std::out_of_range);
 }
 
+TEST(QuestionStatusDataConverter, PacksThreeBitsAQuestionBehindTheCount) {
+    using data::AnswerStatus;
+    std::vector<data::QuestionStatus> states{
+        {AnswerStatus::Right, false}, {AnswerStatus::UnAnswered, true}, {AnswerStatus::Wrong, true}};
+    auto entry = QuestionStatusDataConverter::ToEntry(states);
+    EXPECT_EQ(entry, AttributeValue::binary(std::string("\x03\0\0\0\x31\x01", 6)));
+    auto back = QuestionStatusDataConverter::FromEntry(entry);
+    ASSERT_EQ(back.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(back[i].answerStatus, states[i].answerStatus);
+        EXPECT_EQ(back[i].isFavorite, states[i].isFavorite);
+    }
+    std::vector<data::QuestionStatus> bank(700);
+    bank[699] = {AnswerStatus::Wrong, true};
+    auto large = QuestionStatusDataConverter::FromEntry(QuestionStatusDataConverter::ToEntry(bank));
+    EXPECT_EQ(large.size(), 700u);
+    EXPECT_TRUE(large[699].isFavorite);
+    EXPECT_EQ(large[698].answerStatus, AnswerStatus::UnAnswered);
+    EXPECT_TRUE(QuestionStatusDataConverter::FromEntry(QuestionStatusDataConverter::ToEntry({})).empty());
+    EXPECT_THROW(QuestionStatusDataConverter::FromEntry(AttributeValue::binary(std::string("\x03\0\0\0", 4))),
+                 std::out_of_range);
+    EXPECT_THROW(QuestionStatusDataConverter::FromEntry(AttributeValue::string("abc")), std::out_of_range);
+}
+
 TEST(UserRecords, KeepAbsentApartFromEmptyAndReadBackWhatTheyWrite) {
     auto info = UserInfo::Create("u1");
     auto item = info.toItem();

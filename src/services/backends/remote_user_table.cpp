@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
+
 #include "engine/core/log.h"
 #include "engine/net/url.h"
 
@@ -19,8 +21,47 @@ constexpr const char* kGetCredentials = "AWSCognitoIdentityService.GetCredential
 /// Credentials are renewed this long before they run out.
 constexpr std::chrono::minutes kRenewMargin{5};
 
+constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr int kSextet = 6;
+constexpr unsigned kSextetMask = 0x3F;
+constexpr int kByteBits = 8;
+
+std::string base64(const std::string& bytes) {
+    std::string out;
+    unsigned buffer = 0;
+    int bits = 0;
+    for (unsigned char c : bytes) {
+        buffer = (buffer << kByteBits) | c;
+        bits += kByteBits;
+        while (bits >= kSextet) out += kBase64[(buffer >> (bits -= kSextet)) & kSextetMask];
+    }
+    if (bits > 0) out += kBase64[(buffer << (kSextet - bits)) & kSextetMask];
+    while (out.size() % 4) out += '=';
+    return out;
+}
+
+std::string unbase64(const std::string& text) {
+    std::string out;
+    unsigned buffer = 0;
+    int bits = 0;
+    for (char c : text) {
+        if (c == '=') break;
+        const char* at = std::strchr(kBase64, c);
+        if (!at || c == '\0') throw TableError("bytes that are not base64");
+        buffer = (buffer << kSextet) | static_cast<unsigned>(at - kBase64);
+        bits += kSextet;
+        if (bits >= kByteBits) out += static_cast<char>((buffer >> (bits -= kByteBits)) & 0xFF);
+    }
+    return out;
+}
+
 json valueJson(const AttributeValue& v) {
-    return json{{v.kind == AttributeValue::Kind::Number ? "N" : "S", v.text}};
+    switch (v.kind) {
+        case AttributeValue::Kind::Number: return json{{"N", v.text}};
+        case AttributeValue::Kind::Binary: return json{{"B", base64(v.text)}};
+        case AttributeValue::Kind::String: break;
+    }
+    return json{{"S", v.text}};
 }
 
 json keyJson(const ItemKey& key) {
@@ -34,6 +75,8 @@ TableItem itemOf(const json& attributes) {
             item[name] = AttributeValue::string(s->get<std::string>());
         else if (auto n = value.find("N"); n != value.end() && n->is_string())
             item[name] = AttributeValue{AttributeValue::Kind::Number, n->get<std::string>()};
+        else if (auto b = value.find("B"); b != value.end() && b->is_string())
+            item[name] = AttributeValue::binary(unbase64(b->get<std::string>()));
         // Values of other kinds are not ours; they stay on the server untouched.
     }
     return item;

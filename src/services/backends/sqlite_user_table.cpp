@@ -24,6 +24,10 @@ public:
         sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    Statement& bindBytes(int index, const std::string& bytes) {
+        sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
     Statement& bind(int index, int value) {
         sqlite3_bind_int(stmt_, index, value);
         return *this;
@@ -42,6 +46,10 @@ public:
     void reset() { sqlite3_reset(stmt_); }
     std::string text(int column) const {
         auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+    }
+    std::string bytes(int column) const {
+        auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
         return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
     }
     int integer(int column) const { return sqlite3_column_int(stmt_, column); }
@@ -67,7 +75,7 @@ SqliteUserTable::SqliteUserTable(const std::filesystem::path& file) {
         exec(
             "CREATE TABLE IF NOT EXISTS items (id TEXT NOT NULL, sk TEXT NOT NULL, PRIMARY KEY (id, sk));"
             "CREATE TABLE IF NOT EXISTS attributes (id TEXT NOT NULL, sk TEXT NOT NULL, name TEXT NOT NULL,"
-            " kind INTEGER NOT NULL, value TEXT NOT NULL, PRIMARY KEY (id, sk, name));");
+            " kind INTEGER NOT NULL, value NOT NULL, PRIMARY KEY (id, sk, name));");
     } catch (...) {
         sqlite3_close(db_);
         throw;
@@ -94,9 +102,13 @@ std::optional<TableItem> SqliteUserTable::load(const ItemKey& key) {
     Statement read(db_, "SELECT name, kind, value FROM attributes WHERE id = ?1 AND sk = ?2");
     read.bind(1, key.id).bind(2, key.sk);
     while (read.step()) {
-        auto kind = read.integer(1) == static_cast<int>(AttributeValue::Kind::Number) ? AttributeValue::Kind::Number
-                                                                                      : AttributeValue::Kind::String;
-        item[read.text(0)] = AttributeValue{kind, read.text(2)};
+        switch (static_cast<AttributeValue::Kind>(read.integer(1))) {
+            case AttributeValue::Kind::Number:
+                item[read.text(0)] = AttributeValue{AttributeValue::Kind::Number, read.text(2)};
+                break;
+            case AttributeValue::Kind::Binary: item[read.text(0)] = AttributeValue::binary(read.bytes(2)); break;
+            default: item[read.text(0)] = AttributeValue::string(read.text(2)); break;
+        }
     }
     return item;
 }
@@ -109,11 +121,11 @@ void SqliteUserTable::save(const ItemKey& key, const TableItem& attributes) {
                         "INSERT OR REPLACE INTO attributes (id, sk, name, kind, value) VALUES (?1, ?2, ?3, ?4, ?5)");
         for (const auto& [name, value] : attributes) {
             if (name == "ID" || name == "SK") continue;
-            write.bind(1, key.id)
-                .bind(2, key.sk)
-                .bind(3, name)
-                .bind(4, static_cast<int>(value.kind))
-                .bind(5, value.text);
+            write.bind(1, key.id).bind(2, key.sk).bind(3, name).bind(4, static_cast<int>(value.kind));
+            if (value.kind == AttributeValue::Kind::Binary)
+                write.bindBytes(5, value.text);
+            else
+                write.bind(5, value.text);
             write.run();
         }
         exec("COMMIT");

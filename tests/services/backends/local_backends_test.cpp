@@ -27,6 +27,7 @@ TEST_F(LocalBackendsTest, ItemsSurviveARestartAndASaveKeepsWhatItDoesNotCarry) {
                                   {"GpId", AttributeValue::string("")}});
         table.save({"u1", "ui"}, {{"ApId", AttributeValue::string("apple")}, {"Sex", AttributeValue::number(2)}});
         table.save({"u1", "trea"}, {});
+        table.save({"u1", "CK1"}, {{"AS", AttributeValue::binary(std::string("\x01\0\xff", 3))}});
     }
     SqliteUserTable table(file());
     auto item = table.load({"u1", "ui"});
@@ -37,7 +38,9 @@ TEST_F(LocalBackendsTest, ItemsSurviveARestartAndASaveKeepsWhatItDoesNotCarry) {
                                 {"ApId", AttributeValue::string("apple")},
                                 {"Sex", AttributeValue::number(2)},
                                 {"GpId", AttributeValue::string("")}}));
-    EXPECT_EQ(table.load({"u1", "trea"})->size(), 2u);  // an item of keys alone exists
+    EXPECT_EQ(table.load({"u1", "trea"})->size(), 2u);
+    EXPECT_EQ(table.load({"u1", "CK1"})->at("AS"),
+              AttributeValue::binary(std::string("\x01\0\xff", 3)));  // an item of keys alone exists
     EXPECT_FALSE(table.load({"u1", "inco"}));
     EXPECT_FALSE(table.load({"u2", "ui"}));
 

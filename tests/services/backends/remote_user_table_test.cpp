@@ -150,6 +150,11 @@ TEST_F(RemoteTableTest, ItemCallsAreSignedWithTheAnonymousCredentials) {
     EXPECT_EQ(item->at("ApId"), AttributeValue::string("apple"));
     EXPECT_EQ(item->at("Sex"), AttributeValue::number(1));
     EXPECT_FALSE(table.load({"u2", "ui"}));
+
+    auto bytes = AttributeValue::binary(std::string("\x03\0\0\0\x31\xfe", 6));
+    table.save({"u1", "CK1"}, {{"AS", bytes}});
+    EXPECT_EQ(cloud.item("u1", "CK1")["AS"], (json{{"B", "AwAAADH+"}}));
+    EXPECT_EQ(table.load({"u1", "CK1"})->at("AS"), bytes);
 }
 
 TEST_F(RemoteTableTest, TheLearnersRecordsGoThroughTheCloud) {
