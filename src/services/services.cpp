@@ -12,7 +12,8 @@ Services::Services(ServiceBackends backends, host::Host& host, std::string devic
       netLogger(backends_.log.get(), std::move(deviceModel), std::move(version)),
       pay(host, *backends_.api, [this](const std::string& text) { showToast(text); }),
       loginWithApple(host, userData, backends_.appleSignIn),
-      location(host, *backends_.api) {}
+      location(host, *backends_.api),
+      serverUserData(*backends_.phoneTable) {}
 
 Services::~Services() {
     if (main_ == this) main_ = nullptr;

@@ -14,6 +14,7 @@
 #include "services/location.h"
 #include "services/net_logger.h"
 #include "services/net_utils.h"
+#include "services/phone_registration.h"
 #include "services/rating.h"
 #include "services/sign_in.h"
 #include "services/user_data.h"
@@ -26,9 +27,10 @@ namespace vesk::services {
 struct ServiceBackends {
     std::unique_ptr<net::Http> http;  ///< for the remote ones; outlives them
     std::unique_ptr<UserTable> table;
-    std::unique_ptr<WebHost> web;  ///< the maker's web site
-    std::unique_ptr<WebHost> api;  ///< the app's web API
-    std::unique_ptr<WebHost> log;  ///< the usage log; none drops every record
+    std::unique_ptr<UserTable> phoneTable;  ///< the earlier phone-number accounts
+    std::unique_ptr<WebHost> web;           ///< the maker's web site
+    std::unique_ptr<WebHost> api;           ///< the app's web API
+    std::unique_ptr<WebHost> log;           ///< the usage log; none drops every record
     AppleSignIn* appleSignIn = nullptr;
 };
 
@@ -36,7 +38,7 @@ class Services {
 public:
     static constexpr const char* kVersion = "1.0.0";
 
-    /// `backends` must have a table, a web site and a web API.
+    /// `backends` must have both tables, a web site and a web API.
     Services(ServiceBackends backends, host::Host& host, std::string deviceModel = {}, std::string version = kVersion);
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
@@ -72,6 +74,7 @@ public:
     Pay pay;
     LoginWithApple loginWithApple;
     LocationByGPS location;
+    ServerUserData serverUserData;
 };
 
 }  // namespace vesk::services

@@ -17,6 +17,8 @@ namespace vesk::services {
 
 /// The one table that holds every user's records.
 constexpr const char* kUserTableName = "VeskCar";
+/// The table of the earlier phone-number accounts, with a hash key only.
+constexpr const char* kPhoneTableName = "Car";
 
 /// One stored value: a string, a number (kept as its decimal text, as the cloud service does) or bytes.
 struct AttributeValue {
@@ -35,7 +37,7 @@ using TableItem = std::map<std::string, AttributeValue>;
 
 struct ItemKey {
     std::string id;  ///< hash key `ID`
-    std::string sk;  ///< range key `SK`
+    std::string sk;  ///< range key `SK`; empty in a table that has none
     friend bool operator==(const ItemKey&, const ItemKey&) = default;
 };
 

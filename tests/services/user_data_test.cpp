@@ -1,5 +1,7 @@
 #include "services/user_data.h"
 
+#include "services/phone_registration.h"
+
 #include "services_fixture.h"
 
 namespace vesk::services {
@@ -181,6 +183,31 @@ TEST_F(UserDataTest, IncomeIsReadForTheCachedUser) {
     ASSERT_TRUE(record && record->Incom);
     EXPECT_EQ(record->Incom->at(0).second, 1234u);
     EXPECT_FALSE(record->STimes);
+}
+
+}  // namespace
+}  // namespace vesk::services
+
+namespace vesk::services {
+namespace {
+
+TEST_F(ServicesTest, APhoneNumberIsRegisteredOnce) {
+    MemoryTable table;
+    ServerUserData registration(table);
+    registration.LoginOrRegist("13800000000");
+    ASSERT_TRUE(registration.userData());
+    const auto* item = table.find("13800000000", "");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->at("UT"), AttributeValue::number(0));
+    EXPECT_EQ(PhoneUserData::fromItem(*item).RT.has_value(), true);
+    table.saves = 0;
+    ServerUserData again(table);
+    again.LoginOrRegist("13800000000");
+    EXPECT_EQ(table.saves, 0);
+    EXPECT_FALSE(again.userData());
+    table.failLoads = true;
+    again.LoginOrRegist("13900000000");
+    EXPECT_TRUE(errorContains("LoginOrRegist load refused"));
 }
 
 }  // namespace

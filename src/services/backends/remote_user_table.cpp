@@ -65,6 +65,7 @@ json valueJson(const AttributeValue& v) {
 }
 
 json keyJson(const ItemKey& key) {
+    if (key.sk.empty()) return json{{"ID", {{"S", key.id}}}};
     return json{{"ID", {{"S", key.id}}}, {"SK", {{"S", key.sk}}}};
 }
 

@@ -21,10 +21,10 @@ std::unique_ptr<WebHost> remoteOr(net::Http& http, const std::string& setting, c
     return local ? local() : nullptr;
 }
 
-std::unique_ptr<UserTable> localTable(const std::filesystem::path& folder) {
+std::unique_ptr<UserTable> localTable(const std::filesystem::path& folder, const char* fileName) {
     if (!folder.empty()) {
         try {
-            return std::make_unique<SqliteUserTable>(folder / SqliteUserTable::kFileName);
+            return std::make_unique<SqliteUserTable>(folder / fileName);
         } catch (const std::exception& e) {
             log::error("{}; the user records last only as long as the process", e.what());
         }
@@ -46,6 +46,8 @@ ServiceBackends makeServiceBackends(const ServiceSettings& settings) {
             remote.endpoint = settings.tableEndpoint;
             remote.identityPool = settings.identityPool;
             b.table = std::make_unique<RemoteUserTable>(*b.http, remote);
+            remote.tableName = kPhoneTableName;
+            b.phoneTable = std::make_unique<RemoteUserTable>(*b.http, remote);
         } catch (const std::exception& e) {
             log::error("the user table \"{}\" is not usable ({}); keeping it locally", settings.tableEndpoint,
                        e.what());
@@ -53,7 +55,8 @@ ServiceBackends makeServiceBackends(const ServiceSettings& settings) {
     } else if (!settings.tableEndpoint.empty() || !settings.identityPool.empty()) {
         log::warn("the cloud user table needs both its endpoint and its identity pool; keeping it locally");
     }
-    if (!b.table) b.table = localTable(settings.dataFolder);
+    if (!b.table) b.table = localTable(settings.dataFolder, SqliteUserTable::kFileName);
+    if (!b.phoneTable) b.phoneTable = localTable(settings.dataFolder, SqliteUserTable::kPhoneFileName);
     return b;
 }
 

@@ -98,7 +98,8 @@ void SqliteUserTable::exec(const char* sql) {
 std::optional<TableItem> SqliteUserTable::load(const ItemKey& key) {
     Statement exists(db_, "SELECT 1 FROM items WHERE id = ?1 AND sk = ?2");
     if (!exists.bind(1, key.id).bind(2, key.sk).step()) return std::nullopt;
-    TableItem item{{"ID", AttributeValue::string(key.id)}, {"SK", AttributeValue::string(key.sk)}};
+    TableItem item{{"ID", AttributeValue::string(key.id)}};
+    if (!key.sk.empty()) item["SK"] = AttributeValue::string(key.sk);
     Statement read(db_, "SELECT name, kind, value FROM attributes WHERE id = ?1 AND sk = ?2");
     read.bind(1, key.id).bind(2, key.sk);
     while (read.step()) {

@@ -14,6 +14,8 @@ namespace vesk::services {
 class SqliteUserTable : public UserTable {
 public:
     static constexpr const char* kFileName = "users.sqlite";
+    /// The table of the earlier phone-number accounts.
+    static constexpr const char* kPhoneFileName = "phone_users.sqlite";
 
     /// Opens or creates the file; an empty path keeps the table in memory. Throws `TableError` when it cannot.
     explicit SqliteUserTable(const std::filesystem::path& file);

@@ -56,6 +56,9 @@ TEST_F(LocalBackendsTest, KeysAreDataNotStatements) {
     table.save({odd, "ui"}, {{odd, AttributeValue::string(odd)}});
     EXPECT_EQ(table.load({odd, "ui"})->at(odd).text, odd);
     EXPECT_TRUE(table.load({"keep", "ui"}));
+    table.save({"13800000000", ""}, {{"UT", AttributeValue::number(0)}});  // a table with a hash key only
+    EXPECT_EQ(*table.load({"13800000000", ""}),
+              (TableItem{{"ID", AttributeValue::string("13800000000")}, {"UT", AttributeValue::number(0)}}));
 }
 
 TEST_F(LocalBackendsTest, ATableThatCannotBeOpenedSaysSo) {
