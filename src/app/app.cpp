@@ -7,7 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/preferences.h"
+#include "engine/runtime/ui_document_view.h"
 #include "engine/ui/text/font_library.h"
+#include "engine/ui/widgets/samples.h"
+#include "engine/ui/widgets/widgets.h"
 #include "foundation/audio/start_end_audio.h"
 #include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
@@ -78,6 +81,8 @@ void App::openServices() {
 }
 
 void App::registerScenes() {
+    ui::registerWidgets();
+    ui::registerWidgetSamples();
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
     world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildEngineGround(s);
@@ -97,6 +102,11 @@ void App::registerScenes() {
             co_return;
         });
     }
+    world().registerScene("widgets", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildEngineGround(s);
+        s.addRoot("Widgets").addComponent<UiDocumentView>("ui/dev/widgets.xml", "widgets");
+        co_return;
+    });
 }
 
 bool App::openScene(const std::string& name) {
