@@ -150,7 +150,7 @@ Plan buildRightHanded(const DaoCheEnvData& env, const CarShape& car, const Layou
         int wheel = stand(s);
         plan.say(wheel, fmt::format("起步，向{}转方向，向库口一侧靠近", shift > 0 ? side.toward : side.away));
         plan.add(Step::drive(plan.arc(Direction::Forward, s, degrees)));
-        int back = stand(-s, 2 * kWheelStand);
+        int back = stand(-s);
         plan.say(back, fmt::format("向{}回方向", shift > 0 ? side.away : side.toward));
         plan.add(Step::drive(plan.arc(Direction::Forward, -s, degrees)));
         int straight = stand(0);
@@ -183,7 +183,7 @@ Plan buildRightHanded(const DaoCheEnvData& env, const CarShape& car, const Layou
         int parked = stop(GearIntent::Forward);
         plan.say(parked, "停车，车身全部入库。踩下离合，挂一挡", "停车，车身全部入库。挂前进挡");
     };
-    auto driveOut = [&](float steering, const char* lockSide) {
+    auto driveOut = [&](float steering, const char* lockSide, const char* levelLine) {
         int out = drive(Direction::Forward, 0, layout.parkRearX - layout.turnRearX);
         plan.say(out, "慢抬离合，起步出库", "松开刹车，起步出库");
         if (mirrorMark)
@@ -196,20 +196,19 @@ Plan buildRightHanded(const DaoCheEnvData& env, const CarShape& car, const Layou
         }
         arc(Direction::Forward, steering);
         int level = stand(0);
-        plan.say(level, "车身摆正，方向回正");
+        plan.say(level, levelLine);
     };
 
     reverseIn(1, side.toward, layout.centreZ + R);
-    driveOut(-1, side.away);
+    driveOut(-1, side.away, "车身摆正，方向回正");
     int down = drive(Direction::Forward, 0, poseNow().position.y - (bottomZ + car.mirrorZ));
     plan.sayWhen(down, {Kind::PointCrosses, P::LeftMirrorBottom, false, bottomZ},
                  "左后视镜下沿压到控制线，停车。踩下离合，挂倒挡", "左后视镜下沿压到控制线，停车。踩住刹车，挂倒挡");
     stop(GearIntent::Reverse);
     reverseIn(-1, side.away, layout.centreZ - R);
-    driveOut(1, side.toward);
+    driveOut(1, side.toward, "车身摆正，方向回正，直线驶离");
     float finishBackZ = env.parkWidth + env.controlLineH;
     int leave = drive(Direction::Forward, 0, finishBackZ + kLeaveBeyond - car.backZ - poseNow().position.y);
-    plan.say(leave, "直线驶离");
     plan.sayWhen(leave, {Kind::PointCrosses, P::Back, false, finishBackZ}, "车尾驶过控制线，倒车入库完成");
     plan.add(Step::stand({kLastStand, 0, {}, true}));
     return plan;

@@ -8,9 +8,10 @@ namespace vesk::planner {
 
 namespace {
 
-constexpr int kMaxStretches = 200;    // rounds of making room for lines
-constexpr double kRoomMargin = 0.05;  // s between one line's end and the next
-constexpr float kIdleRPM = 800;       // revs shown while the demonstration drives at idle
+constexpr int kMaxStretches = 200;         // rounds of making room for lines
+constexpr double kLongestFreeStand = 1.4;  // s; a stop rounds to whole seconds, and 2 is a stay
+constexpr double kRoomMargin = 0.05;       // s between one line's end and the next
+constexpr float kIdleRPM = 800;            // revs shown while the demonstration drives at idle
 constexpr float kMsToKmh = 3.6f;
 constexpr int kReverseGear = -1, kNeutralGear = 0, kFirstGear = 1, kDriveGear = 8;
 
@@ -63,17 +64,26 @@ std::vector<double> baseDurations(const Plan& plan, const Pace& pace) {
 
 struct Timing {
     std::vector<double> durations;
+    std::vector<double> delays;  // of each line said at a stand, from the stand's start
+
     Schedule at(const Plan& plan, const Pace& pace) const {
         Schedule s;
         double t = pace.lead;
         for (double d : durations) {
-            s.steps.push_back({t, t + d});
+            s.steps.push_back({t, t + d, t + pace.settle});
             t += d;
         }
         s.duration = t;
-        for (const Cue& cue : plan.cues) {
+        // The wheel turns as the line that asks for it is said.
+        for (std::size_t i = 0; i < plan.cues.size(); ++i)
+            if (delays[i] > 0) {
+                auto& span = s.steps[static_cast<std::size_t>(plan.cues[i].step)];
+                span.turnStart = std::max(span.turnStart, span.start + delays[i]);
+            }
+        for (std::size_t i = 0; i < plan.cues.size(); ++i) {
+            const Cue& cue = plan.cues[i];
             const auto& span = s.steps[static_cast<std::size_t>(cue.step)];
-            double time = span.start;
+            double time = span.start + delays[i];
             if (cue.event.kind == CueEvent::Kind::PointCrosses) {
                 const Step& step = plan.steps[static_cast<std::size_t>(cue.step)];
                 double share = step.move.length > 0 ? plan.eventDistance(cue).value_or(0) / step.move.length : 0;
@@ -84,6 +94,16 @@ struct Timing {
         return s;
     }
 };
+
+/// Every number to a tenth of a millimetre or millisecond, so that the written files stay readable and settle.
+void roundNumbers(nlohmann::json& j) {
+    constexpr double kPlaces = 1e4;
+    if (j.is_number_float()) {
+        j = std::round(j.get<double>() * kPlaces) / kPlaces;
+    } else if (j.is_structured()) {
+        for (auto& item : j) roundNumbers(item);
+    }
+}
 
 /// The controls the demonstration shows over one span of time.
 struct Shown {
@@ -118,7 +138,7 @@ double Schedule::distanceInto(const Plan& plan, int step, double t) const {
 }
 
 Schedule schedule(const Plan& plan, const Pace& pace) {
-    Timing timing{baseDurations(plan, pace)};
+    Timing timing{baseDurations(plan, pace), std::vector<double>(plan.cues.size(), 0.0)};
     // The lines are said in turn: where one would start before the last has ended, a stand between them grows,
     // or else the move the later one falls in slows.
     for (int round = 0; round < kMaxStretches; ++round) {
@@ -133,15 +153,34 @@ Schedule schedule(const Plan& plan, const Pace& pace) {
             double need = s.cues[order[k]] + speechSeconds(a.text, pace) + kRoomMargin - s.cues[order[k + 1]];
             if (need <= 0) continue;
             int firstAfter = a.event.kind == CueEvent::Kind::StepStart ? a.step : a.step + 1;
-            int lastBefore = b.event.kind == CueEvent::Kind::StepStart ? b.step - 1 : b.step - 1;
+            int lastBefore = b.step - 1;
             int stretch = -1;
             for (int i = lastBefore; i >= firstAfter; --i)
                 if (plan.steps[static_cast<std::size_t>(i)].kind == Step::Kind::Hold) {
                     stretch = i;
                     break;
                 }
+            const bool bAtAStand = b.event.kind == CueEvent::Kind::StepStart &&
+                                   plan.steps[static_cast<std::size_t>(b.step)].kind == Step::Kind::Hold;
+            // A stand the item does not ask for stays short of a stay the examiner would count.
+            const bool shortStand = stretch >= 0 && !plan.steps[static_cast<std::size_t>(stretch)].hold.required;
+            if (shortStand && timing.durations[static_cast<std::size_t>(stretch)] + need > kLongestFreeStand &&
+                b.event.kind == CueEvent::Kind::PointCrosses)
+                stretch = -1;
+            const auto& bStep = plan.steps[static_cast<std::size_t>(b.step)];
+            const bool bStandTooLong = bAtAStand && !bStep.hold.required &&
+                                       timing.durations[static_cast<std::size_t>(b.step)] + need > kLongestFreeStand;
             if (stretch >= 0) {
                 timing.durations[static_cast<std::size_t>(stretch)] += need;
+            } else if (bStandTooLong && a.event.kind == CueEvent::Kind::PointCrosses && a.step == b.step - 1) {
+                // The car goes slower through the move the earlier line falls in.
+                const auto& span = s.steps[static_cast<std::size_t>(a.step)];
+                double share = (s.cues[order[k]] - span.start) / std::max(span.end - span.start, 1e-3);
+                timing.durations[static_cast<std::size_t>(a.step)] += need / std::max(1 - share, 0.05);
+            } else if (bAtAStand) {
+                // The car stands longer and the line comes later in the stand, still true.
+                timing.delays[order[k + 1]] += need;
+                timing.durations[static_cast<std::size_t>(b.step)] += need;
             } else if (b.event.kind == CueEvent::Kind::PointCrosses && b.step != a.step) {
                 double share = s.cues[order[k + 1]] - s.steps[static_cast<std::size_t>(b.step)].start;
                 double whole = timing.durations[static_cast<std::size_t>(b.step)];
@@ -151,7 +190,15 @@ Schedule schedule(const Plan& plan, const Pace& pace) {
             }
             moved = true;
         }
-        if (!moved) return s;
+        if (!moved) {
+            // The last line is heard out before the demonstration ends.
+            double last = 0;
+            for (std::size_t i = 0; i < plan.cues.size(); ++i)
+                last = std::max(last, s.cues[i] + speechSeconds(plan.cues[i].text, pace));
+            if (last <= s.duration || plan.steps.empty() || plan.steps.back().kind != Step::Kind::Hold) return s;
+            timing.durations.back() += last - s.duration;
+            return timing.at(plan, pace);
+        }
     }
     return timing.at(plan, pace);
 }
@@ -195,7 +242,7 @@ nlohmann::json writeTimeline(const Plan& plan, GearType gearbox, const Pace& pac
                     steering.push_back({local(span.end), step.move.steering});
                     wheel = step.move.steering;
                 } else if (step.hold.steeringTo != wheel) {
-                    double turnStart = span.start + pace.settle;
+                    double turnStart = span.turnStart;
                     double turnEnd = turnStart + std::abs(step.hold.steeringTo - wheel) * pace.wheelSeconds;
                     steering.push_back({local(turnStart), wheel});
                     steering.push_back({local(turnEnd), step.hold.steeringTo});
@@ -280,12 +327,14 @@ nlohmann::json writeTimeline(const Plan& plan, GearType gearbox, const Pace& pac
         audioClips.push_back({{"start", start}, {"duration", spoken}, {"texts", {{"text", line}}}});
     }
 
-    return {{"duration", s.duration},
-            {"tracks",
-             {{{"type", "car"}, {"name", "Car"}, {"clips", carClips}},
-              {{"type", "carUI"}, {"name", "Controls"}, {"clips", controlClips}},
-              {{"type", "text"}, {"name", "Caption"}, {"clips", textClips}},
-              {{"type", "audio"}, {"name", "Narration"}, {"clips", audioClips}}}}};
+    json out = {{"duration", s.duration},
+                {"tracks",
+                 {{{"type", "car"}, {"name", "Car"}, {"clips", carClips}},
+                  {{"type", "carUI"}, {"name", "Controls"}, {"clips", controlClips}},
+                  {{"type", "text"}, {"name", "Caption"}, {"clips", textClips}},
+                  {{"type", "audio"}, {"name", "Narration"}, {"clips", audioClips}}}}};
+    roundNumbers(out);
+    return out;
 }
 
 LearnerRoute writeRoute(const Plan& plan) {

@@ -27,6 +27,7 @@ struct Pace {
 struct Schedule {
     struct Span {
         double start = 0, end = 0;
+        double turnStart = 0;  ///< at a stand, when the wheel starts turning
     };
     std::vector<Span> steps;
     std::vector<double> cues;  ///< by the plan's cue order
