@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/audio/al.h"
 #include "engine/audio/clip.h"
@@ -53,6 +55,19 @@ Mixer::~Mixer() {
     for (auto* s : sources_) s->mixer_ = nullptr;
 }
 
+namespace {
+/// Whether a sound card or a sound server could be there. Probing when neither is makes the system's sound
+/// libraries print lines of their own on every start.
+bool soundHardwareLikely() {
+    std::error_code ec;
+    if (std::getenv("PULSE_SERVER") || std::filesystem::exists("/dev/snd", ec)) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+        return std::filesystem::exists(std::filesystem::path(runtime) / "pulse", ec) ||
+               std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0", ec);
+    return false;
+}
+}  // namespace
+
 Output Mixer::open(Output output, int sampleRate) {
     close();
     sampleRate_ = sampleRate > 0 ? sampleRate : kDefaultRate;
@@ -73,6 +88,9 @@ Output Mixer::open(Output output, int sampleRate) {
                                          0};
             device->context = alcCreateContext(device->device, attributes);
         }
+    } else if (!soundHardwareLikely()) {
+        log::warn("no sound device; sounds keep time in silence");
+        return output_;
     } else {
         device->device = alcOpenDevice(nullptr);
         if (device->device) device->context = alcCreateContext(device->device, nullptr);

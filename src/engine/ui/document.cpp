@@ -36,7 +36,7 @@ void Document::removeStyleSheet(const StyleSheet& sheet) {
 }
 
 PseudoState Document::usedStates() const {
-    PseudoState used = PseudoState::None;
+    PseudoState used = elementStates_;
     for (const auto& sheet : sheets_) used = used | sheet->usedStates();
     return used;
 }

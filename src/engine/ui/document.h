@@ -27,8 +27,11 @@ public:
     void addStyleSheet(std::shared_ptr<const StyleSheet> sheet);
     void removeStyleSheet(const StyleSheet& sheet);
     const std::vector<std::shared_ptr<const StyleSheet>>& styleSheets() const { return sheets_; }
-    /// The pseudo-classes its sheets select on; a change of another state needs no new style.
+    /// The pseudo-classes its sheets and its elements' sheets select on; a change of another state needs no new
+    /// style.
     PseudoState usedStates() const;
+    /// Remembers states that an element's sheet in this document selects on.
+    void noteStates(PseudoState states) { elementStates_ = elementStates_ | states; }
 
     Panel* panel() const { return panel_; }
     /// Takes the document off its panel now and deletes it at the end of the frame.
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<Element> root_;
     std::vector<std::shared_ptr<const StyleSheet>> sheets_;
     Panel* panel_ = nullptr;
+    PseudoState elementStates_ = PseudoState::None;
 };
 
 }  // namespace vesk::ui

@@ -21,6 +21,15 @@ Bin& bin() {
     return b;
 }
 
+/// Calls a signal of the app's; an exception ends that call only, and is reported.
+void told(const Signal<>& signal, const char* where) {
+    try {
+        signal();
+    } catch (...) {
+        reportUnhandled(std::current_exception(), where);
+    }
+}
+
 }  // namespace
 
 void binDocument(std::unique_ptr<Document> document) {
@@ -192,6 +201,10 @@ void Element::setStyle(std::string_view property, std::string_view value) {
 }
 
 void Element::setStyle(StyleProperty p, StyleValue value) {
+    if (p == StyleProperty::Count || value.index() != initialValue(p).index())
+        throw StyleError(fmt::format("inline style of {}: a value of the wrong kind for \"{}\"",
+                                     name_.empty() ? typeName_ : name_,
+                                     p == StyleProperty::Count ? "?" : propertyInfo(p).name));
     std::erase_if(inline_, [&](const Declaration& old) { return old.property == p; });
     inline_.push_back({p, {}, {}, 0, std::move(value)});
     markStyleDirty();
@@ -223,6 +236,17 @@ void Element::clearInlineStyle() {
     if (inline_.empty()) return;
     inline_.clear();
     markStyleDirty();
+}
+
+void Element::addStyleSheet(std::shared_ptr<const StyleSheet> sheet) {
+    if (!sheet || std::ranges::find(sheets_, sheet) != sheets_.end()) return;
+    if (auto* doc = document()) doc->noteStates(sheet->usedStates());
+    sheets_.push_back(std::move(sheet));
+    markStyleDirty();
+}
+
+void Element::removeStyleSheet(const StyleSheet& sheet) {
+    if (std::erase_if(sheets_, [&](const auto& s) { return s.get() == &sheet; })) markStyleDirty();
 }
 
 std::optional<Colour> Element::customColour(std::string_view name) const {
@@ -433,11 +457,13 @@ void Element::setPanel(Panel* panel) {
         // while detached starts from the style the element left with.
         panel->resolveAttached(*this);
         markLayoutDirty();
-        for (auto* e : subtree) e->attached();
+        for (auto* e : subtree) told(e->attached, "attach handler");
     }
 }
 
 void Element::attachedToPanel() {
+    if (auto* doc = document())
+        for (const auto& sheet : sheets_) doc->noteStates(sheet->usedStates());
     for (auto& item : scheduled_) item->start(panel_->timeMs());
     for (auto& animation : animations_) animation->start(panel_->timeMs());
     if ((!scheduled_.empty() || !animations_.empty()) && !timedTracked_) {
@@ -450,7 +476,7 @@ void Element::detachingFromPanel() {
     std::vector<Element*> subtree{this};
     forEachDescendant([&](Element& e) { subtree.push_back(&e); });
     for (auto* e : subtree) panel_->elementDetaching(*e);
-    for (auto* e : subtree) e->detached();
+    for (auto* e : subtree) told(e->detached, "detach handler");
 }
 
 }  // namespace vesk::ui

@@ -123,6 +123,16 @@ public:
     void clearStyle(StyleProperty p);
     void clearInlineStyle();
 
+    /// Sheets of this element style it and its subtree, after the document's sheets.
+    void addStyleSheet(std::shared_ptr<const StyleSheet> sheet);
+    void removeStyleSheet(const StyleSheet& sheet);
+    const std::vector<std::shared_ptr<const StyleSheet>>& styleSheets() const { return sheets_; }
+
+    /// A picture from code (a loaded or rendered texture) in place of the sheet's background image, drawn with the
+    /// same size mode and tint; an empty reference gives the sheet's back.
+    void setBackgroundTexture(render::TextureRef texture) { backgroundTexture_ = texture; }
+    render::TextureRef backgroundTexture() const { return backgroundTexture_; }
+
     /// The style as shown now, transitions included.
     const ComputedStyle& style() const { return shown_; }
     /// Where the style is going, without transitions.
@@ -183,7 +193,7 @@ public:
     /// Animates a value from `from` to `to` over `durationMs`, calling `apply` each frame.
     template <class T>
     Handle<ValueAnimation> animate(T from, T to, double durationMs, std::function<void(const T&)> apply,
-                                   TimingFunction easing = TimingFunction::EaseOut) {
+                                   TimingFunction easing = TimingFunction::OutQuad) {
         return startAnimation(durationMs, easing,
                               [from, to, apply = std::move(apply)](float t) { apply(blendValue(from, to, t)); });
     }
@@ -211,6 +221,7 @@ private:
     Handle<ValueAnimation> startAnimation(double durationMs, TimingFunction easing, std::function<void(float)> step);
     static float blendValue(float a, float b, float t) { return a + (b - a) * t; }
     static Vec2 blendValue(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+    static Vec3 blendValue(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
     static Colour blendValue(const Colour& a, const Colour& b, float t) { return std::get<Colour>(blend(a, b, t)); }
     void setPanel(Panel* panel);
     void attachedToPanel();
@@ -229,11 +240,14 @@ private:
     bool destroyed_ = false;
 
     std::vector<Declaration> inline_;
+    std::vector<std::shared_ptr<const StyleSheet>> sheets_;
+    render::TextureRef backgroundTexture_;
     ComputedStyle target_, shown_;
     bool resolvedOnce_ = false;
     bool styleDirty_ = true;
     bool layoutDirty_ = true;
     std::vector<Transition> transitions_;
+    std::uint64_t inherits_ = 0;  ///< one bit a property: taken from the parent, not declared here
 
     LayoutBoxes boxes_;
     std::vector<MeasuredSize> measured_;

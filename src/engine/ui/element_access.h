@@ -13,6 +13,7 @@ struct ElementAccess {
     static ComputedStyle& shown(Element& e) { return e.shown_; }
     static std::vector<Declaration>& inlineStyle(Element& e) { return e.inline_; }
     static std::vector<Transition>& transitions(Element& e) { return e.transitions_; }
+    static std::uint64_t& inherits(Element& e) { return e.inherits_; }
     static bool& resolvedOnce(Element& e) { return e.resolvedOnce_; }
     static bool& styleDirty(Element& e) { return e.styleDirty_; }
     static bool& layoutDirty(Element& e) { return e.layoutDirty_; }

@@ -195,8 +195,10 @@ std::shared_ptr<LayoutDocument> LayoutDocument::parse(std::string_view xml, std:
             Template t;
             if (n.attribute("src")) {
                 t.external = loader.layout(relative(n));
+                // A template's sheets style the documents that use it.
+                for (const auto& sheet : t.external->styleSheets())
+                    if (std::ranges::find(doc->sheets_, sheet) == doc->sheets_.end()) doc->sheets_.push_back(sheet);
             } else {
-                doc->templates_[name];  // a template may instantiate itself only by mistake; it is known while read
                 for (auto child : n.children())
                     if (child.type() == pugi::node_element) t.nodes.push_back(readNode(child));
             }

@@ -6,8 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/core/task.h"
 #include "engine/ui/element_access.h"
+#include "engine/ui/events/picking.h"
+#include "engine/ui/events/pointer_state.h"
 #include "engine/ui/layout/flex_layout.h"
-#include "engine/ui/paint/painter.h"
+#include "engine/ui/paint/paint_tree.h"
 
 namespace vesk::ui {
 
@@ -16,117 +18,12 @@ namespace {
 constexpr int kMaxLayoutPasses = 8;  ///< geometry handlers that keep changing the layout stop here
 constexpr double kMsPerSecond = 1000.0;
 
-/// Runs a callback of the app's; an exception ends that callback only, and is reported.
-template <class F>
-void guarded(const char* where, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        reportUnhandled(std::current_exception(), where);
-    }
-}
-
 template <class T>
 void pruneDead(std::vector<Handle<T>>& list) {
     std::erase_if(list, [](const Handle<T>& h) { return !h; });
 }
 
-render::Rect intersect(render::Rect a, render::Rect b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.right(), b.right()), y1 = std::min(a.bottom(), b.bottom());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-render::Rect boundOf(const glm::mat3& m, render::Rect r) {
-    Vec2 lo(kInfinity), hi(-kInfinity);
-    for (Vec2 c : {Vec2(r.x, r.y), Vec2(r.right(), r.y), Vec2(r.right(), r.bottom()), Vec2(r.x, r.bottom())}) {
-        Vec2 p(m * glm::vec3(c, 1));
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
-/// The padding box, inside the borders, in the element's own coordinates.
-render::Rect paddingBox(const Element& e) {
-    const auto& b = e.boxes();
-    return {b.border[0], b.border[1], std::max(0.0f, b.rect.width - b.border[0] - b.border[2]),
-            std::max(0.0f, b.rect.height - b.border[1] - b.border[3])};
-}
-
-bool inside(const Element& e, Vec2 panelPoint) {
-    Vec2 local = e.worldToLocal(panelPoint);
-    const auto& r = e.boxes().rect;
-    return local.x >= 0 && local.y >= 0 && local.x < r.width && local.y < r.height;
-}
-
-Element* pickIn(Element& e, Vec2 point) {
-    const auto& s = e.style();
-    if (s.display() == Display::None) return nullptr;
-    if (s.keyword<Overflow>(StyleProperty::Overflow) == Overflow::Hidden && !inside(e, point)) return nullptr;
-    auto& children = ElementAccess::children(e);
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto* hit = pickIn(**it, point)) return hit;
-    if (e.pickingMode() == PickingMode::Position && s.visibility() == Visibility::Visible && inside(e, point))
-        return &e;
-    return nullptr;
-}
-
-void paintElement(const Element& e, Painter& painter, const glm::mat3& parentMatrix, float parentOpacity,
-                  render::Rect clip, ImageSource* images) {
-    const auto& s = e.style();
-    if (s.display() == Display::None) return;
-    float opacity = parentOpacity * std::clamp(s.opacity(), 0.0f, 1.0f);
-    if (opacity <= 0) return;
-    glm::mat3 m = parentMatrix * e.localMatrix();
-    painter.setTransform(m);
-    painter.setClip(clip);
-    painter.setOpacity(opacity);
-    const auto& b = e.boxes();
-    render::Rect box{0, 0, b.rect.width, b.rect.height};
-    if (s.visibility() == Visibility::Visible) {
-        CornerRadii radii;
-        for (std::size_t i = 0; i < 4; ++i) {
-            auto p =
-                static_cast<StyleProperty>(static_cast<int>(StyleProperty::BorderTopLeftRadius) + static_cast<int>(i));
-            radii[i] = s.length(p).resolve(std::min(box.width, box.height)).value_or(0);
-        }
-        painter.fillRoundedRect(box, radii, s.colour(StyleProperty::BackgroundColor));
-        const auto& imagePath = s.url(StyleProperty::BackgroundImage);
-        if (!imagePath.empty() && images) {
-            if (auto texture = images->texture(imagePath)) {
-                render::Rect drawn, uv;
-                fitImage(s.keyword<BackgroundSize>(StyleProperty::BackgroundSize),
-                         {static_cast<float>(texture.width), static_cast<float>(texture.height)}, paddingBox(e), drawn,
-                         uv);
-                painter.image(drawn, texture, uv, s.colour(StyleProperty::ImageTint));
-            }
-        }
-        painter.strokeRoundedRect(box, radii, {b.border[0], b.border[1], b.border[2], b.border[3]},
-                                  s.colour(StyleProperty::BorderColor));
-        e.paintContent(painter);
-    }
-    render::Rect childClip = clip;
-    if (s.keyword<Overflow>(StyleProperty::Overflow) == Overflow::Hidden)
-        childClip = intersect(clip, boundOf(m, paddingBox(e)));
-    for (std::size_t i = 0; i < e.childCount(); ++i) paintElement(e.child(i), painter, m, opacity, childClip, images);
-}
-
 }  // namespace
-
-/// One pointer's state between its events.
-struct Panel::Pointer {
-    Vec2 position;
-    bool pressed = false;
-    bool mouse = false;
-    bool inWindow = true;
-    int button = 0;
-    Handle<Element> capture;
-    Handle<Element> downTarget;
-    Handle<Element> over;  ///< the element under it at its last event
-    Vec2 downPosition;
-    bool clickAllowed = false;
-};
 
 Panel::Panel(PanelSettings settings) : settings_(settings), screen_(settings.referenceSize) {}
 
@@ -140,7 +37,8 @@ void Panel::setScreenSize(Vec2 pixels) {
     screen_ = pixels;
     float byWidth = std::log(pixels.x / settings_.referenceSize.x);
     float byHeight = std::log(pixels.y / settings_.referenceSize.y);
-    scale_ = std::exp(byWidth * (1 - settings_.match) + byHeight * settings_.match);
+    float match = std::clamp(settings_.match, 0.0f, 1.0f);
+    scale_ = std::exp(byWidth * (1 - match) + byHeight * match);
     layoutDirty_ = true;
 }
 
@@ -180,12 +78,17 @@ void Panel::update(double deltaSeconds) {
     resolveStyles();
     advanceTransitions();
     checkCaptures();
+    bool laidOut = false;
     for (int pass = 0; pass < kMaxLayoutPasses && (layoutDirty_ || styleDirty_); ++pass) {
         resolveStyles();
         if (!layoutDirty_) break;
         layoutPass();
+        laidOut = true;
     }
+    if (laidOut) followMouse();
     resolveStyles();
+    if (layoutDirty_)
+        log::warn("the UI's layout did not settle in {} passes; geometry handlers keep changing it", kMaxLayoutPasses);
     checkCaptures();
 }
 
@@ -263,14 +166,16 @@ void Panel::advanceTransitions() {
         for (auto it = list.begin(); it != list.end();) {
             double t = it->durationMs > 0 ? (nowMs_ - it->startMs) / it->durationMs : 1.0;
             if (affectsLayout(it->property)) layoutDirty_ = true;
-            if (t >= 1) {
-                shown.set(it->property, it->to);
+            bool done = t >= 1;
+            shown.set(it->property, done     ? it->to
+                                    : t <= 0 ? it->from
+                                             : blend(it->from, it->to, ease(it->easing, static_cast<float>(t))));
+            if (propertyInfo(it->property).inherited) passDownInherited(e, it->property, shown.value(it->property));
+            if (done) {
                 ended.emplace_back(handle, it->property);
                 it = list.erase(it);
                 continue;
             }
-            shown.set(it->property,
-                      t <= 0 ? it->from : blend(it->from, it->to, ease(it->easing, static_cast<float>(t))));
             ++it;
         }
     }
@@ -316,257 +221,7 @@ void Panel::checkCaptures() {
 void Panel::paint(render::UiDrawList& list) const {
     render::Rect whole{0, 0, size().x, size().y};
     Painter painter(list, images_, text_, whole);
-    for (const auto& doc : documents_) paintElement(doc->root(), painter, glm::mat3(1), 1, whole, images_);
-}
-
-// Pointers.
-
-Element* Panel::pick(Vec2 panelPoint) const {
-    for (auto it = documents_.rbegin(); it != documents_.rend(); ++it)
-        if (auto* hit = pickIn((*it)->root(), panelPoint)) return hit;
-    return nullptr;
-}
-
-void Panel::capturePointer(int pointerId, Element& element) {
-    auto& p = pointers_[pointerId];
-    if (!p) p = std::make_unique<Pointer>();
-    p->capture = Handle<Element>(&element);
-}
-
-void Panel::releasePointer(int pointerId, const Element* element) {
-    auto it = pointers_.find(pointerId);
-    if (it == pointers_.end()) return;
-    if (!element || it->second->capture.get() == element) it->second->capture.reset();
-}
-
-Element* Panel::capturingElement(int pointerId) const {
-    auto it = pointers_.find(pointerId);
-    return it == pointers_.end() ? nullptr : it->second->capture.get();
-}
-
-void Panel::cancelClick(int pointerId) {
-    auto it = pointers_.find(pointerId);
-    if (it != pointers_.end()) it->second->clickAllowed = false;
-}
-
-void Panel::cancelPointer(int pointerId) {
-    auto it = pointers_.find(pointerId);
-    if (it == pointers_.end()) return;
-    Pointer& p = *it->second;
-    Element* target = p.capture ? p.capture.get() : (p.pressed ? p.downTarget.get() : nullptr);
-    bool wasPressed = p.pressed;
-    p.capture.reset();
-    p.pressed = false;
-    p.clickAllowed = false;
-    p.downTarget.reset();
-    if (target && (wasPressed || target)) sendTo(*target, PointerEventType::Cancel, p, pointerId, {});
-    it = pointers_.find(pointerId);
-    if (it != pointers_.end() && !it->second->mouse) pointers_.erase(it);
-}
-
-void Panel::cancelAllPointers() {
-    std::vector<int> ids;
-    for (auto& [id, p] : pointers_) ids.push_back(id);
-    for (int id : ids) cancelPointer(id);
-}
-
-void Panel::setFocus(Element* element) {
-    Element* old = focus_.get();
-    if (old == element) return;
-    focus_ = Handle<Element>(element);
-    if (old) old->setPseudoState(PseudoState::Focus, false);
-    if (element) element->setPseudoState(PseudoState::Focus, true);
-}
-
-void Panel::elementDetaching(Element& element) {
-    std::vector<int> cancelled;
-    for (auto& [id, p] : pointers_) {
-        if (p->capture.get() == &element) cancelled.push_back(id);
-        if (p->downTarget.get() == &element) p->clickAllowed = false;
-        if (p->over.get() == &element) p->over.reset();
-    }
-    for (int id : cancelled) cancelPointer(id);
-    if (focus_.get() == &element) setFocus(nullptr);
-    element.setPseudoState(PseudoState::Hover | PseudoState::Active, false);
-}
-
-void Panel::dispatch(PointerEvent& event, Element& target) {
-    std::vector<Handle<Element>> path;
-    for (Element* e = &target; e; e = e->parent()) path.emplace_back(e);
-    event.target = &target;
-    auto run = [&](Element* e, Phase phase) {
-        if (!e) return false;
-        event.currentTarget = e;
-        event.phase = phase;
-        ElementAccess::handlers(*e, event.type, phase)(event);
-        return event.propagationStopped();
-    };
-    for (auto it = path.rbegin(); it != path.rend(); ++it) {
-        if (!run(it->get(), Phase::TrickleDown)) continue;
-        // Stopped: the same element's other handlers still run, which at the target include its bubbling ones.
-        if (it->get() == &target) run(&target, Phase::BubbleUp);
-        return;
-    }
-    for (auto& h : path)
-        if (run(h.get(), Phase::BubbleUp)) return;
-}
-
-void Panel::sendTo(Element& target, PointerEventType type, const Pointer& pointer, int pointerId, Vec2 delta) {
-    PointerEvent event;
-    event.type = type;
-    event.pointerId = pointerId;
-    event.position = pointer.position;
-    event.delta = delta;
-    event.timeMs = nowMs_;
-    event.mouse = pointer.mouse;
-    event.pressed = pointer.pressed;
-    event.button = pointer.button;
-    dispatch(event, target);
-}
-
-void Panel::handlePointer(const PointerInput& input) {
-    Vec2 position = toPanel(input.screenPosition);
-    auto& slot = pointers_[input.pointerId];
-    if (!slot) {
-        slot = std::make_unique<Pointer>();
-        slot->position = position;
-    }
-    Pointer* p = slot.get();
-    int id = input.pointerId;
-    Vec2 delta = position - p->position;
-    p->position = position;
-    p->mouse = input.mouse;
-    p->button = input.button;
-    p->inWindow = input.action != PointerAction::Leave;
-    // Handlers may end this pointer's record (a cancel); look it up again after each.
-    auto pointer = [&]() -> Pointer* {
-        auto it = pointers_.find(id);
-        return it == pointers_.end() ? nullptr : it->second.get();
-    };
-    Element* hit = input.action == PointerAction::Leave ? nullptr : pick(position);
-    Element* target = p->capture ? p->capture.get() : hit;
-
-    if (input.action != PointerAction::Down && input.action != PointerAction::Cancel) {
-        Element* previous = p->over.get();
-        p->over = Handle<Element>(hit);
-        if (previous && previous != hit) sendTo(*previous, PointerEventType::Leave, *p, id, delta);
-        if (!(p = pointer())) return;
-    } else {
-        p->over = Handle<Element>(hit);
-    }
-
-    switch (input.action) {
-        case PointerAction::Down: {
-            p->pressed = true;
-            p->downTarget = Handle<Element>(target);
-            p->downPosition = position;
-            p->clickAllowed = target != nullptr;
-            if (target) sendTo(*target, PointerEventType::Down, *p, id, {});
-            break;
-        }
-        case PointerAction::Move: {
-            if (!p->pressed && !p->mouse) break;  // a finger moves only while it touches
-            if (p->pressed && glm::length(position - p->downPosition) > settings_.clickMovementLimit)
-                p->clickAllowed = false;
-            if (target) sendTo(*target, PointerEventType::Move, *p, id, delta);
-            break;
-        }
-        case PointerAction::Up: {
-            if (!p->pressed) break;
-            p->pressed = false;
-            if (glm::length(position - p->downPosition) > settings_.clickMovementLimit) p->clickAllowed = false;
-            Handle<Element> downTarget = p->downTarget;
-            bool click = p->clickAllowed;
-            if (target) sendTo(*target, PointerEventType::Up, *p, id, delta);
-            if (!(p = pointer())) break;
-            p->capture.reset();
-            p->downTarget.reset();
-            p->clickAllowed = false;
-            Element* down = downTarget.get();
-            if (click && down && down->panel() == this) {
-                Element* now = pick(position);
-                if (now && down->contains(*now)) sendTo(*down, PointerEventType::Click, *p, id, {});
-            }
-            if ((p = pointer()) && !p->mouse) pointers_.erase(id);
-            break;
-        }
-        case PointerAction::Cancel: cancelPointer(id); break;
-        case PointerAction::Leave: {
-            if (!p->pressed && !p->capture) pointers_.erase(id);
-            break;
-        }
-    }
-}
-
-void Panel::handle(const InputEvent& event) {
-    std::visit(
-        [&](const auto& e) {
-            using T = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<T, PointerInput>) {
-                handlePointer(e);
-                updateStates();
-            } else if constexpr (std::is_same_v<T, KeyInput>) {
-                if (e.key == "Escape") {
-                    if (e.down && !e.repeat && !escapeHeld_) {
-                        escapeHeld_ = true;
-                        guarded("escape handler", [&] { escapePressed(); });
-                    } else if (!e.down) {
-                        escapeHeld_ = false;
-                    }
-                }
-                if (e.down) {
-                    guarded("key handler", [&] { keyDown(e); });
-                    if (auto* f = focus_.get()) guarded("key handler", [&] { f->keyDown(e); });
-                } else {
-                    guarded("key handler", [&] { keyUp(e); });
-                }
-            } else if constexpr (std::is_same_v<T, TextInput>) {
-                if (auto* f = focus_.get()) guarded("text handler", [&] { f->textInput(e); });
-            } else if constexpr (std::is_same_v<T, CompositionInput>) {
-                if (auto* f = focus_.get()) guarded("text handler", [&] { f->composition(e); });
-            } else if constexpr (std::is_same_v<T, WheelInput>) {
-                Vec2 position = toPanel(e.screenPosition);
-                if (auto* hit = pick(position)) {
-                    PointerEvent wheel;
-                    wheel.type = PointerEventType::Wheel;
-                    wheel.pointerId = kMousePointer;
-                    wheel.position = position;
-                    wheel.delta = e.delta;
-                    wheel.timeMs = nowMs_;
-                    wheel.mouse = true;
-                    dispatch(wheel, *hit);
-                }
-            } else if constexpr (std::is_same_v<T, FocusInput>) {
-                if (!e.focused) {
-                    escapeHeld_ = false;
-                    cancelAllPointers();
-                    updateStates();
-                }
-            }
-        },
-        event);
-}
-
-void Panel::updateStates() {
-    // Hover: under a mouse in the window, or under a finger that touches; active: where a press began.
-    std::vector<Element*> hovered, active;
-    for (auto& [id, p] : pointers_) {
-        if (p->mouse ? p->inWindow : p->pressed)
-            for (Element* e = p->over.get(); e; e = e->parent()) hovered.push_back(e);
-        if (p->pressed)
-            for (Element* e = p->downTarget.get(); e; e = e->parent()) active.push_back(e);
-    }
-    auto apply = [](std::vector<Handle<Element>>& was, const std::vector<Element*>& now, PseudoState state) {
-        for (auto& h : was)
-            if (h && std::ranges::find(now, h.get()) == now.end()) h->setPseudoState(state, false);
-        was.clear();
-        for (Element* e : now) {
-            e->setPseudoState(state, true);
-            was.emplace_back(e);
-        }
-    };
-    apply(hovered_, hovered, PseudoState::Hover);
-    apply(active_, active, PseudoState::Active);
+    for (const auto& doc : documents_) paintTree(doc->root(), painter, whole, images_);
 }
 
 }  // namespace vesk::ui

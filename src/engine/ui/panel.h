@@ -30,6 +30,7 @@ public:
     Panel(const Panel&) = delete;
     Panel& operator=(const Panel&) = delete;
 
+    const PanelSettings& settings() const { return settings_; }
     /// Screen pixels to panel units: the panel keeps the reference's scale, mixed by `match`.
     void setScreenSize(Vec2 pixels);
     Vec2 screenSize() const { return screen_; }
@@ -62,6 +63,7 @@ public:
     /// The element that takes a pointer at this point, from the top document down; null for none.
     Element* pick(Vec2 panelPoint) const;
     Vec2 toPanel(Vec2 screenPixels) const { return screenPixels / scale_; }
+    Vec2 toScreen(Vec2 panelPoint) const { return panelPoint * scale_; }
 
     void capturePointer(int pointerId, Element& element);
     void releasePointer(int pointerId, const Element* element = nullptr);
@@ -75,6 +77,8 @@ public:
     Element* focusedElement() const { return focus_.get(); }
     void setFocus(Element* element);
 
+    /// The element that now takes keys and text, or null; the app starts the keyboard and input method for it.
+    Signal<Element*> focusChanged;
     Signal<const KeyInput&> keyDown;
     Signal<const KeyInput&> keyUp;
     /// Once a press of Escape (the phone's Back), not for its repeats.
@@ -98,6 +102,7 @@ private:
     void layoutPass();
     void checkCaptures();
     void updateStates();
+    void followMouse();
     void track(Element& element) { timed_.emplace_back(&element); }
 
     PanelSettings settings_;

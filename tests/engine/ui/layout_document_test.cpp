@@ -24,7 +24,9 @@ private:
 struct LayoutDocumentTest : testing::UiTest {
     std::map<std::string, std::string> files{
         {"ui/lobby.css", ".card { width: 300px; height: 80px; } #start { background-color: red; }"},
-        {"ui/row.xml", R"(<Layout><Element class="row"><Button name="go" text="出发"/></Element></Layout>)"},
+        {"ui/row.xml",
+         R"(<Layout><Style src="row.css"/><Element class="row"><Button name="go" text="出发"/></Element></Layout>)"},
+        {"ui/row.css", ".row { height: 33px; }"},
         {"ui/lobby.xml", R"(<Layout>
             <Style src="lobby.css"/>
             <Template name="Row" src="row.xml"/>
@@ -80,6 +82,7 @@ TEST_F(LayoutDocumentTest, BuildsElementsByTypeWithTemplatesAndSheets) {
     EXPECT_EQ(button, go);
     EXPECT_EQ(screen->findByTypeName("Button"), go);
     EXPECT_EQ(go->find("go"), nullptr);
+    EXPECT_FLOAT_EQ(go->parent()->layout().height, 33) << "a template's sheet comes with it";
 
     auto* start = screen->find("start");
     EXPECT_EQ(start->text(), "开始");
@@ -107,6 +110,8 @@ TEST_F(LayoutDocumentTest, MalformedDocumentsNameTheFileAndTheField) {
              {"<Layout><Element></Layout>", "ui/bad.xml:1:"},
              {"<Screen/>", "the top element must be <Layout>"},
              {"<Layout><Template name=\"Me\" src=\"bad.xml\"/></Layout>", "includes itself"},
+             {"<Layout><Template name=\"Me\"><Instance template=\"Me\"/></Template></Layout>",
+              "no template named \"Me\""},
          }) {
         SCOPED_TRACE(c.xml);
         auto error = errorOf(c.xml);

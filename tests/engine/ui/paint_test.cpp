@@ -103,6 +103,12 @@ TEST_F(PaintTest, ImagesFitTheirBoxAndTakeTheTint) {
     auto texture = std::ranges::find_if(list.commands, [](auto& c) { return c.fill == render::UiFill::Texture; });
     EXPECT_EQ(texture->texture.id, 42u);
 
+    auto& rendered = box(root, "position: absolute; left: 200px; top: 0; width: 40px; height: 30px");
+    rendered.setBackgroundTexture({7, 64, 64});
+    paint();
+    auto fromCode = std::ranges::find_if(list.commands, [](auto& c) { return c.texture.id == 7; });
+    ASSERT_NE(fromCode, list.commands.end()) << "a texture set from code is drawn";
+
     render::Rect drawn, uv;
     fitImage(BackgroundSize::Cover, {200, 100}, {0, 0, 100, 100}, drawn, uv);
     EXPECT_EQ(drawn, (render::Rect{0, 0, 100, 100}));

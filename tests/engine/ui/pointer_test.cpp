@@ -112,6 +112,31 @@ TEST_F(PointerTest, CaptureSendsEventsToTheCapturingElementEvenAnother) {
     EXPECT_FALSE(knob.hasPointerCapture(0));
 }
 
+TEST_F(PointerTest, FingersKeepTheirOwnCaptures) {
+    auto& wheel = at(root, 0, 0, 100, 100, "wheel");
+    auto& pedal = at(root, 500, 0, 100, 100, "pedal");
+    std::vector<std::string> moves;
+    for (auto* e : {&wheel, &pedal}) {
+        connections += e->on(T::Down, [](PointerEvent& ev) { ev.currentTarget->capturePointer(ev.pointerId); });
+        connections += e->on(T::Move, [&moves](PointerEvent& ev) {
+            moves.push_back(fmt::format("{}:{}", ev.currentTarget->name(), ev.pointerId));
+        });
+        listen(*e, T::Cancel);
+    }
+    frame();
+    finger(PointerAction::Down, {50, 50}, 1);
+    finger(PointerAction::Down, {550, 50}, 2);
+    finger(PointerAction::Move, {900, 900}, 1);
+    finger(PointerAction::Move, {300, 300}, 2);
+    EXPECT_EQ(moves, (std::vector<std::string>{"wheel:1", "pedal:2"}));
+    pedal.setStyle("display", "none");
+    frame();
+    EXPECT_EQ(log, std::vector<std::string>{"pedal:Cancel"});
+    EXPECT_TRUE(wheel.hasPointerCapture(1));
+    finger(PointerAction::Move, {910, 900}, 1);
+    EXPECT_EQ(moves.back(), "wheel:1");
+}
+
 TEST_F(PointerTest, CapturingElementHearsCancelWhenHiddenRemovedOrFocusIsLost) {
     struct Case {
         std::string name;
@@ -146,7 +171,7 @@ TEST_F(PointerTest, CapturingElementHearsCancelWhenHiddenRemovedOrFocusIsLost) {
 TEST_F(PointerTest, ClickNeedsDownAndUpOnOneElementWithinTheLimit) {
     auto& button = at(root, 0, 0, 200, 100, "button");
     auto& label = at(button, 10, 10, 50, 50, "label");
-    auto& other = at(root, 300, 0, 100, 100, "other");
+    auto& other = at(root, 200, 0, 100, 100, "other");
     listen(button, T::Click);
     listen(other, T::Click);
     frame();
@@ -158,6 +183,12 @@ TEST_F(PointerTest, ClickNeedsDownAndUpOnOneElementWithinTheLimit) {
     for (const auto& c : std::vector<Case>{
              {"tap", [&] { tap({100, 50}); }, {"button:Click"}},
              {"from its child", [&] { tap({20, 20}); }, {"button:Click"}},
+             {"down on its child, up beside it",
+              [&] {
+                  finger(PointerAction::Down, {55, 20});
+                  finger(PointerAction::Up, {65, 20});
+              },
+              {"button:Click"}},
              {"small slide",
               [&] {
                   finger(PointerAction::Down, {100, 50});
@@ -175,7 +206,7 @@ TEST_F(PointerTest, ClickNeedsDownAndUpOnOneElementWithinTheLimit) {
              {"up elsewhere",
               [&] {
                   finger(PointerAction::Down, {195, 50});
-                  finger(PointerAction::Up, {305, 50});
+                  finger(PointerAction::Up, {205, 50});
               },
               {}},
              {"scroll drag",
@@ -192,6 +223,13 @@ TEST_F(PointerTest, ClickNeedsDownAndUpOnOneElementWithinTheLimit) {
         EXPECT_EQ(log, c.clicks);
     }
     (void)label;
+    log.clear();
+    panel.handle(PointerInput{PointerAction::Down, kMousePointer, {100, 50}, true, 2});
+    panel.handle(PointerInput{PointerAction::Up, kMousePointer, {100, 50}, true, 2});
+    EXPECT_TRUE(log.empty()) << "a right click is no click";
+    button.setEnabled(false);
+    tap({100, 50});
+    EXPECT_TRUE(log.empty()) << "a disabled button takes no click";
 }
 
 TEST_F(PointerTest, StoppingTheDownDoesNotSuppressTheClick) {
@@ -219,6 +257,17 @@ TEST_F(PointerTest, AHoveringMouseIsNoFinger) {
     EXPECT_FALSE(has(e.pseudoStates(), PseudoState::Hover));
     EXPECT_EQ(log, std::vector<std::string>{"e:Leave"});
 
+    // A popup opened under the resting mouse takes the hover.
+    mouse(PointerAction::Move, {50, 50});
+    auto& popup = at(root, 0, 0, 100, 100, "popup");
+    frame();
+    EXPECT_TRUE(has(popup.pseudoStates(), PseudoState::Hover));
+    EXPECT_FALSE(has(e.pseudoStates(), PseudoState::Hover));
+    EXPECT_EQ(log, (std::vector<std::string>{"e:Leave", "e:Leave"}));
+    popup.destroy();
+    mouse(PointerAction::Leave, {50, 50});
+    log.clear();
+
     // A finger hovers nothing until it touches, and moves only while it does.
     finger(PointerAction::Move, {50, 50}, 1);
     EXPECT_FALSE(has(e.pseudoStates(), PseudoState::Hover));
@@ -226,7 +275,7 @@ TEST_F(PointerTest, AHoveringMouseIsNoFinger) {
     EXPECT_TRUE(has(e.pseudoStates(), PseudoState::Hover | PseudoState::Active));
     finger(PointerAction::Up, {50, 50}, 1);
     EXPECT_FALSE(has(e.pseudoStates(), PseudoState::Hover));
-    EXPECT_EQ(pressed, std::vector<bool>{false});
+    EXPECT_EQ(pressed, (std::vector<bool>{false, false}));
 }
 
 TEST_F(PointerTest, PickingSkipsIgnoredInvisibleAndClippedAndTakesTheTopDocument) {
@@ -277,12 +326,16 @@ TEST_F(PointerTest, FocusedElementTakesTextAndComposition) {
     std::string typed;
     auto a = field.textInput.connect([&](const TextInput& t) { typed += t.text; });
     auto b = field.composition.connect([&](const CompositionInput& t) { typed += "[" + t.text + "]"; });
+    std::vector<Element*> focusedOn;
+    auto c = panel.focusChanged.connect([&](Element* e) { focusedOn.push_back(e); });
     panel.handle(TextInput{"lost"});
     field.focus();
     EXPECT_TRUE(has(field.pseudoStates(), PseudoState::Focus));
     panel.handle(CompositionInput{"xue", 3, 0});
     panel.handle(TextInput{"学"});
     EXPECT_EQ(typed, "[xue]学");
+    field.destroy();
+    EXPECT_EQ(focusedOn, (std::vector<Element*>{&field, nullptr})) << "a removed element lets go of the focus";
 }
 
 TEST(PanelScale, MatchesHalfWidthHalfHeight) {

@@ -56,6 +56,8 @@ TEST_F(StyleTest, CascadeBySpecificityThenOrderThenInline) {
         .card { background-color: red; border-width: 2px; }
         Element { background-color: lime; }
         .card { border-width: 3px; }
+        Element, #card { border-color: red; }
+        .card { border-color: blue; }
     )");
     auto& e = box(root, {}, "card");
     e.addClass("card");
@@ -64,6 +66,8 @@ TEST_F(StyleTest, CascadeBySpecificityThenOrderThenInline) {
     EXPECT_EQ(background(e), kBlue);
     EXPECT_EQ(background(plain), kLime);
     EXPECT_EQ(e.style().length(StyleProperty::BorderLeftWidth), Length::px(3));
+    EXPECT_EQ(e.style().colour(StyleProperty::BorderColor), kRed) << "a rule weighs as its most specific selector";
+    EXPECT_EQ(plain.style().colour(StyleProperty::BorderColor), kRed);
 
     e.setStyle(StyleProperty::BackgroundColor, kRed);
     e.setStyle("margin", "4px 8px");
@@ -112,6 +116,44 @@ TEST_F(StyleTest, SheetsAddedAndRemovedAtRunTime) {
     EXPECT_EQ(background(e), Colour{});
 }
 
+TEST_F(StyleTest, AnElementsSheetsStyleItsSubtreeAndTheNearerWins) {
+    sheet(".x { background-color: red; }");
+    auto& outer = box(root);
+    auto& inner = box(outer);
+    auto& innermost = box(inner);
+    auto& beside = box(root);
+    for (auto* e : {&outer, &inner, &innermost, &beside}) e->addClass("x");
+    outer.addStyleSheet(StyleSheet::parse(".x { background-color: blue; }", "outer.css"));
+    inner.addStyleSheet(StyleSheet::parse(".x { background-color: lime; } .x:hover { opacity: 0.5 }", "inner.css"));
+    frame();
+    EXPECT_EQ(background(outer), kBlue);
+    EXPECT_EQ(background(inner), kLime);
+    EXPECT_EQ(background(innermost), kLime);
+    EXPECT_EQ(background(beside), kRed);
+    innermost.setPseudoState(PseudoState::Hover, true);
+    frame();
+    EXPECT_FLOAT_EQ(innermost.style().opacity(), 0.5f) << "a state that only an element's sheet asks for";
+    inner.removeStyleSheet(*inner.styleSheets().front());
+    frame();
+    EXPECT_EQ(background(innermost), kBlue);
+}
+
+TEST_F(StyleTest, InitialTurnsATransitionOff) {
+    sheet(".k { transition: translate 100ms linear; }");
+    auto& e = box(root);
+    e.addClass("k");
+    frame();
+    e.setStyle("transition-duration", "initial");
+    e.setStyle("translate", "40px 0");
+    frame(0);
+    EXPECT_FLOAT_EQ(e.style().pair(StyleProperty::Translate).x.value, 40);
+    e.clearStyle(StyleProperty::TransitionDuration);
+    e.setStyle("translate", "0 0");
+    frame(0);
+    frame(0.05);
+    EXPECT_FLOAT_EQ(e.style().pair(StyleProperty::Translate).x.value, 20);
+}
+
 TEST_F(StyleTest, CustomPropertiesResolveWithAnEvent) {
     sheet(R"(
         .theme { --accent: #00f; --gap: 12px; }
@@ -141,6 +183,11 @@ TEST_F(StyleTest, CustomPropertiesResolveWithAnEvent) {
     frame();
     EXPECT_EQ(told, 2);
     EXPECT_EQ(background(item), kLime);
+
+    // A variable that refers to itself is left unresolved, and the sheet's earlier value stands.
+    theme.setStyle("--accent", "var(--accent)");
+    frame();
+    EXPECT_EQ(background(item), Colour{});
 }
 
 TEST_F(StyleTest, ValuesParse) {
@@ -185,6 +232,39 @@ TEST_F(StyleTest, ErrorsNameFileLineAndProperty) {
     }
     auto& e = box(root);
     EXPECT_THROW(e.setStyle("width", "12 apples"), StyleError);
+    EXPECT_THROW(e.setStyle(StyleProperty::Display, 1.0f), StyleError) << "a number is no keyword";
+}
+
+}  // namespace
+}  // namespace vesk::ui
+
+namespace vesk::ui {
+namespace {
+
+TEST(Easing, NamedCurvesStartAndEndInPlace) {
+    struct Case {
+        TimingFunction f;
+        float t, expected;
+    };
+    for (const auto& c : std::vector<Case>{
+             {TimingFunction::Linear, 0.3f, 0.3f},
+             {TimingFunction::OutQuad, 0.5f, 0.75f},
+             {TimingFunction::InOutQuad, 0.25f, 0.125f},
+             {TimingFunction::OutCubic, 0.5f, 0.875f},
+             {TimingFunction::OutSine, 0.5f, 0.70711f},
+             {TimingFunction::InOutSine, 0.5f, 0.5f},
+             {TimingFunction::EaseInOut, 0.5f, 0.5f},
+         }) {
+        SCOPED_TRACE(enumName(c.f));
+        EXPECT_NEAR(ease(c.f, c.t), c.expected, 1e-3f);
+    }
+    for (auto f : enumValues<TimingFunction>()) {
+        SCOPED_TRACE(enumName(f));
+        EXPECT_NEAR(ease(f, 0), 0, 1e-4f);
+        EXPECT_NEAR(ease(f, 1), 1, 1e-4f);
+    }
+    EXPECT_GT(ease(TimingFunction::OutBack, 0.7f), 1.0f) << "it overshoots before it settles";
+    EXPECT_EQ(parseKeyword<TimingFunction>("out-sine"), TimingFunction::OutSine);
 }
 
 }  // namespace

@@ -65,6 +65,40 @@ TEST_F(TransitionTest, InlineChangesTransitionToo) {
     EXPECT_NEAR(opacity(e), 0.75f, 1e-4f);
 }
 
+TEST_F(TransitionTest, ShorthandSetsDurationDelayAndTimingPerProperty) {
+    doc.addStyleSheet(StyleSheet::parse(
+        ".quick { transition: opacity 100ms linear 50ms, scale 0.2s ease-in; } .quick.big { opacity: 0; scale: 2; }"));
+    auto& e = box(root);
+    e.addClass("quick");
+    frame();
+    e.addClass("big");
+    frame(0);
+    frame(0.05);
+    EXPECT_FLOAT_EQ(opacity(e), 1) << "still in its delay";
+    frame(0.05);
+    EXPECT_NEAR(opacity(e), 0.5f, 1e-4f);
+    EXPECT_LT(e.style().scale().x, 1.5f) << "ease-in starts slowly";
+    EXPECT_GT(e.style().scale().x, 1.0f);
+}
+
+TEST_F(TransitionTest, DescendantsInheritTheColourAsItTransitions) {
+    doc.addStyleSheet(StyleSheet::parse(
+        ".btn { color: #000000; transition: color 100ms linear; } .btn.on { color: #ff0000; } .own { color: lime; }"));
+    auto& button = box(root);
+    button.addClass("btn");
+    auto& label = box(button);
+    auto& own = box(button);
+    own.addClass("own");
+    frame();
+    button.addClass("on");
+    frame(0);
+    frame(0.05);
+    EXPECT_NEAR(label.style().colour(StyleProperty::Color).r, 0.5f, 1e-3f);
+    EXPECT_EQ(own.style().colour(StyleProperty::Color), (Colour{0, 1, 0, 1})) << "its own colour stands";
+    frame(0.05);
+    EXPECT_EQ(label.style().colour(StyleProperty::Color), (Colour{1, 0, 0, 1}));
+}
+
 TEST_F(TransitionTest, StartsFromTheEarlierValueWhenAClassComesInTheFirstFrame) {
     // Added to the tree and given the class before any frame ran.
     auto& early = box(root);

@@ -1,5 +1,5 @@
 #pragma once
-// Shared helpers for the toolkit's tests: a panel with one document, elements made from style text, and fakes of
+// What the toolkit's tests share: a panel with one document, elements made from style text, and fakes of
 // the text engine and image source.
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "engine/ui/animation/schedule.h"
 
+#include <cmath>
+
 #include "engine/core/signal.h"
 
 namespace vesk::ui {
@@ -9,7 +11,8 @@ bool ScheduledItem::step(double nowMs) {
     start(nowMs);
     if (paused_ || nowMs < nextMs_) return true;
     if (intervalMs_ > 0) {
-        while (nextMs_ <= nowMs) nextMs_ += intervalMs_;
+        // Once a step however long the frame was; the next comes on the interval's grid.
+        nextMs_ += intervalMs_ * (std::floor((nowMs - nextMs_) / intervalMs_) + 1);
     } else {
         done_ = true;
     }

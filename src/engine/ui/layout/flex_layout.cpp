@@ -278,8 +278,7 @@ Vec2 measureNode(Element& e, const Constraint& c, bool perform) {
             if (it.stretch && innerCross) {
                 (row ? m.height : m.width) = clampTo(*innerCross - marginCross, it.minCross, it.maxCross);
             }
-            if (row && m.availableWidth) m.availableWidth = std::max(0.0f, *m.availableWidth - it.margin.horizontal());
-            if (!row && m.availableWidth) m.availableWidth = std::max(0.0f, *m.availableWidth - it.margin.horizontal());
+            if (m.availableWidth) m.availableWidth = std::max(0.0f, *m.availableWidth - it.margin.horizontal());
             Vec2 content = layoutNode(*ch, m, false);
             basis = row ? content.x : content.y;
         }

@@ -61,14 +61,14 @@ std::uint32_t Painter::vertex(Vec2 local, Vec2 uv, render::Rgba colour) {
     return static_cast<std::uint32_t>(list_.vertices.size() - 1);
 }
 
-void Painter::fillRoundedRect(render::Rect r, const CornerRadii& radii, Colour colour) {
+void Painter::fillRoundedRect(render::Rect r, const CornerRadii& radii, Colour colour, render::UiFill fill) {
     if (r.width <= 0 || r.height <= 0 || colour.a * opacity_ <= 0) return;
     bool rounded = anyRounded(radii);
     auto inner = contour(inflate(r, -kFeather), grow(radii, -kFeather), rounded);
     auto outer = contour(inflate(r, kFeather), grow(radii, kFeather), rounded);
     auto solid = colour.packed(opacity_);
     auto clear = colour.packed(0);
-    list_.command(render::UiFill::Colour, {}, clip_);
+    list_.command(fill, {}, clip_);
     auto centre = vertex({r.x + r.width / 2, r.y + r.height / 2}, {}, solid);
     auto first = static_cast<std::uint32_t>(list_.vertices.size());
     for (auto p : inner) vertex(p, {}, solid);

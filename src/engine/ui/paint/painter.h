@@ -31,7 +31,9 @@ public:
     void setOpacity(float opacity) { opacity_ = opacity; }
     float opacity() const { return opacity_; }
 
-    void fillRoundedRect(render::Rect r, const CornerRadii& radii, Colour colour);
+    /// A rounded box in a colour, or (with `BackdropBlur`) the blurred picture behind it tinted by the colour.
+    void fillRoundedRect(render::Rect r, const CornerRadii& radii, Colour colour,
+                         render::UiFill fill = render::UiFill::Colour);
     /// The ring between `r` and `r` inset by `widths`.
     void strokeRoundedRect(render::Rect r, const CornerRadii& radii, const EdgeWidths& widths, Colour colour);
     void image(render::Rect r, render::TextureRef texture, render::Rect uv, Colour tint);

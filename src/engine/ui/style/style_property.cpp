@@ -211,14 +211,9 @@ std::optional<StyleValue> parseValue(StyleProperty p, std::string_view text) {
             return *l;
         }
         case K::Number: {
-            float v = 0;
-            auto parts = splitValue(text);
-            if (parts.size() != 1) return std::nullopt;
-            std::string s = parts[0];
-            char* end = nullptr;
-            v = std::strtof(s.c_str(), &end);
-            if (end != s.c_str() + s.size()) return std::nullopt;
-            return v;
+            auto v = parseNumber(text);
+            if (!v) return std::nullopt;
+            return *v;
         }
         case K::Colour: {
             auto c = parseColour(text);
@@ -262,10 +257,9 @@ std::optional<StyleValue> parseValue(StyleProperty p, std::string_view text) {
             if (parts.empty() || parts.size() > 2) return std::nullopt;
             Vec2 s;
             for (std::size_t i = 0; i < 2; ++i) {
-                const auto& part = parts[std::min(i, parts.size() - 1)];
-                char* end = nullptr;
-                s[static_cast<int>(i)] = std::strtof(part.c_str(), &end);
-                if (end != part.c_str() + part.size()) return std::nullopt;
+                auto v = parseNumber(parts[std::min(i, parts.size() - 1)]);
+                if (!v) return std::nullopt;
+                s[static_cast<int>(i)] = *v;
             }
             return s;
         }
@@ -340,15 +334,19 @@ std::optional<std::vector<std::pair<StyleProperty, std::string>>> expandDeclarat
         return box(P::BorderTopLeftRadius, P::BorderTopRightRadius, P::BorderBottomRightRadius,
                    P::BorderBottomLeftRadius);
     if (name == "flex") {
+        // As in sheets elsewhere: a bare grow factor flexes from a basis of 0, "auto" from the content.
         auto parts = splitValue(value);
-        if (parts.size() == 1 && parts[0] == "none") return List{{P::FlexGrow, "0"}, {P::FlexShrink, "0"}};
+        if (parts.size() == 1 && parts[0] == "none")
+            return List{{P::FlexGrow, "0"}, {P::FlexShrink, "0"}, {P::FlexBasis, "auto"}};
+        if (parts.size() == 1 && parts[0] == "auto")
+            return List{{P::FlexGrow, "1"}, {P::FlexShrink, "1"}, {P::FlexBasis, "auto"}};
         if (parts.empty() || parts.size() > 3) return List{{P::FlexGrow, std::string(value)}};
-        List out{{P::FlexGrow, parts[0]}};
-        if (parts.size() == 2 && parseLength(parts[1]) && !parseValue(P::FlexShrink, parts[1]))
-            out.emplace_back(P::FlexBasis, parts[1]);
-        else if (parts.size() >= 2)
-            out.emplace_back(P::FlexShrink, parts[1]);
-        if (parts.size() == 3) out.emplace_back(P::FlexBasis, parts[2]);
+        auto number = [](const std::string& t) { return parseNumber(t).has_value(); };
+        if (parts.size() == 1 && !number(parts[0]))
+            return List{{P::FlexGrow, "1"}, {P::FlexShrink, "1"}, {P::FlexBasis, parts[0]}};
+        List out{{P::FlexGrow, parts[0]}, {P::FlexShrink, "1"}, {P::FlexBasis, "0"}};
+        if (parts.size() >= 2) (number(parts[1]) ? out[1].second : out[2].second) = parts[1];
+        if (parts.size() == 3) out[2].second = parts[2];
         return out;
     }
     if (name == "transition") {

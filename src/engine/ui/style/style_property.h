@@ -74,6 +74,7 @@ enum class StyleProperty : std::uint8_t {
     Count
 };
 inline constexpr std::size_t kStylePropertyCount = static_cast<std::size_t>(StyleProperty::Count);
+static_assert(kStylePropertyCount <= 64, "elements keep one bit a property");
 
 /// What a property's value is and how it is read.
 enum class ValueKind : std::uint8_t {

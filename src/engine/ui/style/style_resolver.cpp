@@ -21,47 +21,80 @@ std::vector<Match> matchingRules(const Element& e) {
     const Document* doc = e.document();
     if (!doc) return matches;
     int order = 0;
-    for (const auto& sheet : doc->styleSheets()) {
-        for (const auto& rule : sheet->rules()) {
-            int best = -1;
-            for (const auto& selector : rule.selectors)
-                if (selector.specificity > best && selector.matches(e)) best = selector.specificity;
-            if (best >= 0) matches.push_back({best, order, &rule.declarations});
-            ++order;
+    std::vector<StyleSheet::SelectorRef> candidates;
+    auto collect = [&](const StyleSheet& sheet) {
+        candidates.clear();
+        sheet.candidates(e, candidates);
+        // A rule that matches by several selectors counts once, with the most specific of them.
+        std::size_t first = matches.size();
+        for (auto [r, k] : candidates) {
+            const auto& rule = sheet.rules()[r];
+            const auto& selector = rule.selectors[k];
+            if (!selector.matches(e)) continue;
+            int ruleOrder = order + static_cast<int>(r);
+            auto same = std::find_if(matches.begin() + static_cast<std::ptrdiff_t>(first), matches.end(),
+                                     [&](const Match& m) { return m.order == ruleOrder; });
+            if (same == matches.end())
+                matches.push_back({selector.specificity, ruleOrder, &rule.declarations});
+            else
+                same->specificity = std::max(same->specificity, selector.specificity);
         }
-    }
+        order += static_cast<int>(sheet.rules().size());
+    };
+    for (const auto& sheet : doc->styleSheets()) collect(*sheet);
+    // An element's own sheets style its subtree, and the nearer element's win over the farther's.
+    std::vector<const Element*> chain;
+    for (const Element* up = &e; up; up = up->parent()) chain.push_back(up);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        for (const auto& sheet : (*it)->styleSheets()) collect(*sheet);
     std::sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
         return a.specificity != b.specificity ? a.specificity < b.specificity : a.order < b.order;
     });
     return matches;
 }
 
-void applyDeclaration(ComputedStyle& style, const Declaration& d, const Element& e) {
-    if (d.property == StyleProperty::Count) return;
+/// Sets the declared value; false when the declaration could not be applied.
+bool applyDeclaration(ComputedStyle& style, const Declaration& d, const Element& e) {
+    if (d.property == StyleProperty::Count) return false;
     if (d.typed) {
         style.set(d.property, *d.typed);
-        return;
+        return true;
     }
     std::string text = d.value;
     if (text.find("var(") != std::string::npos) {
         auto substituted = substituteVariables(text, [&](std::string_view name) { return style.customValue(name); });
         if (!substituted) {
             log::warn("{}: \"{}\" refers to a custom property that is not set", propertyInfo(d.property).name, text);
-            return;
+            return false;
         }
         text = std::move(*substituted);
     }
     if (text == "initial") {
         style.set(d.property, initialValue(d.property));
-        return;
+        return true;
     }
     auto value = parseValue(d.property, text);
     if (!value) {
         log::warn("{} of {}: malformed value \"{}\"", propertyInfo(d.property).name,
                   e.name().empty() ? e.typeName() : e.name(), text);
-        return;
+        return false;
     }
     style.set(d.property, std::move(*value));
+    return true;
+}
+
+/// What an element inherits shows as its parent shows it, also while the parent's value transitions.
+void showInherited(Element& e) {
+    const Element* parent = e.parent();
+    if (!parent) return;
+    const auto& up = ElementAccess::shown(const_cast<Element&>(*parent));
+    auto& shown = ElementAccess::shown(e);
+    const auto& own = ElementAccess::transitions(e);
+    for (std::size_t i = 0; i < kStylePropertyCount; ++i) {
+        if (!(ElementAccess::inherits(e) & (std::uint64_t{1} << i))) continue;
+        auto p = static_cast<StyleProperty>(i);
+        if (std::ranges::none_of(own, [&](const Transition& t) { return t.property == p; })) shown.set(p, up.value(p));
+    }
 }
 
 void resolveOne(Element& e, StyleResolution& r) {
@@ -85,9 +118,18 @@ void resolveOne(Element& e, StyleResolution& r) {
             if (d.property == StyleProperty::Count) next.custom()[d.custom] = d.value;
     for (const auto& d : inlineStyle)
         if (d.property == StyleProperty::Count) next.custom()[d.custom] = d.value;
+    // What the element does not declare itself it takes from its parent, transitions included.
+    std::uint64_t inherits = 0;
+    if (e.parent())
+        for (std::size_t i = 0; i < kStylePropertyCount; ++i)
+            if (propertyInfo(static_cast<StyleProperty>(i)).inherited) inherits |= std::uint64_t{1} << i;
+    auto apply = [&](const Declaration& d) {
+        if (applyDeclaration(next, d, e)) inherits &= ~(std::uint64_t{1} << static_cast<std::size_t>(d.property));
+    };
     for (const auto& m : matches)
-        for (const auto& d : *m.declarations) applyDeclaration(next, d, e);
-    for (const auto& d : inlineStyle) applyDeclaration(next, d, e);
+        for (const auto& d : *m.declarations) apply(d);
+    for (const auto& d : inlineStyle) apply(d);
+    ElementAccess::inherits(e) = inherits;
 
     ElementAccess::resolvedOnce(e) = true;
     ElementAccess::styleDirty(e) = false;
@@ -103,6 +145,7 @@ void resolveOne(Element& e, StyleResolution& r) {
     if (!hadStyle || !r.transitions || next.display() == Display::None) {
         shown = std::move(next);
         transitions.clear();
+        showInherited(e);
         return;
     }
 
@@ -142,10 +185,22 @@ void resolveOne(Element& e, StyleResolution& r) {
         }
     }
     shown = std::move(nextShown);
+    showInherited(e);
     if (!transitions.empty()) r.transitioning.emplace_back(&e);
 }
 
 }  // namespace
+
+void passDownInherited(Element& element, StyleProperty p, const StyleValue& value) {
+    auto bit = std::uint64_t{1} << static_cast<std::size_t>(p);
+    for (auto& child : ElementAccess::children(element)) {
+        if (!(ElementAccess::inherits(*child) & bit)) continue;
+        auto& own = ElementAccess::transitions(*child);
+        if (std::ranges::any_of(own, [&](const Transition& t) { return t.property == p; })) continue;
+        ElementAccess::shown(*child).set(p, value);
+        passDownInherited(*child, p, value);
+    }
+}
 
 bool affectsLayout(StyleProperty p) {
     return static_cast<int>(p) <= static_cast<int>(StyleProperty::BorderBottomWidth) || p == StyleProperty::FontSize ||

@@ -22,6 +22,9 @@ void resolveSubtree(Element& element, StyleResolution& resolution);
 /// Resolves every subtree marked out of date below `root` (root included).
 void resolveDirty(Element& root, StyleResolution& resolution);
 
+/// Gives the shown value of an inherited property to the descendants that inherit it, as it transitions.
+void passDownInherited(Element& element, StyleProperty p, const StyleValue& value);
+
 /// Whether a change of this property moves boxes (and so needs layout).
 bool affectsLayout(StyleProperty p);
 

@@ -159,7 +159,7 @@ std::vector<Declaration> parseDeclarations(std::string_view text, std::string_vi
         if (!longhands) throw StyleError(fmt::format("{}:{}: unknown property \"{}\"", file, startLine, name));
         for (auto& [prop, text] : *longhands) {
             // A value with var() is checked once its variables are known.
-            if (text.find("var(") == std::string::npos && !parseValue(prop, text))
+            if (text.find("var(") == std::string::npos && text != "initial" && !parseValue(prop, text))
                 throw StyleError(
                     fmt::format("{}:{}: malformed value \"{}\" for property \"{}\"", file, startLine, value, name));
             out.push_back({prop, {}, std::move(text), startLine, std::nullopt});
@@ -218,19 +218,49 @@ std::shared_ptr<StyleSheet> StyleSheet::parse(std::string_view text, std::string
         sheet->rules_.push_back(std::move(rule));
         i = close + 1;
     }
+    sheet->index();
     return sheet;
 }
 
-std::optional<std::string> substituteVariables(std::string_view value,
-                                               const std::function<const std::string*(std::string_view)>& lookup) {
+void StyleSheet::index() {
+    for (std::uint32_t r = 0; r < rules_.size(); ++r) {
+        for (std::uint32_t k = 0; k < rules_[r].selectors.size(); ++k) {
+            const auto& last = rules_[r].selectors[k].parts.back();
+            SelectorRef ref{r, k};
+            if (!last.name.empty())
+                byName_[last.name].push_back(ref);
+            else if (!last.classes.empty())
+                byClass_[last.classes.front()].push_back(ref);
+            else if (!last.type.empty() && last.type != "*")
+                byType_[last.type].push_back(ref);
+            else
+                anyElement_.push_back(ref);
+        }
+    }
+}
+
+void StyleSheet::candidates(const Element& element, std::vector<SelectorRef>& out) const {
+    auto add = [&](const auto& map, std::string_view key) {
+        if (auto it = map.find(key); it != map.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+    };
+    if (!element.name().empty()) add(byName_, element.name());
+    for (const auto& c : element.classes()) add(byClass_, c);
+    add(byType_, element.typeName());
+    out.insert(out.end(), anyElement_.begin(), anyElement_.end());
+}
+
+namespace {
+
+/// Replaces each var() of `value` once; the values put in may hold var() again.
+std::optional<std::string> substituteOnce(std::string_view value,
+                                          const std::function<const std::string*(std::string_view)>& lookup) {
     std::string out;
     std::size_t i = 0;
-    constexpr int kMaxDepth = 8;  // a variable that refers to itself stops here
     while (true) {
         auto at = value.find("var(", i);
         if (at == std::string_view::npos) {
             out += value.substr(i);
-            break;
+            return out;
         }
         out += value.substr(i, at - i);
         std::size_t j = at + 4;
@@ -252,13 +282,21 @@ std::optional<std::string> substituteVariables(std::string_view value,
         }
         i = j;
     }
-    for (int depth = 0; out.find("var(") != std::string::npos; ++depth) {
-        if (depth == kMaxDepth) return std::nullopt;
-        auto again = substituteVariables(out, lookup);
-        if (!again) return std::nullopt;
-        out = *again;
+}
+
+}  // namespace
+
+std::optional<std::string> substituteVariables(std::string_view value,
+                                               const std::function<const std::string*(std::string_view)>& lookup) {
+    constexpr int kMaxDepth = 8;  // a variable that refers to itself, directly or not, stops here
+    std::string text(value);
+    for (int depth = 0; depth < kMaxDepth; ++depth) {
+        auto next = substituteOnce(text, lookup);
+        if (!next) return std::nullopt;
+        if (next->find("var(") == std::string::npos) return next;
+        text = std::move(*next);
     }
-    return out;
+    return std::nullopt;
 }
 
 }  // namespace vesk::ui

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -80,10 +81,22 @@ public:
     /// The pseudo-classes some selector of the sheet asks for.
     PseudoState usedStates() const { return usedStates_; }
 
+    /// A selector by its place: rules()[rule].selectors[selector].
+    struct SelectorRef {
+        std::uint32_t rule, selector;
+    };
+    /// The selectors that may match `element`: those whose last part names its name, one of its classes or its
+    /// type, and those that name none of them. Each is still to be matched.
+    void candidates(const Element& element, std::vector<SelectorRef>& out) const;
+
 private:
+    void index();
+
     std::string file_;
     PseudoState usedStates_ = PseudoState::None;
     std::vector<StyleRule> rules_;
+    std::map<std::string, std::vector<SelectorRef>, std::less<>> byName_, byClass_, byType_;
+    std::vector<SelectorRef> anyElement_;
 };
 
 /// Parses one selector ("A > .b:hover"); throws `StyleError` when malformed.

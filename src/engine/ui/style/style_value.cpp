@@ -60,6 +60,10 @@ constexpr std::array kNamedColours{
 
 }  // namespace
 
+std::optional<float> parseNumber(std::string_view text) {
+    return parseFloat(text);
+}
+
 std::optional<float> Length::resolve(std::optional<float> reference) const {
     switch (unit) {
         case LengthUnit::Px: return value;
@@ -208,6 +212,20 @@ float ease(TimingFunction f, float t) {
         case TimingFunction::EaseIn: return cubicBezier(0.42f, 0, 1, 1, t);
         case TimingFunction::EaseOut: return cubicBezier(0, 0, 0.58f, 1, t);
         case TimingFunction::EaseInOut: return cubicBezier(0.42f, 0, 0.58f, 1, t);
+        case TimingFunction::InQuad: return t * t;
+        case TimingFunction::OutQuad: return t * (2 - t);
+        case TimingFunction::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case TimingFunction::InCubic: return t * t * t;
+        case TimingFunction::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
+        case TimingFunction::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
+        case TimingFunction::InSine: return 1 - std::cos(t * kPi / 2);
+        case TimingFunction::OutSine: return std::sin(t * kPi / 2);
+        case TimingFunction::InOutSine: return (1 - std::cos(t * kPi)) / 2;
+        case TimingFunction::OutBack: {
+            constexpr float kOvershoot = 1.70158f;  // the usual back-ease constant: about 10 % past the end
+            float u = t - 1;
+            return 1 + u * u * ((kOvershoot + 1) * u + kOvershoot);
+        }
     }
     return t;
 }

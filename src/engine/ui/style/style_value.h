@@ -71,8 +71,27 @@ enum class TextAlign : std::uint8_t {
     LowerRight
 };
 enum class WhiteSpace : std::uint8_t { Normal, Nowrap };
-enum class TimingFunction : std::uint8_t { Ease, Linear, EaseIn, EaseOut, EaseInOut };
+/// Easing curves: the sheet's keywords, and the named curves that screen animations use.
+enum class TimingFunction : std::uint8_t {
+    Ease,
+    Linear,
+    EaseIn,
+    EaseOut,
+    EaseInOut,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InSine,
+    OutSine,
+    InOutSine,
+    OutBack,
+};
 
+/// Parses a plain number, whatever the C locale.
+std::optional<float> parseNumber(std::string_view text);
 /// Parses a colour: #rgb, #rgba, #rrggbb, #rrggbbaa, rgb(), rgba(), or a basic colour name.
 std::optional<Colour> parseColour(std::string_view text);
 /// Parses "12px", "12", "50%" or "auto" (and "none", read as auto).
