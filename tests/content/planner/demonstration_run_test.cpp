@@ -14,6 +14,7 @@
 #include "parking_records.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/input/vehicle_state_shadow.h"
+#include "vehicle/timeline/demonstration_track_types.h"
 #include "vehicle/timeline/demonstration_tracks.h"
 
 namespace vesk::testing {
@@ -21,31 +22,13 @@ namespace {
 
 using namespace planner;
 
-/// The car track as the player knows it, feeding the lesson car's mixer; the other tracks are left out.
-animation::TrackTypes carTrackOnly() {
-    struct Mixer : animation::TrackMixer {
-        void mix(const animation::TrackFrame& frame) override {
-            std::vector<timeline::ClipInput<timeline::CarPlayableBehaviour>> inputs;
-            for (const auto& in : frame.inputs)
-                inputs.push_back({in.weight,
-                                  {in.values[0] >= 0.5f ? CarMoveType::Backward : CarMoveType::Forward, in.values[1],
-                                   in.values[2]}});
-            mixer.ProcessFrame(dynamic_cast<VeskVehicle*>(frame.bound.get()), inputs);
-        }
-        timeline::CarTrackMixer mixer;
-    };
+/// The demonstration tracks as the program registers them; the narration plays to nobody here.
+animation::TrackTypes demonstrationTracks() {
     animation::TrackTypes types;
-    animation::TrackType car;
-    car.name = "car";
-    car.fields = {{"moveType", 0}, {"distance", 0}, {"steeringWheel", 0}};
-    car.makeMixer = [](const animation::TrackType&) { return std::make_unique<Mixer>(); };
-    types.add(car);
-    // The other tracks are the lesson screen's and the speaker's; here they play to nobody.
-    for (const char* other : {"carUI", "text", "audio"}) {
-        animation::TrackType quiet;
-        quiet.name = other;
-        types.add(quiet);
-    }
+    timeline::registerDemonstrationTracks(types);
+    animation::TrackType narration;
+    narration.name = "audio";
+    types.add(narration);
     return types;
 }
 
@@ -112,10 +95,11 @@ struct Played {
 /// Plays the timeline at `speed`, 60 frames a second, until the director stops.
 Played play(const DaoCheEnvData& area, const Plan& plan, const nlohmann::json& json, double speed) {
     ParkingDemo demo(area, plan);
-    auto types = carTrackOnly();
+    auto types = demonstrationTracks();
     animation::Director director(types);
     director.setTimeline(std::make_shared<animation::Timeline>(animation::Timeline::fromJson(json)));
-    director.bind("car", Handle<Trackable>(demo.vehicle));
+    director.bind(timeline::kCarTrack, Handle<Trackable>(demo.vehicle));
+    director.bind(timeline::kCarUITrack, Handle<Trackable>(demo.vehicle));
     director.setSpeed(speed);
     bool stopped = false;
     auto done = director.stopped.connect([&] { stopped = true; });
