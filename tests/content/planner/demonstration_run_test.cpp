@@ -87,9 +87,25 @@ struct ParkingDemo : DriveWorld {
     VeskVehicle* vehicle = nullptr;
 };
 
+/// The built car's own reference point, as the examiner and the guide marks find it.
+VehicleInterface::Point rigPoint(VeskVehicle& car, CarPoint p) {
+    switch (p) {
+        case CarPoint::Front: return car.front();
+        case CarPoint::Back: return car.back();
+        case CarPoint::Left: return car.left();
+        case CarPoint::Right: return car.right();
+        case CarPoint::LeftMirrorBottom: return car.leftRealMirrorBottom();
+        case CarPoint::FrontLeftWheel: return car.frontLeftWheel();
+        case CarPoint::FrontRightWheel: return car.frontRightWheel();
+        case CarPoint::BackLeftWheel: return car.backLeftWheel();
+        case CarPoint::BackRightWheel: return car.backRightWheel();
+    }
+    return nullptr;
+}
+
 struct Played {
     CarPose end;
-    std::vector<std::pair<std::string, Vec2>> heard;  // each line with where its point was as it began
+    std::vector<std::pair<std::string, Vec2>> heard;  // each line with where the car's point was as it began
 };
 
 /// Plays the timeline at `speed`, 60 frames a second, until the director stops.
@@ -117,9 +133,8 @@ Played play(const DaoCheEnvData& area, const Plan& plan, const nlohmann::json& j
         if (stopped) return;
         director.update(1.0 / 60);
         while (next < lines.size() && director.time() >= lines[next].first) {
-            CarPose now = demo.pose(area);
-            out.heard.push_back(
-                {lines[next].second->text, now.toArea(plan.car.point(lines[next].second->event.point))});
+            Vec3 p = area.ToLocalPos(rigPoint(*demo.vehicle, lines[next].second->event.point)->position());
+            out.heard.push_back({lines[next].second->text, {p.x, p.z}});
             ++next;
         }
     });
