@@ -2,12 +2,16 @@
 
 #include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
+#include "content/grounds/yard_scene.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/preferences.h"
+#include "engine/runtime/ui_document_view.h"
 #include "engine/ui/text/font_library.h"
+#include "engine/ui/widgets/samples.h"
+#include "engine/ui/widgets/widgets.h"
 #include "foundation/audio/start_end_audio.h"
 #include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
@@ -61,9 +65,11 @@ void App::openSettings() {
 }
 
 void App::registerScenes() {
+    ui::registerWidgets();
+    ui::registerWidgetSamples();
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
     world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
-        content::buildEngineGround(s);
+        content::buildEngineScene(s);
         co_return;
     });
     for (auto [name, view] :
@@ -80,6 +86,22 @@ void App::registerScenes() {
             co_return;
         });
     }
+    world().registerScene("widgets", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildEngineGround(s);
+        s.addRoot("Widgets").addComponent<UiDocumentView>("ui/dev/widgets.xml", "widgets");
+        co_return;
+    });
+    // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.
+    const std::pair<const char*, content::YardView> yardViews[] = {
+        {"yard", content::YardView::Above},
+        {"yard-seat", content::YardView::DaoCheSeat},
+        {"yard-slope", content::YardView::SlopeSide},
+    };
+    for (auto [name, view] : yardViews)
+        world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::openCarYard(s, *assets_, view);
+            co_return;
+        });
 }
 
 bool App::openScene(const std::string& name) {
