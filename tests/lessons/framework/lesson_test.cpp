@@ -399,3 +399,19 @@ TEST(OpeningFlightNamesTest, TracksAreNamedAfterTheLessonAndTheExamSiteIsAnExam)
 
 }  // namespace
 }  // namespace vesk
+
+namespace vesk {
+namespace {
+
+TEST(LessonUIManagerTest, TheMainWindowIsTheFrameworksOwnAndOtherTypesHaveNoneUntilGiven) {
+    LessonUIManager manager;
+    EXPECT_NE(dynamic_cast<LessonMainWindow*>(manager.GetWindow(WindowType::MainWindow)), nullptr);
+    EXPECT_EQ(manager.GetWindow(WindowType::LessonFinish), nullptr);
+    EXPECT_EQ(manager.GetWindow(WindowType::Count), nullptr);
+    manager.SwitchTo(WindowType::None);
+    EXPECT_EQ(manager.curWindow(), nullptr);
+    manager.Release();
+}
+
+}  // namespace
+}  // namespace vesk

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "lessons/framework/lesson/lesson_main_window.h"
 
 namespace vesk {
 
@@ -23,8 +24,10 @@ std::unique_ptr<Window> LessonUIManager::CreateWindow(WindowType type) {
         log::error("LessonUIManager not supported window type.");
         return nullptr;
     }
-    auto& make = windowMakers[slot(type)];
-    return make ? make(*this) : nullptr;
+    if (auto& make = windowMakers[slot(type)]) return make(*this);
+    // The driving screen's window is the framework's own; the others come with their screens.
+    if (type == WindowType::MainWindow) return Window::Create<LessonMainWindow>(*this);
+    return nullptr;
 }
 
 void LessonUIManager::SwitchTo(WindowType type, const std::any& parameters) {

@@ -22,7 +22,8 @@ class LessonUIManager : public Trackable {
 public:
     static constexpr std::size_t kSlots = static_cast<std::size_t>(WindowType::Count);
     using WindowMaker = std::function<std::unique_ptr<Window>(LessonUIManager&)>;
-    /// How each window type is made; a type without an entry has no window.
+    /// How each window type is made; a type without an entry has no window, except the main window, which is a
+    /// `LessonMainWindow` unless the entry says otherwise.
     static inline std::array<WindowMaker, kSlots> windowMakers;
 
     /// The layouts of the lesson windows, which the app provides from its packaged data.
