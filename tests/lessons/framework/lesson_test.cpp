@@ -101,6 +101,10 @@ protected:
 
 private:
     void makePart() {
+        if (mode == LessonMode::Education) {
+            subLesson = std::make_unique<Education>(nullptr, SpawnPoint{}, AssetRef{});
+            return;
+        }
         auto made = std::make_unique<CountingPart>(*drillLog);
         made->finishCallback = [this] { OnExamFinished(); };
         subLesson = std::move(made);
@@ -248,6 +252,19 @@ TEST(LessonMainWindowTest, PadsMoveByOneStepWithinTheRange) {
         EXPECT_FLOAT_EQ(got.x, to.x);
         EXPECT_FLOAT_EQ(got.y, to.y);
     }
+}
+
+TEST_F(LessonTest, AFreshDemonstrationPlaysAtTheSpeedTheLearnerChose) {
+    auto lesson = makeLesson();
+    lesson->SwitchToEducation();
+    auto* first = dynamic_cast<Education*>(lesson->subLesson.get());
+    ASSERT_NE(first, nullptr);
+    lesson->SetEduPlaySpeed(1.5f);
+    lesson->SwitchToExercise();
+    lesson->SwitchToEducation();
+    auto* second = dynamic_cast<Education*>(lesson->subLesson.get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(second->playSpeed(), 1.5f);
 }
 
 TEST_F(LessonTest, PauseAndResumeActOnce) {

@@ -158,6 +158,7 @@ void Lesson::Start() {
     if (auto* controller = carController()) controller->Started(true);
     if (auto* v = car()) v->RearCameraEnabled(!isK3RealEnv());
     if (auto* audio = StartEndAudio::Instance()) audio->Stop();
+    applyEduPlaySpeed();
     if (subLesson) subLesson->Start();
     if (Context::selectedMode != LessonMode::Education) return;
     if (LocalData::Instance().EduStartTipDisabled()) {
@@ -305,6 +306,7 @@ void Lesson::ReStart() {
     Loading::BlackFlash([self] {
         if (self) self->OnTransitionFinished();
     });
+    applyEduPlaySpeed();
     if (subLesson) subLesson->ReStart();
 }
 
@@ -365,7 +367,15 @@ void Lesson::OnEduTipClicked() {
 }
 
 void Lesson::SetEduPlaySpeed(float speed) {
+    eduPlaySpeed_ = speed;
     if (auto* education = dynamic_cast<Education*>(subLesson.get())) education->SetPlaySpeed(speed);
+}
+
+void Lesson::applyEduPlaySpeed() {
+    // The speed button keeps what was chosen; a fresh demonstration plays at it too.
+    if (auto* education = dynamic_cast<Education*>(subLesson.get());
+        education && education->playSpeed() != eduPlaySpeed_)
+        education->SetPlaySpeed(eduPlaySpeed_);
 }
 
 void Lesson::ForceFinish() {

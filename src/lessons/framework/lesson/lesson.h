@@ -133,12 +133,14 @@ private:
     Task<> finishAfter(float delay);
     void showFinish();
     void cancelPendingFinish();
+    void applyEduPlaySpeed();
 
     Handle<LessonMainWindow> mainWindow_;
     ExamDataPtr examDataInner_;
     float exerciseFinishDelay_ = kDefaultFinishDelay;
     Task<> finishRoutine_;
     bool showingFinish_ = false;
+    float eduPlaySpeed_ = 1;  ///< the demonstration speed the learner chose
 };
 
 using LessonPtr = std::unique_ptr<Lesson>;

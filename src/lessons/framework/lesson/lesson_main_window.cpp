@@ -114,6 +114,9 @@ void LessonMainWindow::ReStart(const std::shared_ptr<UIConfig>& config) {
     shadow().ProcessUIConfig(uiConfig_.get());
     if (auto* s = ui()) {
         s->ReStart();
+        // A fresh run starts without the last run's attention text or finish button.
+        s->HideAttentionText();
+        s->HideBasicPracticeFinishBtn();
         RefreshUI();
         s->SetUIConfig(config);
     }
