@@ -72,7 +72,7 @@ protected:
         if (auto* b = find.operator()<CommonButton>("OpenDialog"))
             b->clickCallback = [] {
                 PopupWindow::Show(
-                    "下载考场", "该考场需要下载约 120MB 的资源，建议在无线网络下进行。", "下载", "稍后",
+                    "下载考场", "该考场约需下载一百二十兆资源，建议连接无线网络。", "下载", "稍后",
                     [] { PopupMessage::Show("开始下载"); }, [] { PopupMessage::Show("已取消下载"); });
             };
         fade_ = Handle<Element>(find("FadeElement"));
