@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -11,7 +14,10 @@ namespace {
 
 /// A store over a folder with two pictures, "old" and "new".
 struct SpriteStore {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "vesk_sprite_test";
+    // One folder a test, since tests run side by side.
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        fmt::format("vesk_sprite_{}_{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), getpid());
     std::unique_ptr<assets::AssetStore> store;
     SpriteStore() {
         std::filesystem::create_directories(root / "data");
