@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/widgets.h"
 #include "foundation/ui/animated_row.h"
 #include "foundation/ui/attitude_button.h"
+#include "foundation/ui/plain_elements.h"
 #include "foundation/ui/popups.h"
 #include "foundation/ui/screen_blur.h"
 #include "foundation/ui/selectors.h"
@@ -224,6 +225,35 @@ TEST(ElementFactory, MakesEveryKitElementFromALayoutDocumentByItsTypeName) {
     for (std::size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(parent.child(i).name(), names[i]);
     EXPECT_NE(dynamic_cast<AlertView*>(parent.find("AlertView")), nullptr);
     EXPECT_NE(dynamic_cast<SettingSlider*>(parent.find("SettingSlider")), nullptr);
+}
+
+}  // namespace
+}  // namespace vesk::ui
+
+namespace vesk::ui {
+namespace {
+
+using testing::KitTest;
+
+TEST_F(KitTest, TheSpinnerSwallowsTapsAndLetsOneCloseItOnlyAfterFiveSeconds) {
+    auto& behind = root.make<CommonButton>("后面");
+    behind.setAttribute("style", "position: absolute; left: 0; top: 0; width: 1920px; height: 1080px");
+    int behindClicks = 0;
+    behind.clickCallback = [&] { ++behindClicks; };
+    auto& spinner = root.make<RunningCircle2>();
+    double now = 100;
+    spinner.clock = [&] { return now; };
+    int closed = 0;
+    spinner.closeCallback = [&] { ++closed; };
+    frame();
+    spinner.Show(true);
+    now += 4;
+    tap({960, 540});
+    EXPECT_EQ(closed, 0);
+    now += 2;
+    tap({960, 540});
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(behindClicks, 0);
 }
 
 }  // namespace
