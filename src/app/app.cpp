@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
 #include "engine/audio/mixer.h"
@@ -7,14 +8,18 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/preferences.h"
+#include "engine/runtime/ui_document_view.h"
 #include "engine/ui/text/font_library.h"
+#include "engine/ui/widgets/samples.h"
 #include "engine/ui/widgets/widgets.h"
 #include "foundation/audio/start_end_audio.h"
+#include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
+#include "vehicle/mirrors/guide_line.h"
 
 namespace vesk::app {
 
@@ -24,8 +29,6 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     assets::AssetStore::setMain(assets_.get());
     registerDataLoaders(*assets_);
     ui::registerSpriteLoader(*assets_);
-    ui::registerWidgets();
-    ui::registerKit();
     auto fonts = text::findFonts();
     if (!fonts.fonts) throw std::runtime_error(fonts.error);
     display_ = std::make_unique<Display>(options_.width, options_.height, !interactive, *fonts.fonts);
@@ -39,9 +42,12 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     openSettings();
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
+    installGuideLines();
 }
 
 App::~App() {
+    // The mirror pictures go while the drawing context they live in still does.
+    Context::ReleaseMirrors();
     LocalData::Instance().Close();
     log::removeErrorSink(errorSink_);
 }
@@ -62,19 +68,37 @@ void App::openSettings() {
 }
 
 void App::registerScenes() {
+    ui::registerWidgets();
+    ui::registerWidgetSamples();
+    ui::registerKit();
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
     world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildEngineGround(s);
+        co_return;
+    });
+    for (auto [name, view] :
+         {std::pair{"cars", content::CarsView::Overview}, std::pair{"cars-out", content::CarsView::SaloonOut},
+          std::pair{"cars-seat", content::CarsView::SaloonSeat},
+          std::pair{"cars-seat-left", content::CarsView::SaloonLeft},
+          std::pair{"cars-lorry", content::CarsView::LorryOut},
+          std::pair{"cars-lorry-seat", content::CarsView::LorrySeat},
+          std::pair{"cars-finish", content::CarsView::SaloonFinish},
+          std::pair{"cars-mirror-left", content::CarsView::LeftMirror},
+          std::pair{"cars-mirror-right", content::CarsView::RightMirror}}) {
+        world().registerScene(name, [view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::buildCarsScene(s, view);
+            co_return;
+        });
+    }
+    world().registerScene("widgets", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildEngineGround(s);
+        s.addRoot("Widgets").addComponent<UiDocumentView>("ui/dev/widgets.xml", "widgets");
         co_return;
     });
     world().registerScene("kit", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildKitScene(s);
         co_return;
     });
-}
-
-std::vector<std::string> App::developerScenes() const {
-    return {"empty", "kit"};
 }
 
 bool App::openScene(const std::string& name) {

@@ -40,6 +40,11 @@ ParsedLaunch parseLaunchOptions(const std::string& programName, std::vector<std:
     } catch (const CLI::ParseError& e) {
         return {std::nullopt, fmt::format("{}: {}\nRun with --help to see the options.", programName, e.what()), 2};
     }
+    if (size.empty() && !driveTool) {
+        // A window that fits a laptop's screen; the panel scales to whatever size it is given.
+        o.width = 1280;
+        o.height = 720;
+    }
     if (!size.empty()) {
         std::smatch m;
         if (!std::regex_match(size, m, std::regex(R"((\d{2,5})x(\d{2,5}))")))

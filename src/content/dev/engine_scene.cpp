@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/cars/car_model.h"
 #include "content/cars/car_rig.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
@@ -93,11 +94,12 @@ void buildEngineGround(scene::Scene& scene) {
         shape.indices = data.indices;
         ramp.addComponent<physics::MeshCollider>(std::move(shape));
         ramp.addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(data)),
-                                        surface(render::Surface::Concrete, {1, 1, 1, 1}, 7), true);
+                                        surface(render::Surface::Concrete, {0.78f, 0.78f, 0.76f, 1}, 7), true);
     }
 
     // The test car, braked at the foot of the ramp and facing up it.
     auto& car = buildCar(scene, "TestCar", CarDimensions::saloon(), Transform{{6, 0.02f, -14}, identityQuat()});
+    addSaloonLooks(car);
     if (auto* controller = car.getComponent<VehicleController>()) {
         try {
             auto& store = assets::AssetStore::main();
@@ -109,7 +111,7 @@ void buildEngineGround(scene::Scene& scene) {
     }
 
     auto& eye = scene.addRoot("MainCamera");
-    eye.setPose({-9, 5, -14}, lookRotation(Vec3(6, 1.2f, 4) - Vec3(-9, 5, -14)));
+    eye.setPose({2, 3.2f, -22}, lookRotation(Vec3(6.5f, 1.2f, -6) - Vec3(2, 3.2f, -22)));
     eye.addComponent<render::CameraView>().settings.fieldOfView = 55;
 }
 

@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include <cmath>
+
+#include "engine/animation/spline.h"
 #include "engine/core/math.h"
 #include "engine/core/task.h"
 #include "foundation/data/asset_ref.h"
@@ -25,6 +28,21 @@ public:
     virtual Vec3 tangent(float t) const = 0;
     /// 1/m; 0 on a straight.
     virtual float curvature(float t) const = 0;
+};
+
+/// An authored spline as a demonstration path; which way it bends is asked of `RoadUtils::GetCurvatureDir`, so its
+/// curvature is read unsigned.
+class SplineContainerPath : public SplinePath {
+public:
+    explicit SplineContainerPath(animation::Spline spline) : spline_(std::move(spline)) {}
+    float length() const override { return spline_.length(); }
+    Vec3 position(float t) const override { return spline_.position(t); }
+    Vec3 tangent(float t) const override { return spline_.tangent(t); }
+    float curvature(float t) const override { return std::abs(spline_.curvature(t)); }
+    const animation::Spline& spline() const { return spline_; }
+
+private:
+    animation::Spline spline_;
 };
 
 /// Values keyed by normalised path position, in increasing position.

@@ -36,9 +36,12 @@ struct TrajectoryLineSettings {
 struct TrajectoryLines {
     /// Makes a line; unset, the car shows none.
     static inline std::function<std::unique_ptr<TrajectoryLine>(const TrajectoryLineSettings&)> create;
-    /// The learner's guide-line setting of a chapter; the settings store fills these.
-    static inline std::function<bool(Chapter)> readSetting = [](Chapter) { return false; };
-    static inline std::function<void(Chapter, bool)> writeSetting = [](Chapter, bool) {};
+    /// The learner's guide-line setting of a chapter, in the settings store unless replaced; chapters without one
+    /// read false.
+    static bool storedSetting(Chapter chapter);
+    static void storeSetting(Chapter chapter, bool show);
+    static inline std::function<bool(Chapter)> readSetting = storedSetting;
+    static inline std::function<void(Chapter, bool)> writeSetting = storeSetting;
 };
 
 }  // namespace vesk

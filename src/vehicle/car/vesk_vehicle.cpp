@@ -7,6 +7,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 #include "foundation/data/context.h"
+#include "vehicle/car/head_turn.h"
 #include "vehicle/input/car_utils.h"
 #include "vehicle/input/vehicle_state_shadow.h"
 
@@ -32,14 +33,6 @@ constexpr float kReverseLineLength = 4.0f;    // m
 constexpr float kFrontLineLength = 6.0f;      // m
 constexpr float kFrontLineLengthB2 = 10.0f;   // m
 constexpr float kNoConfigSteerAngle = 36.5f;  // degrees
-
-float inOutSine(float t) {
-    return -(std::cos(kPi * t) - 1) / 2;
-}
-
-float signedDegrees(float degrees) {
-    return deltaAngle(0, degrees);
-}
 
 }  // namespace
 
@@ -319,26 +312,8 @@ void VeskVehicle::LookLeftRight(int leftRight) {
         Vec3 e = eulerFromQuat(eye->local().rotation);
         eye->setLocalRotation(quatFromEuler({e.x, headTurnStartYaw_, e.z}));
     }
-    headTurn_ = headTurn(static_cast<float>(leftRight) * kHeadTurnAngle);
-}
-
-Task<> VeskVehicle::headTurn(float yaw) {
-    auto eyeHandle = inVehicleCameraPos_;
-    auto* eye = eyeHandle.get();
-    Vec3 e = eulerFromQuat(eye->local().rotation);
-    float from = signedDegrees(e.y);
-    headTurnStartYaw_ = from;
-    float elapsed = 0;
-    const float total = 2 * kHeadTurnTime;
-    while (elapsed < total) {
-        co_await NextFrame();
-        eye = eyeHandle.get();
-        if (!eye) co_return;
-        elapsed = std::min(total, elapsed + Clock::main().deltaTime());
-        float leg = elapsed < kHeadTurnTime ? elapsed / kHeadTurnTime : (total - elapsed) / kHeadTurnTime;
-        Vec3 now = eulerFromQuat(eye->local().rotation);
-        eye->setLocalRotation(quatFromEuler({now.x, lerp(from, yaw, inOutSine(leg)), now.z}));
-    }
+    headTurn_ =
+        turnHead(inVehicleCameraPos_, static_cast<float>(leftRight) * kHeadTurnAngle, kHeadTurnTime, headTurnStartYaw_);
 }
 
 // --- Timeline movement ---

@@ -15,6 +15,7 @@
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "foundation/data/env_data.h"
+#include "foundation/settings/local_data.h"
 #include "vehicle/car/demo_path.h"
 #include "vehicle/car/lesson_display.h"
 #include "vehicle/car/traffic_light.h"
@@ -54,8 +55,8 @@ public:
     std::function<void()> leaveTrafficLight;
     std::function<void(physics::Collider&)> TriggerEnterCallback;
     float defaultY = 0;  ///< m; where `Reset` puts the car
-    /// The learner's stored seat offset; the settings store fills it.
-    static inline std::function<Vec2()> storedSeatOffset;
+    /// The learner's seat offset, from the settings store unless replaced.
+    static inline std::function<Vec2()> storedSeatOffset = [] { return LocalData::Instance().SeatOffset(); };
 
     VehicleController* controller() const { return controller_; }
     VehicleMode mode() const { return mode_; }
@@ -156,7 +157,6 @@ private:
     void updateTrajectories(GearEnum gear);
     TrajectoryLine* ensureTrajectory(bool forwardLine);
     void resetDemonstration();
-    Task<> headTurn(float yaw);
     Task<> hornRoutine(int times);
     Task<> lookLeftThenRight();
     Task<> headingRoutine();

@@ -51,6 +51,8 @@ void VehicleController::start() {
     edgeLayer_ = scene::Layers::fromName("K2Edge");
     rigidbody_ = object().getComponent<physics::Rigidbody>();
     engineVolume_ = VehicleSoundSettings::VehicleSoundFXVolume();
+    audioSource_.setVolume(engineVolume_);
+    audioSource_.setLoop(true);
     if (object().name().starts_with(kDefaultCarPrefix))
         if (auto* light = breakLight.get()) light->setActive(false);
     if (auto* light = headLight.get()) light->setActive(false);
@@ -61,6 +63,8 @@ void VehicleController::start() {
 }
 
 void VehicleController::onDestroy() {
+    engineClipLoad_.stop();
+    audioSource_.stop();
     onTriggerEnter_.disconnect();
     onTriggerExit_.disconnect();
 }
@@ -75,9 +79,35 @@ void VehicleController::applyConfig() {
     auto& body = rigidbody_->body();
     body.setMass(config_->Mass);
     body.setUseGravity(config_->UseGravity);
-    // The engine loop keeps the learner's own volume, not the configuration's.
+    if (config_->EngineRunAudio.isSet() && VehicleSoundSettings::loadClip)
+        engineClipLoad_ = loadEngineClip(config_->EngineRunAudio);
+    updateEngineSound();
+}
+
+Task<> VehicleController::loadEngineClip(AssetRef clip) {
+    auto loaded = co_await VehicleSoundSettings::loadClip(clip);
+    if (!loaded) co_return;
+    audioSource_.setClip(std::move(loaded));
+    audioSource_.setLoop(true);
+    audioSource_.setPitch(audioCurPitch_);
+    // The engine keeps the learner's own volume, not the configuration's.
     engineVolume_ = VehicleSoundSettings::VehicleSoundFXVolume();
-    engineSoundPlaying_ = powered_ && !paused_ && VehicleSoundSettings::VehicleSoundFXOpened();
+    audioSource_.setVolume(engineVolume_);
+    engineSoundPlaying_ = false;
+    updateEngineSound();
+}
+
+void VehicleController::updateEngineSound() {
+    bool play = powered_ && !paused_ && VehicleSoundSettings::VehicleSoundFXOpened();
+    if (play == engineSoundPlaying_) return;
+    engineSoundPlaying_ = play;
+    if (!audioSource_.clip()) return;
+    if (!play)
+        audioSource_.pause();
+    else if (audioSource_.isPaused())
+        audioSource_.resume();
+    else
+        audioSource_.play();
 }
 
 void VehicleController::gas(float value) {
@@ -150,12 +180,12 @@ void VehicleController::Paused(bool paused) {
     if (paused)
         for (auto& w : wheels)
             if (w) w->motorTorque(0);
-    engineSoundPlaying_ = powered_ && !paused_ && VehicleSoundSettings::VehicleSoundFXOpened();
+    updateEngineSound();
 }
 
 void VehicleController::Powered(bool powered) {
     powered_ = powered;
-    engineSoundPlaying_ = powered_ && !paused_ && VehicleSoundSettings::VehicleSoundFXOpened();
+    updateEngineSound();
 }
 
 void VehicleController::Started(bool started) {
@@ -196,6 +226,7 @@ void VehicleController::RotateWheel(float degrees) {
 
 void VehicleController::ForceToIdlePitch() {
     audioCurPitch_ = kAudioIdlePitch;
+    audioSource_.setPitch(audioCurPitch_);
 }
 
 void VehicleController::fixedUpdate() {
@@ -269,9 +300,9 @@ void VehicleController::steerHelp() {
 }
 
 void VehicleController::updatePitch(float dt) {
-    if (std::abs(audioCurPitch_ - audioDesiredPitch_) > kPitchTolerance)
-        audioCurPitch_ =
-            smoothDamp(audioCurPitch_, audioDesiredPitch_, audioPitchChangeVelocity_, kPitchSmoothTime, dt);
+    if (std::abs(audioCurPitch_ - audioDesiredPitch_) <= kPitchTolerance) return;
+    audioCurPitch_ = smoothDamp(audioCurPitch_, audioDesiredPitch_, audioPitchChangeVelocity_, kPitchSmoothTime, dt);
+    audioSource_.setPitch(audioCurPitch_);
 }
 
 void VehicleController::updateRevs(float dt) {
@@ -360,6 +391,7 @@ void VehicleController::resetCommon() {
     gear_ = GearEnum::Count;
     TurnOnHeadLight(false);
     audioCurPitch_ = audioDesiredPitch_ = kAudioIdlePitch;
+    audioSource_.setPitch(audioCurPitch_);
     speedChangeVelocity_ = 0;
 }
 

@@ -10,19 +10,38 @@
 #include <functional>
 #include <optional>
 
+#include "engine/audio/source.h"
 #include "engine/core/signal.h"
+#include "engine/core/task.h"
 #include "engine/physics/scene/rigidbody.h"
 #include "engine/physics/world.h"
 #include "engine/scene/component.h"
 #include "foundation/data/vehicle_config.h"
+#include "foundation/settings/local_data.h"
 #include "vehicle/physics/wheel_controller.h"
 
 namespace vesk {
 
-/// Where the learner's engine-sound settings come from; the settings store fills these.
+/// Where the learner's engine-sound settings and the engine clip come from: the settings store unless replaced, and
+/// the asset store, which fills `loadClip`.
 struct VehicleSoundSettings {
-    static inline std::function<bool()> VehicleSoundFXOpened = [] { return true; };
-    static inline std::function<float()> VehicleSoundFXVolume = [] { return 1.0f; };
+    static inline std::function<bool()> VehicleSoundFXOpened = [] {
+        return LocalData::Instance().VehicleSoundFXOpened();
+    };
+    static inline std::function<float()> VehicleSoundFXVolume = [] {
+        return LocalData::Instance().VehicleSoundFXVolume();
+    };
+    static inline std::function<Task<std::shared_ptr<const audio::Clip>>(const AssetRef&)> loadClip;
+};
+
+/// One frame of a recorded drive; kept for replays, which nothing records or plays yet.
+struct ReplayData {
+    struct FrameData {
+        float Gas = 0, Break = 0, HandBreak = 0, Clutch = 0;
+        GearEnum Gear = GearEnum::Count;
+        Vec3 VehiclePos{0.0f};
+        Quat VehicleRot = identityQuat();
+    };
 };
 
 class VehicleController : public scene::Component {
@@ -61,8 +80,10 @@ public:
     float Speed();
     float RPM() const { return rpm_; }
     float enginePitch() const { return audioCurPitch_; }
+    /// Whether the engine loop should be heard: powered, not paused, vehicle sounds on.
     bool engineSoundPlaying() const { return engineSoundPlaying_; }
     float engineVolume() const { return engineVolume_; }
+    audio::Source& audioSource() { return audioSource_; }
 
     bool TurnOnHeadLight() const { return turnOnHeadLight_; }
     void TurnOnHeadLight(bool on);
@@ -111,6 +132,8 @@ private:
     void checkEdges();
     void onTriggerEntered(const physics::TriggerContact& contact, bool entered);
     void resetCommon();
+    void updateEngineSound();
+    Task<> loadEngineClip(AssetRef clip);
 
     std::optional<VehicleConfig> config_;
     float gas_ = 0;
@@ -132,6 +155,8 @@ private:
     float engineVolume_ = 1;
     int edgeLayer_ = -1, poleColliderLayer_ = -1;
     Connection onTriggerEnter_, onTriggerExit_;
+    audio::Source audioSource_;
+    Task<> engineClipLoad_;
 };
 
 }  // namespace vesk

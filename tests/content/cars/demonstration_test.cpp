@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "engine/scene/layers.h"
+#include "foundation/data/context.h"
 #include "test_ground.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/input/car_utils.h"
 #include "vehicle/input/vehicle_state_shadow.h"
+#include "vehicle/timeline/demonstration_track_types.h"
 #include "vehicle/timeline/demonstration_tracks.h"
 
 namespace vesk::testing {
@@ -149,6 +151,67 @@ TEST(DemonstrationTest, TheCarTrackEndsWhereDeadReckoningSays) {
     EXPECT_LT(glm::distance(demo.position(), end), 0.01f) << "the unpowered car stands where it was left";
 }
 
+TEST(DemonstrationTest, AJsonTimelineDrivesTheCarStraightRoundAndBack) {
+    timeline::registerDemonstrationTracks();
+    DemoWorld demo;
+    Vec3 start = demo.position();
+    const float radius = CarUtils::GetTurningRadius(VeskVehicle::WheelBase, 35.0f);
+    const float arc = radius * kPi / 3;  // 60 degrees
+    // One forward clip: 4 m straight, the wheels to full right at rest, 60 degrees round; then 2 m back.
+    auto json = fmt::format(R"({{"tracks": [{{"type": "car", "clips": [
+        {{"start": 0, "duration": 8, "fields": {{"moveType": 0,
+            "distance": [[0, 0], [2, 4], [2.5, 4], [6, {0}]], "steeringWheel": [[0, 0], [2, 0], [2.5, 1]]}}}},
+        {{"start": 8, "duration": 3, "fields": {{"moveType": 1, "distance": [[0, 0], [2, 2]]}}}}]}}],
+        "markers": [{{"time": 8, "name": "CarMovement", "data": {{"MoveDirection": "Backward", "Data": 2}}}}]}})",
+                            4 + arc);
+    auto director = std::make_shared<animation::Director>();
+    director->setTimeline(std::make_shared<animation::Timeline>(animation::Timeline::parse(json)));
+    director->bind(timeline::kCarTrack, Handle<Trackable>(demo.vehicle));
+    std::vector<CarMoveType> moves;
+    auto receiver = timeline::TimelineMessageReceiver::Instance();
+    auto heard = receiver->onStartMovement.connect([&](CarMoveType m, float) { moves.push_back(m); });
+    auto forwarding = timeline::forwardMarkers(*director);
+    director->play();
+    demo.run(11.5, 60, [&](double) { director->update(1.0 / 60); });
+
+    Reckoning r;
+    r.straight(4);
+    r.arc(arc, radius, true);
+    r.straight(-2);
+    Vec2 expected = Vec2(start.x, start.z) + r.origin();
+    EXPECT_NEAR(demo.position().x, expected.x, 0.03f);
+    EXPECT_NEAR(demo.position().z, expected.y, 0.03f);
+    EXPECT_NEAR(deltaAngle(eulerFromQuat(demo.controller->rotation()).y, 60.0f), 0.0f, 0.5f);
+    EXPECT_EQ(moves, (std::vector<CarMoveType>{CarMoveType::Backward}));
+}
+
+TEST(DemonstrationTest, AnUnpoweredCarDrivenUpTheRampStaysWhereTheTrackLeavesIt) {
+    DriveWorld drive(content::CarDimensions::saloon());
+    drive.world.activeScene().addRoot("Launcher");
+    auto* vehicle = drive.car->getComponent<VeskVehicle>();
+    // As a lesson starts a demonstration: reset, configure, place, unpowered, started.
+    vehicle->Reset();
+    drive.controller->Config(loadConfig("vehicleconfigk2"));
+    Transform ramp = onRamp(2.0f);
+    vehicle->Set({ramp.position, eulerFromQuat(ramp.rotation)});
+    vehicle->SetMode(VehicleMode::Edu);
+    drive.controller->Started(true);
+    drive.run(0.5);
+    Vec3 start = drive.position();
+    timeline::CarTrackMixer mixer;
+    double t0 = Clock::main().time();
+    drive.run(4.0, 60, [&](double now) {
+        float d = static_cast<float>(std::min(3.0, now - t0) / 3.0 * 6.0);
+        std::vector<ClipInput<CarPlayableBehaviour>> in{{1.0f, {CarMoveType::Forward, d, 0.0f}}};
+        mixer.ProcessFrame(vehicle, in);
+    });
+    Vec3 end = drive.position();
+    EXPECT_NEAR(glm::distance(end, start), 6.0f, 0.05f) << "6 m up the slope";
+    EXPECT_NEAR(end.y - start.y, 6.0f * std::sin(std::atan(kSlope)), 0.03f);
+    drive.run(3.0);
+    EXPECT_LT(glm::distance(drive.position(), end), 0.01f) << "the resting brakes hold it on the slope";
+}
+
 TEST(DemonstrationTest, MoveTypesFollowTheStraightThresholds) {
     using D = VeskVehicle::DetailedMoveType;
     struct Case {
@@ -267,6 +330,60 @@ TEST(DemonstrationTest, ResetRestoresPlaySpeedLockAndNormalSpeedReading) {
     demo.vehicle->Reset();
     EXPECT_EQ(demo.vehicle->playSpeed(), 1);
     EXPECT_EQ(demo.vehicle->MaxSteerAngle(), 35);
+}
+
+struct FakeLine : TrajectoryLine {
+    explicit FakeLine(const TrajectoryLineSettings& s) : settings(s) {}
+    void SetVisible(bool v) override { shown = v; }
+    bool visible() const override { return shown; }
+    void UpdateSteer(float s) override { steering = s; }
+    TrajectoryLineSettings settings;
+    bool shown = false;
+    float steering = 0;
+};
+
+TEST(GuideLinesTest, ReverseShowsTheRearLineByTheChaptersSettingAndForwardGearsTheFrontOne) {
+    bool k3Setting = false;
+    Context::selectedChapter = Chapter::K3;
+    TrajectoryLines::create = [](const TrajectoryLineSettings& s) { return std::make_unique<FakeLine>(s); };
+    TrajectoryLines::readSetting = [&](Chapter c) { return c == Chapter::K3 && k3Setting; };
+    TrajectoryLines::writeSetting = [&](Chapter c, bool v) {
+        if (c == Chapter::K3) k3Setting = v;
+    };
+    {
+        DriveWorld drive(content::CarDimensions::saloon());
+        auto* vehicle = drive.car->getComponent<VeskVehicle>();
+        vehicle->gear(GearEnum::GearR);
+        auto* rear = static_cast<FakeLine*>(vehicle->reverseTrajectory());
+        ASSERT_NE(rear, nullptr) << "made on first need";
+        EXPECT_FALSE(rear->visible()) << "the chapter's setting is off";
+        EXPECT_FALSE(rear->settings.forward);
+        EXPECT_EQ(rear->settings.length, 4);
+        EXPECT_NEAR(rear->settings.wheelWidth, 1.5f, 1e-4f);
+        EXPECT_NEAR(rear->settings.wheelBase, VeskVehicle::WheelBase, 1e-3f);
+        EXPECT_EQ(rear->settings.maxSteerAngle, 35) << "the configuration's lock";
+        vehicle->ShowTrajectory(true);
+        EXPECT_TRUE(k3Setting);
+        EXPECT_TRUE(rear->visible());
+
+        vehicle->gear(GearEnum::Gear1);
+        auto* front = static_cast<FakeLine*>(vehicle->frontTrajectory());
+        ASSERT_NE(front, nullptr);
+        EXPECT_TRUE(front->visible());
+        EXPECT_FALSE(rear->visible());
+        EXPECT_EQ(front->settings.length, 6);
+        drive.controller->steerAngle(0.4f);
+        drive.run(0.05);
+        EXPECT_FLOAT_EQ(front->steering, 0.4f);
+        vehicle->gear(GearEnum::GearN);
+        EXPECT_TRUE(front->visible()) << "neutral leaves the front line as it was";
+        vehicle->ReStart();
+        EXPECT_FALSE(front->visible());
+    }
+    TrajectoryLines::create = nullptr;
+    TrajectoryLines::readSetting = TrajectoryLines::storedSetting;
+    TrajectoryLines::writeSetting = TrajectoryLines::storeSetting;
+    Context::selectedChapter = Chapter::Invalid;
 }
 
 TEST(DemonstrationTest, ADestroyedCarIsNoLongerCalledByTheBus) {

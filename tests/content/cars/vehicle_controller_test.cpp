@@ -26,6 +26,30 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+// Every other form too, so that nothing in the process (the software renderer's compiler among it) frees with one
+// allocator what another allocated.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++gAllocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 
 namespace vesk::testing {
 namespace {
@@ -128,6 +152,30 @@ TEST(VehicleControllerTest, PoleAndOtherZonesGoToTheirOwnSlots) {
     EXPECT_EQ(left, 1);
 }
 
+TEST(VehicleControllerTest, WithoutPedalsTheSpeedSettlesToCreepThroughTheClutchButNotInNeutral) {
+    struct Case {
+        const char* name;
+        GearEnum gear;
+        float clutch;
+        float atLeast, atMost;  // km/h after 6 s, from 9 km/h
+    };
+    for (const Case& c :
+         {Case{"in gear, clutch up", GearEnum::Gear1, 1, 3.0f, 5.0f},
+          // Damped towards 0 only while above the creep speed; below it the car coasts, undriven.
+          Case{"clutch down", GearEnum::Gear1, 0, 2.9f, 3.05f}, Case{"neutral", GearEnum::GearN, 1, 8.5f, 9.0f}}) {
+        SCOPED_TRACE(c.name);
+        DriveWorld drive(content::CarDimensions::saloon(), onFlat());
+        drive.controller->gear(c.gear);
+        drive.controller->handBreak = 0;
+        drive.controller->clutch(c.clutch);
+        drive.run(0.2);
+        drive.controller->rigidbody()->body().setVelocity({0.0f, 0.0f, 9.0f / 3.6f});
+        drive.run(6.0);
+        EXPECT_GE(drive.controller->Speed(), c.atLeast);
+        EXPECT_LE(drive.controller->Speed(), c.atMost);
+    }
+}
+
 TEST(VehicleControllerTest, WithoutConfigurationNothingDrivesAndSteeringOnlyStores) {
     DriveWorld drive(content::CarDimensions::saloon(), onFlat());
     auto* c = drive.controller;
@@ -153,6 +201,43 @@ TEST(VehicleControllerTest, AnAutomaticCarIgnoresTheClutchPedal) {
     EXPECT_GT(drive.controller->Speed(), 2.0f) << "creeps in D with the pedal untouched";
     Context::licenseSelectedVehicle = nullptr;
     Context::selectedChapter = Chapter::Invalid;
+}
+
+TEST(VehicleControllerTest, EngineLoopKeepsTheLearnersVolumeAndFollowsPowerPauseAndTheSoundSwitch) {
+    bool soundsOn = true;
+    auto savedOpened = VehicleSoundSettings::VehicleSoundFXOpened;
+    auto savedVolume = VehicleSoundSettings::VehicleSoundFXVolume;
+    VehicleSoundSettings::VehicleSoundFXOpened = [&] { return soundsOn; };
+    VehicleSoundSettings::VehicleSoundFXVolume = [] { return 0.3f; };
+    VehicleSoundSettings::loadClip = [](const AssetRef&) -> Task<std::shared_ptr<const audio::Clip>> {
+        auto clip = std::make_shared<audio::Clip>();
+        clip->samples.assign(audio::kCdRate, 0.1f);
+        co_return clip;
+    };
+    {
+        DriveWorld drive(content::CarDimensions::saloon(), onFlat());
+        auto& source = drive.controller->audioSource();
+        ASSERT_TRUE(source.clip());
+        EXPECT_TRUE(source.isPlaying());
+        EXPECT_TRUE(source.loop());
+        EXPECT_FLOAT_EQ(source.volume(), 0.3f) << "not the configuration's 0.6";
+        drive.moveOff();
+        drive.controller->gas(1);
+        drive.run(3.0);
+        EXPECT_NEAR(source.pitch(), VehicleController::kAudioRunPitch, 0.02f);
+        drive.controller->Paused(true);
+        EXPECT_FALSE(source.isPlaying());
+        drive.controller->Paused(false);
+        EXPECT_TRUE(source.isPlaying());
+        drive.controller->Powered(false);
+        EXPECT_FALSE(source.isPlaying());
+        soundsOn = false;
+        drive.controller->Powered(true);
+        EXPECT_FALSE(source.isPlaying()) << "vehicle sounds are off";
+    }
+    VehicleSoundSettings::VehicleSoundFXOpened = savedOpened;
+    VehicleSoundSettings::VehicleSoundFXVolume = savedVolume;
+    VehicleSoundSettings::loadClip = nullptr;
 }
 
 TEST(VehicleControllerTest, APhysicsStepAllocatesNothing) {

@@ -90,9 +90,14 @@ TEST(VehicleTuningTest, RoadConfigurationPassesFiftyAndYardsStayLow) {
         DriveWorld drive(kSaloon, onFlat(), c.config);
         drive.moveOff();
         drive.controller->gas(1);
-        drive.run(10.0);
+        float deepest = 0;
+        drive.run(10.0, 60, [&](double) {
+            for (auto& w : drive.controller->wheels) deepest = std::max(deepest, w->Collider()->compression());
+        });
         EXPECT_GE(drive.controller->Speed(), c.atLeast);
         EXPECT_LE(drive.controller->Speed(), c.atMost + 0.1f);
+        EXPECT_LT(deepest, drive.controller->wheels[0]->Collider()->settings().travel)
+            << "down force never bottoms out";
     }
 }
 
