@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/world.h"
+#include "foundation/ui/popup_host.h"
 #include "foundation/ui/popups.h"
 #include "kit_fixture.h"
 
@@ -83,6 +85,22 @@ TEST_F(PopupTest, ARequestBeforeTheHostStartsWaitsAndOnlyTheLatestIsShown) {
     EXPECT_EQ(ran, "late");
 }
 
+TEST_F(PopupTest, EachFormMakesItsHostOnceHoweverManyRequestsComeBeforeItStarts) {
+    scene::World world;
+    auto hosts = [&] { return world.keptScene().findComponents<PopupHost>().size(); };
+    Alert::Show("一", "好", false, nullptr);
+    Alert::Show("二", "左", "右", false, nullptr, nullptr);
+    PopupMessage::Show("一");
+    PopupMessage::Show("二");
+    PopupWindow::Show("标题", "内容", nullptr, nullptr);
+    PopupWindow::Show("标题", "内容", nullptr, nullptr);
+    EXPECT_EQ(hosts(), 3u);
+    world.update();  // the hosts start; with no screen they find no view
+    world.endFrame();
+    Alert::Show("三", "好", false, nullptr);
+    EXPECT_EQ(hosts(), 3u);
+}
+
 TEST_F(PopupTest, AToastLeavesAfter1500MsAndTheStackMovesUp) {
     auto& view = root.make<PopupMessageView>();
     PopupMessage::Attach(view);
@@ -160,6 +178,51 @@ TEST_F(PopupTest, TheDialogSlidesInFromOffScreen) {
     }
     EXPECT_GT(lowest, 0.5f) << "the slide overshoots before it settles";
     EXPECT_TRUE(view.hasClass(PopupWindowView::kShowedUss));
+}
+
+}  // namespace
+}  // namespace vesk::ui
+
+namespace vesk::ui {
+namespace {
+
+using testing::KitTest;
+
+TEST_F(KitTest, APopupWithADelayEntersLateAndDarkensItsBackground220MsAfterItsContent) {
+    auto& popup = root.make<PopupViewBase>();
+    popup.setAttribute("style", "width: 400px; height: 300px");
+    popup.showDelay = 100;
+    frame();  // the first layout plays the entrance
+    EXPECT_EQ(popup.style().visibility(), Visibility::Hidden);
+    run(150);
+    EXPECT_EQ(popup.style().visibility(), Visibility::Visible);
+    EXPECT_GT(popup.content().style().opacity(), 0);
+    EXPECT_LT(popup.content().style().opacity(), 1);
+    run(130);  // the background stays clear until 320 ms
+    EXPECT_EQ(popup.style().colour(StyleProperty::BackgroundColor).a, 0);
+    run(60);  // the content is done at 300 ms
+    EXPECT_FALSE(popup.content().inlineStyle(StyleProperty::Opacity)) << "the sheet's opacity is back";
+    run(400);
+    EXPECT_NEAR(popup.style().colour(StyleProperty::BackgroundColor).a, PopupViewBase::kBackgroundAlpha, 0.01);
+
+    auto& still = root.make<PopupViewBase>(true, false, false);
+    still.setAttribute("style", "width: 400px; height: 300px");
+    frame();
+    run(600);
+    EXPECT_FALSE(still.inlineStyle(StyleProperty::BackgroundColor));
+    EXPECT_FALSE(still.content().inlineStyle(StyleProperty::Opacity));
+}
+
+TEST_F(KitTest, ADimmingLayerAskedToFadeInBeforeItsLayoutWaitsForIt) {
+    auto& dim = root.make<FadableBackgroundView>(0.6f);
+    dim.Show(true, true, 1);
+    EXPECT_EQ(std::get<Colour>(*dim.inlineStyle(StyleProperty::BackgroundColor)).a, 0);
+    frame();
+    run(1100);
+    EXPECT_NEAR(dim.style().colour(StyleProperty::BackgroundColor).a, 0.6f, 0.01);
+    dim.Show(false, false, 0);
+    frame();
+    EXPECT_EQ(dim.style().colour(StyleProperty::BackgroundColor).a, 0) << "hidden at once";
 }
 
 }  // namespace
