@@ -6,6 +6,8 @@
 
 #include "engine/runtime/ui_document_view.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/text/font_library.h"
+#include "engine/ui/text/rich_text.h"
 #include "engine/ui/widgets/label.h"
 #include "foundation/ui/animated_row.h"
 #include "foundation/ui/attitude_button.h"
@@ -75,6 +77,18 @@ protected:
                     "下载考场", "该考场约需下载一百二十兆资源，建议连接无线网络。", "下载", "稍后",
                     [] { PopupMessage::Show("开始下载"); }, [] { PopupMessage::Show("已取消下载"); });
             };
+        // Each action shows an icon before its caption.
+        for (auto [name, icon] :
+             {std::pair{"OpenAlert", "info"}, std::pair{"OpenAlert2", "help"}, std::pair{"OpenToast", "notifications"},
+              std::pair{"OpenDialog", "warning"}, std::pair{"BlackFade", "visibility"}}) {
+            auto* b = find.operator()<CommonButton>(name);
+            auto code = text::iconCodePoint(icon);
+            if (!b || !code) continue;
+            auto glyph = std::make_unique<Label>(text::encodeUtf8(std::u32string(1, *code)));
+            glyph->addClass("kit-icon");
+            glyph->setPickingMode(PickingMode::Ignore);
+            b->insert(0, std::move(glyph));
+        }
         fade_ = Handle<Element>(find("FadeElement"));
         if (auto* fade = fade_.get())
             fadeEnd_ = fade->transitionEnded.connect([this](StyleProperty) {
