@@ -3,6 +3,7 @@
 #include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
+#include "content/grounds/yard_scene.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -19,6 +20,7 @@
 #include "foundation/settings/screen_utils.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
+#include "services/backends/service_backends.h"
 #include "vehicle/mirrors/guide_line.h"
 
 namespace vesk::app {
@@ -40,12 +42,14 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     });
     errorSink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
     openSettings();
+    openServices();
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
     installGuideLines();
 }
 
 App::~App() {
+    services_.reset();
     // The mirror pictures go while the drawing context they live in still does.
     Context::ReleaseMirrors();
     LocalData::Instance().Close();
@@ -67,13 +71,27 @@ void App::openSettings() {
     frameHooks_ += runtime_.frameEnded.connect([] { LocalData::Instance().Tick(Clock::main().time()); });
 }
 
+void App::openServices() {
+    std::filesystem::path folder(options_.dataDir);  // empty: the records last only as long as the process
+    host_ = std::make_unique<host::DesktopHost>(folder);
+    services::ServiceSettings settings;
+    settings.webHost = options_.webHost;
+    settings.apiHost = options_.apiHost;
+    settings.logHost = options_.logHost;
+    settings.tableEndpoint = options_.tableEndpoint;
+    settings.identityPool = options_.identityPool;
+    settings.dataFolder = folder;
+    services_ = std::make_unique<services::Services>(services::makeServiceBackends(settings), *host_);
+    services::Services::setMain(services_.get());
+}
+
 void App::registerScenes() {
     ui::registerWidgets();
     ui::registerWidgetSamples();
     ui::registerKit();
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
     world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
-        content::buildEngineGround(s);
+        content::buildEngineScene(s);
         co_return;
     });
     for (auto [name, view] :
@@ -99,6 +117,17 @@ void App::registerScenes() {
         content::buildKitScene(s);
         co_return;
     });
+    // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.
+    const std::pair<const char*, content::YardView> yardViews[] = {
+        {"yard", content::YardView::Above},
+        {"yard-seat", content::YardView::DaoCheSeat},
+        {"yard-slope", content::YardView::SlopeSide},
+    };
+    for (auto [name, view] : yardViews)
+        world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::openCarYard(s, *assets_, view);
+            co_return;
+        });
 }
 
 bool App::openScene(const std::string& name) {
