@@ -1,16 +1,23 @@
 #include "app/app.h"
 
+#include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
+#include "content/grounds/yard_scene.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/preferences.h"
+#include "engine/runtime/ui_document_view.h"
 #include "engine/ui/text/font_library.h"
+#include "engine/ui/widgets/samples.h"
+#include "engine/ui/widgets/widgets.h"
 #include "foundation/audio/start_end_audio.h"
+#include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
+#include "vehicle/mirrors/guide_line.h"
 
 namespace vesk::app {
 
@@ -32,9 +39,12 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     openSettings();
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
+    installGuideLines();
 }
 
 App::~App() {
+    // The mirror pictures go while the drawing context they live in still does.
+    Context::ReleaseMirrors();
     LocalData::Instance().Close();
     log::removeErrorSink(errorSink_);
 }
@@ -55,15 +65,43 @@ void App::openSettings() {
 }
 
 void App::registerScenes() {
+    ui::registerWidgets();
+    ui::registerWidgetSamples();
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
     world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
-        content::buildEngineGround(s);
+        content::buildEngineScene(s);
         co_return;
     });
-}
-
-std::vector<std::string> App::developerScenes() const {
-    return {"empty"};
+    for (auto [name, view] :
+         {std::pair{"cars", content::CarsView::Overview}, std::pair{"cars-out", content::CarsView::SaloonOut},
+          std::pair{"cars-seat", content::CarsView::SaloonSeat},
+          std::pair{"cars-seat-left", content::CarsView::SaloonLeft},
+          std::pair{"cars-lorry", content::CarsView::LorryOut},
+          std::pair{"cars-lorry-seat", content::CarsView::LorrySeat},
+          std::pair{"cars-finish", content::CarsView::SaloonFinish},
+          std::pair{"cars-mirror-left", content::CarsView::LeftMirror},
+          std::pair{"cars-mirror-right", content::CarsView::RightMirror}}) {
+        world().registerScene(name, [view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::buildCarsScene(s, view);
+            co_return;
+        });
+    }
+    world().registerScene("widgets", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildEngineGround(s);
+        s.addRoot("Widgets").addComponent<UiDocumentView>("ui/dev/widgets.xml", "widgets");
+        co_return;
+    });
+    // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.
+    const std::pair<const char*, content::YardView> yardViews[] = {
+        {"yard", content::YardView::Above},
+        {"yard-seat", content::YardView::DaoCheSeat},
+        {"yard-slope", content::YardView::SlopeSide},
+    };
+    for (auto [name, view] : yardViews)
+        world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::openCarYard(s, *assets_, view);
+            co_return;
+        });
 }
 
 bool App::openScene(const std::string& name) {

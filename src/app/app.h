@@ -30,8 +30,6 @@ public:
     scene::World& world() { return runtime_.world(); }
     const LaunchOptions& options() const { return options_; }
 
-    /// Names of the developer scenes that `--scene` and the drive tool's `scene` open.
-    std::vector<std::string> developerScenes() const;
     /// Starts loading a scene by name; false when there is none.
     bool openScene(const std::string& name);
     /// The scene the program opens first: the one asked for, or the lobby.

@@ -125,7 +125,7 @@ CarDimensions CarDimensions::lorry() {
     d.frontOverhang = 1.3f;
     d.bodyBottom = 0.5f;
     d.centreOfMassHeight = 0.9f;
-    d.driverEye = {-0.55f, 2.3f, 3.3f};
+    d.driverEye = {-0.55f, 2.3f, 2.9f};  // far enough behind the windscreen to see dashboard and pillars
     d.mirrorZ = 3.6f;
     d.mirrorHeight = 2.1f;
     return d;

@@ -1,11 +1,14 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/task.h"
 
 namespace vesk {
 
-Runtime::Runtime() = default;
+Runtime::Runtime() {
+    tweens_ = world_.frameUpdated.connect([] { animation::Tweens::main().update(Clock::main().deltaTime()); });
+}
 
 Runtime::~Runtime() {
     world_.broadcastQuit();

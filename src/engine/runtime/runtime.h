@@ -35,6 +35,7 @@ public:
 
 private:
     scene::World world_;
+    Connection tweens_;
     bool drawing_ = true;
     bool quitRequested_ = false;
 };

@@ -1,6 +1,35 @@
 #include "foundation/data/context.h"
 
+#include <memory>
+
+#include "engine/render/render_target.h"
+
 namespace vesk {
+
+namespace {
+std::unique_ptr<render::RenderTarget> leftMirror;
+std::unique_ptr<render::RenderTarget> rightMirror;
+
+render::RenderTarget& mirrorTarget(std::unique_ptr<render::RenderTarget>& stored) {
+    if (!stored)
+        stored =
+            std::make_unique<render::RenderTarget>(Context::MirrorTextureSize.width, Context::MirrorTextureSize.height);
+    return *stored;
+}
+}  // namespace
+
+render::RenderTarget& Context::LeftMirror() {
+    return mirrorTarget(leftMirror);
+}
+
+render::RenderTarget& Context::RightMirror() {
+    return mirrorTarget(rightMirror);
+}
+
+void Context::ReleaseMirrors() {
+    leftMirror.reset();
+    rightMirror.reset();
+}
 
 SelectedVehicle Context::licenceVehicle() {
     if (licenseSelectedVehicle) return licenseSelectedVehicle();

@@ -13,6 +13,10 @@
 
 namespace vesk {
 
+namespace render {
+class RenderTarget;
+}
+
 class VeskVehicle;
 
 struct MirrorSize {
@@ -32,6 +36,13 @@ struct Context {
     static inline PauseReason pauseReason = PauseReason::UnKnow;
     /// The size of the mirror pictures.
     static constexpr MirrorSize MirrorTextureSize{300, 180};
+    /// The pictures of the left and right rear mirrors: the car's mirror cameras draw into them and the lesson screen
+    /// shows them. Made on first use (a drawing context must exist), and the same two on every later read; one that
+    /// was released is made anew.
+    static render::RenderTarget& LeftMirror();
+    static render::RenderTarget& RightMirror();
+    /// Gives both pictures back while the drawing context still lives.
+    static void ReleaseMirrors();
 
     /// Where the stored vehicle choices come from; the settings store fills these. Unset, they answer a fresh
     /// install's choices.

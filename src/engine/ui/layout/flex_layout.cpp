@@ -174,6 +174,9 @@ void layoutAbsolute(Element& child, Vec2 parentSize, const Edges& parentBorder) 
     c.height = s.length(P::Height).resolve(ph);
     if (!c.width && left && right) c.width = std::max(0.0f, *pw - *left - *right - m.horizontal());
     if (!c.height && top && bottom) c.height = std::max(0.0f, *ph - *top - *bottom - m.vertical());
+    // Min and max sizes hold over a width or height the box is given, as they do in a flex line.
+    if (c.width) c.width = clampTo(*c.width, s.length(P::MinWidth).resolve(pw), s.length(P::MaxWidth).resolve(pw));
+    if (c.height) c.height = clampTo(*c.height, s.length(P::MinHeight).resolve(ph), s.length(P::MaxHeight).resolve(ph));
     c.availableWidth = std::max(0.0f, *pw - m.horizontal());
     c.availableHeight = std::max(0.0f, *ph - m.vertical());
     Vec2 size = layoutNode(child, c, false);

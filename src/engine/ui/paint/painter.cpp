@@ -161,9 +161,16 @@ void Painter::triangles(render::UiFill fill, render::TextureRef texture, std::sp
 }
 
 TextStyle textStyleOf(const ComputedStyle& style) {
-    return {style.length(StyleProperty::FontSize).resolve(std::nullopt).value_or(TextStyle{}.fontSize),
-            style.colour(StyleProperty::Color), style.keyword<TextAlign>(StyleProperty::TextAlign),
-            style.keyword<WhiteSpace>(StyleProperty::WhiteSpace)};
+    TextStyle t;
+    t.fontSize = style.length(StyleProperty::FontSize).resolve(std::nullopt).value_or(t.fontSize);
+    t.colour = style.colour(StyleProperty::Color);
+    t.align = style.keyword<TextAlign>(StyleProperty::TextAlign);
+    t.whiteSpace = style.keyword<WhiteSpace>(StyleProperty::WhiteSpace);
+    t.bold = style.keyword<FontWeight>(StyleProperty::FontWeight) == FontWeight::Bold;
+    t.lineHeight = style.number(StyleProperty::LineHeight);
+    t.outlineWidth = style.length(StyleProperty::TextOutlineWidth).resolve(std::nullopt).value_or(0);
+    t.outlineColour = style.colour(StyleProperty::TextOutlineColor);
+    return t;
 }
 
 void fitImage(BackgroundSize mode, Vec2 imageSize, render::Rect box, render::Rect& drawn, render::Rect& uv) {

@@ -68,10 +68,15 @@ constexpr std::array<PropertyInfo, kStylePropertyCount> kProperties{{
     {P::TransitionDuration, "transition-duration", K::Times, false},
     {P::TransitionTimingFunction, "transition-timing-function", K::Timings, false},
     {P::TransitionDelay, "transition-delay", K::Times, false},
+    {P::FontWeight, "font-weight", K::Keyword, true},
+    {P::LineHeight, "line-height", K::Number, true},
+    {P::TextOutlineWidth, "-vesk-text-outline-width", K::Length, true},
+    {P::TextOutlineColor, "-vesk-text-outline-color", K::Colour, true},
 }};
 
-constexpr float kDefaultFontSize = 28.0f;  // px on the 1920 x 1080 panel
-constexpr float kHalf = 50.0f;             // % for a centred transform origin
+constexpr float kDefaultFontSize = 28.0f;   // px on the 1920 x 1080 panel
+constexpr float kHalf = 50.0f;              // % for a centred transform origin
+constexpr float kDefaultLineHeight = 1.4f;  // times the largest font size on a line
 
 std::array<StyleValue, kStylePropertyCount> makeInitialValues() {
     std::array<StyleValue, kStylePropertyCount> v;
@@ -102,6 +107,7 @@ std::array<StyleValue, kStylePropertyCount> makeInitialValues() {
     set(P::ImageTint, Colour{1, 1, 1, 1});
     set(P::FontSize, Length::px(kDefaultFontSize));
     set(P::Opacity, 1.0f);
+    set(P::LineHeight, kDefaultLineHeight);
     set(P::TransformOrigin, LengthPair{Length::percent(kHalf), Length::percent(kHalf)});
     set(P::TransitionProperty, std::vector<int>{kAllProperties});
     return v;
@@ -128,6 +134,7 @@ std::optional<int> parseKeywordOf(StyleProperty p, std::string_view text) {
         case P::Position: return as(static_cast<PositionType*>(nullptr));
         case P::BackgroundSize: return as(static_cast<BackgroundSize*>(nullptr));
         case P::WhiteSpace: return as(static_cast<WhiteSpace*>(nullptr));
+        case P::FontWeight: return as(static_cast<FontWeight*>(nullptr));
         case P::Display: return as(static_cast<Display*>(nullptr));
         case P::Visibility: return as(static_cast<Visibility*>(nullptr));
         case P::Overflow: return as(static_cast<Overflow*>(nullptr));

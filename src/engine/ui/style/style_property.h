@@ -71,6 +71,10 @@ enum class StyleProperty : std::uint8_t {
     TransitionDuration,
     TransitionTimingFunction,
     TransitionDelay,
+    FontWeight,
+    LineHeight,
+    TextOutlineWidth,
+    TextOutlineColor,
     Count
 };
 inline constexpr std::size_t kStylePropertyCount = static_cast<std::size_t>(StyleProperty::Count);

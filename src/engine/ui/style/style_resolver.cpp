@@ -204,7 +204,8 @@ void passDownInherited(Element& element, StyleProperty p, const StyleValue& valu
 
 bool affectsLayout(StyleProperty p) {
     return static_cast<int>(p) <= static_cast<int>(StyleProperty::BorderBottomWidth) || p == StyleProperty::FontSize ||
-           p == StyleProperty::WhiteSpace || p == StyleProperty::Display;
+           p == StyleProperty::WhiteSpace || p == StyleProperty::Display || p == StyleProperty::FontWeight ||
+           p == StyleProperty::LineHeight || p == StyleProperty::TextOutlineWidth;
 }
 
 void resolveSubtree(Element& element, StyleResolution& resolution) {

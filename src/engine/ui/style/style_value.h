@@ -71,6 +71,7 @@ enum class TextAlign : std::uint8_t {
     LowerRight
 };
 enum class WhiteSpace : std::uint8_t { Normal, Nowrap };
+enum class FontWeight : std::uint8_t { Normal, Bold };
 /// Easing curves: the sheet's keywords, and the named curves that screen animations use.
 enum class TimingFunction : std::uint8_t {
     Ease,

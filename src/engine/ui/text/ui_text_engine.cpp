@@ -33,8 +33,28 @@ TextOptions UiTextEngine::options(const ui::TextStyle& style) const {
     o.base.colour = style.colour.packed();
     o.align = split(style.align).first;
     o.wrap = style.whiteSpace != ui::WhiteSpace::Nowrap;
+    o.base.bold = style.bold;
+    o.lineHeight = style.lineHeight;
+    o.outlineWidth = style.outlineWidth;
+    o.outlineColour = style.outlineColour.packed();
+    o.richText = style.richText;
+    o.maxLines = style.maxLines;
+    o.ellipsis = style.ellipsis;
     o.scale = scale_;
     return o;
+}
+
+UiTextEngine::Placed UiTextEngine::place(std::string_view text, const ui::TextStyle& style, Vec2 box) {
+    TextOptions o = options(style);
+    Placed p;
+    p.block = layout_->layout(text, o, o.wrap ? box.x : kInfinity);
+    p.offset.y = (box.y - p.block.size.y) * split(style.align).second;
+    if (!o.wrap) {
+        // One line wider or narrower than the box: the layout aligns within its own width, so place it in the box.
+        if (o.align == TextAlign::Centre) p.offset.x = (box.x - p.block.size.x) / 2;
+        if (o.align == TextAlign::Right) p.offset.x = box.x - p.block.size.x;
+    }
+    return p;
 }
 
 Vec2 UiTextEngine::measure(std::string_view text, const ui::TextStyle& style, float maxWidth) {
@@ -42,15 +62,8 @@ Vec2 UiTextEngine::measure(std::string_view text, const ui::TextStyle& style, fl
 }
 
 std::vector<ui::GlyphQuad> UiTextEngine::paint(std::string_view text, const ui::TextStyle& style, Vec2 box) {
-    TextOptions o = options(style);
-    TextBlock block = layout_->layout(text, o, o.wrap ? box.x : kInfinity);
-    float down = (box.y - block.size.y) * split(style.align).second;
-    float across = 0;
-    if (!o.wrap) {
-        // One line wider or narrower than the box: the layout aligns within its own width, so place it in the box.
-        if (o.align == TextAlign::Centre) across = (box.x - block.size.x) / 2;
-        if (o.align == TextAlign::Right) across = box.x - block.size.x;
-    }
+    auto [block, offset] = place(text, style, box);
+    const float across = offset.x, down = offset.y;
     std::vector<ui::GlyphQuad> out;
     out.reserve(block.quads.size());
     for (const auto& q : block.quads) {
@@ -65,6 +78,22 @@ std::vector<ui::GlyphQuad> UiTextEngine::paint(std::string_view text, const ui::
                        static_cast<float>((c >> 16) & 0xFF) / 255.0f, static_cast<float>((c >> 24) & 0xFF) / 255.0f};
         out.push_back(g);
     }
+    return out;
+}
+
+std::vector<ui::TextLink> UiTextEngine::links(std::string_view text, const ui::TextStyle& style, Vec2 box) {
+    auto [block, offset] = place(text, style, box);
+    std::vector<ui::TextLink> out;
+    for (const auto& area : block.links)
+        out.push_back({area.id, {area.rect.x + offset.x, area.rect.y + offset.y, area.rect.width, area.rect.height}});
+    return out;
+}
+
+std::vector<ui::TextLineSpan> UiTextEngine::lines(std::string_view text, const ui::TextStyle& style, float maxWidth) {
+    TextOptions o = options(style);
+    TextBlock block = layout_->layout(text, o, o.wrap ? maxWidth : kInfinity);
+    std::vector<ui::TextLineSpan> out;
+    for (const auto& line : block.lines) out.push_back({line.first, line.count, line.top, line.height});
     return out;
 }
 

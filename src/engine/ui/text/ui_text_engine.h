@@ -21,9 +21,17 @@ public:
 
     Vec2 measure(std::string_view text, const ui::TextStyle& style, float maxWidth) override;
     std::vector<ui::GlyphQuad> paint(std::string_view text, const ui::TextStyle& style, Vec2 box) override;
+    std::vector<ui::TextLink> links(std::string_view text, const ui::TextStyle& style, Vec2 box) override;
+    std::vector<ui::TextLineSpan> lines(std::string_view text, const ui::TextStyle& style, float maxWidth) override;
 
 private:
+    /// The laid-out block and where it sits in `box`.
+    struct Placed {
+        TextBlock block;
+        Vec2 offset{0, 0};
+    };
     TextOptions options(const ui::TextStyle& style) const;
+    Placed place(std::string_view text, const ui::TextStyle& style, Vec2 box);
 
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<GlyphAtlas> atlas_;

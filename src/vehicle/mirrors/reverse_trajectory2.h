@@ -1,0 +1,86 @@
+#pragma once
+/// The steering guide lines: two strips on the ground that show where the wheels will run with the steering as it
+/// is, behind the car when reversing and ahead of it in a forward gear. Each strip is made once; four parameters on
+/// its material ("_Angle", "_Radius", "_StartAngle", "_PositionOffset") bend it into the arc of its wheel, and are
+/// worked out again only when the steering changes. The lines sit on the layer "Indicator" at a fixed height above
+/// the ground.
+
+#include <memory>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/render/mesh.h"
+
+namespace vesk::scene {
+class SceneObject;
+}
+namespace vesk::render {
+class Material;
+class MeshRenderer;
+}  // namespace vesk::render
+
+namespace vesk {
+
+/// The arc a line's material describes, in radians and metres of the line's own frame.
+struct TrailArc {
+    float angle = 0;       ///< "_Angle": the sweep over the line's length
+    float radius = 0;      ///< "_Radius": signed, negative on a right turn
+    float startAngle = 0;  ///< "_StartAngle"
+    Vec2 offset{0};        ///< "_PositionOffset": the arc's start from its centre, in (x, z)
+};
+
+class ReverseTrajectory2 {
+public:
+    static constexpr int segments = 20;
+    static constexpr float kLineHeight = 0.06f;    ///< m above world zero, whatever the ground does
+    static constexpr float kSideShare = 0.49f;     ///< of the wheel width, each line from the centre
+    static constexpr float kSmallestAngle = 0.1f;  ///< degrees; a straighter wheel is drawn at this angle
+    static constexpr float kFrontSteerShare = 0.85f;
+
+    float wheelBase = 2.7f;   ///< m
+    float wheelWidth = 1.5f;  ///< m, between the wheels of the axle
+    float lineWidth = 0.2f;   ///< m
+
+    ReverseTrajectory2(scene::SceneObject& transParent, float maxSteerAngle, Vec3 localOffset, bool forward,
+                       float wheelWidth, float wheelBase, float lineLength);
+
+    bool visible() const { return visibleInner_; }
+    void visible(bool value);
+    /// Once a frame with the steering, -1 (full left) to 1.
+    void Update(float steering);
+
+    float lineLength() const { return lineLength_; }
+    float maxSteerAngle() const { return maxSteerAngle_; }
+    bool forward() const { return forward_; }
+    scene::SceneObject* meshObjectLeft() const { return meshObjectLeft_.get(); }
+    scene::SceneObject* meshObjectRight() const { return meshObjectRight_.get(); }
+    const render::Material* materialLeft() const { return materialLeft_.get(); }
+    const render::Material* materialRight() const { return materialRight_.get(); }
+    /// The road-wheel angle of the last parameter update, degrees (positive left).
+    float preAngle() const { return preAngle_; }
+
+    /// The straight strip, `width` wide and `length` long, ahead of its origin for a front guide and behind it for a
+    /// reversing guide; u runs along it, v across.
+    static render::MeshData CreateMesh(int segments, float width, float length, bool forward);
+    /// The arcs of the left and right lines for a road-wheel angle `a` (degrees, positive left).
+    static std::pair<TrailArc, TrailArc> arcs(float a, bool forward, float wheelBase, float wheelWidth,
+                                              float lineLength);
+    /// The strip as its material draws it: each vertex at its u along the arc, its width across.
+    static render::MeshData bend(const render::MeshData& strip, const TrailArc& arc);
+
+private:
+    void applyArc(const TrailArc& arc, render::Material& material, render::Mesh& mesh);
+
+    float lineLength_;
+    float maxSteerAngle_;
+    bool forward_;
+    float preAngle_ = 3.4028235e38f;
+    bool visibleInner_ = true;
+    Handle<scene::SceneObject> transParent_;
+    Handle<scene::SceneObject> meshObjectLeft_, meshObjectRight_;
+    std::shared_ptr<render::Material> materialLeft_, materialRight_;
+    std::shared_ptr<render::Mesh> meshLeft_, meshRight_;
+    render::MeshData strip_;
+};
+
+}  // namespace vesk
