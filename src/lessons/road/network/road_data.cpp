@@ -70,15 +70,14 @@ const StartEnd* RoadData::getStartEnd(LessonType lesson) const {
 }
 
 const std::vector<animation::Spline>& RoadData::worldSplines() const {
-    if (!nativeSplines_) {
+    static const std::vector<animation::Spline> kNone;
+    if (!nativeSplines_ && splineContainer) {
+        const Mat4& toWorld = object().worldMatrix();
         nativeSplines_.emplace();
-        if (splineContainer) {
-            const Mat4& toWorld = object().worldMatrix();
-            nativeSplines_->reserve(splineContainer->splines.size());
-            for (const auto& s : splineContainer->splines) nativeSplines_->push_back(s.transformed(toWorld));
-        }
+        nativeSplines_->reserve(splineContainer->splines.size());
+        for (const auto& s : splineContainer->splines) nativeSplines_->push_back(s.transformed(toWorld));
     }
-    return *nativeSplines_;
+    return nativeSplines_ ? *nativeSplines_ : kNone;
 }
 
 const SegmentData* RoadData::segment(int index) const {

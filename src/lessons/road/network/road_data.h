@@ -35,7 +35,7 @@ public:
     int splineCount() const;
     /// The item's record: one per road item, shared by the whole road exam and starting off; none for other types.
     const StartEnd* getStartEnd(LessonType lesson) const;
-    /// The world copies of the splines, made on the first call.
+    /// The world copies of the splines, made on the first call that finds a container.
     const std::vector<animation::Spline>& worldSplines() const;
 
     /// The point has entered the item's start zone: past its start in the direction of travel, on that
@@ -74,7 +74,7 @@ public:
     SpawnPoint GetSpawnPoint(LessonType lesson, InnerOrOuterLane lane, float backDistance) const;
 
 private:
-    bool validSpline(int index) const { return index >= 0 && index < splineCount(); }
+    bool validSpline(int index) const { return index >= 0 && index < static_cast<int>(worldSplines().size()); }
     const SegmentData* segment(int index) const;
     /// The carriageway of one direction with its white lines and half the double yellow line; 0 without a segment.
     float getRoadHalfWidth(int index) const;

@@ -254,10 +254,44 @@ TEST_F(RoadDataTest, AnItemWithoutARoadAnswersAsOneWithoutARecord) {
     EXPECT_EQ(errors.lines, (std::vector<std::string>{"CrossWalk's segment data is null.", "Evaluate failed."}));
 }
 
+TEST_F(RoadDataTest, AnEndRoadWithoutASegmentHasNoEdge) {
+    map.segmentData.resize(1);  // street B loses its layout
+    ErrorLog errors;
+    EXPECT_EQ(map.DistanceToRoadEdge({50, 0, -2}, LessonType::StreetTurnRight), -1);
+    EXPECT_EQ(errors.lines, (std::vector<std::string>{"Not find segment."}));
+    EXPECT_FALSE(map.IsOutEnd({50, 0, -2}, LessonType::StreetTurnRight));
+}
+
+TEST(RoadUtilsTest, LaneCentreOffsetsFollowTheCentreMarking) {
+    struct Case {
+        MidLineType mid;
+        int laneCount;
+        LaneType lane;
+        float offset;  // m
+    };
+    const Case cases[] = {
+        {MidLineType::DoubleYellowLine, 2, LaneType::InnerLane, 2.0f},
+        {MidLineType::DoubleYellowLine, 2, LaneType::OuterLane, 5.65f},
+        {MidLineType::DoubleYellowLine, 3, LaneType::MidLane, 5.65f},
+        {MidLineType::DoubleYellowLine, 3, LaneType::OuterLane, 9.3f},
+        {MidLineType::DottedYellowLine, 2, LaneType::InnerLane, 1.825f},
+        {MidLineType::IsolationStrip, 2, LaneType::OuterLane, 6.9f},
+    };
+    for (const Case& c : cases) {
+        SegmentData segment;
+        segment.midLineType = c.mid;
+        segment.laneCount = c.laneCount;
+        EXPECT_NEAR(getLaneCenterOffset(segment, c.lane), c.offset, 1e-5f) << int(c.mid) << " " << int(c.lane);
+    }
+    EXPECT_NEAR(getDeltaT(street({0, 0, 0}, {0, 0, 200}), 5), 0.025f, 1e-5f);
+    EXPECT_LT(glm::distance(getNormal({0, 0, 2}, kUp), kRight), 1e-6f);
+}
+
 TEST(RoadDataPlacementTest, TheMapIsAskedInTheWorldWhereItsObjectPutsIt) {
     scene::SceneObject object("RoadData");
     object.setPose({100, 0, 0}, angleAxis(90, kUp));  // local +z runs along world +x
     auto& map = object.addComponent<RoadData>();
+    EXPECT_FALSE(map.PointIn({150, 0, -2}, LessonType::StraightDriving));  // asked before the map is filled
     map.splineContainer = SplineContainer{{street({0, 0, 0}, {0, 0, 100})}};
     map.segmentData = {SegmentData{}};
     map.startEndData.straightDriving = {"StraightDriving", 0, 0.1f, LaneDir::Uplane, 0, 0.9f, LaneDir::Uplane};
