@@ -17,6 +17,7 @@
 #include "foundation/data/data_asset_loaders.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
+#include "services/backends/service_backends.h"
 #include "vehicle/mirrors/guide_line.h"
 
 namespace vesk::app {
@@ -37,12 +38,14 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     });
     errorSink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
     openSettings();
+    openServices();
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
     installGuideLines();
 }
 
 App::~App() {
+    services_.reset();
     // The mirror pictures go while the drawing context they live in still does.
     Context::ReleaseMirrors();
     LocalData::Instance().Close();
@@ -62,6 +65,20 @@ void App::openSettings() {
     }
     // Writes reach the disk within a second of being made.
     frameHooks_ += runtime_.frameEnded.connect([] { LocalData::Instance().Tick(Clock::main().time()); });
+}
+
+void App::openServices() {
+    std::filesystem::path folder(options_.dataDir);  // empty: the records last only as long as the process
+    host_ = std::make_unique<host::DesktopHost>(folder);
+    services::ServiceSettings settings;
+    settings.webHost = options_.webHost;
+    settings.apiHost = options_.apiHost;
+    settings.logHost = options_.logHost;
+    settings.tableEndpoint = options_.tableEndpoint;
+    settings.identityPool = options_.identityPool;
+    settings.dataFolder = folder;
+    services_ = std::make_unique<services::Services>(services::makeServiceBackends(settings), *host_);
+    services::Services::setMain(services_.get());
 }
 
 void App::registerScenes() {

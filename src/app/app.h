@@ -8,9 +8,11 @@
 
 #include "app/launch_options.h"
 #include "engine/assets/asset_store.h"
+#include "engine/host/host.h"
 #include "engine/render/image.h"
 #include "engine/runtime/display.h"
 #include "engine/runtime/runtime.h"
+#include "services/services.h"
 
 namespace vesk::app {
 
@@ -43,6 +45,8 @@ private:
     void registerScenes();
     /// Opens the device settings in the data folder and keeps them saved every frame.
     void openSettings();
+    /// Makes the online services on the back ends that the settings choose.
+    void openServices();
 
     LaunchOptions options_;
     std::unique_ptr<assets::AssetStore> assets_;
@@ -53,6 +57,8 @@ private:
     std::vector<std::string> errors_;
     int errorSink_ = 0;
     Connections frameHooks_;
+    std::unique_ptr<host::Host> host_;
+    std::unique_ptr<services::Services> services_;  // uses the host
 };
 
 }  // namespace vesk::app
