@@ -4,12 +4,15 @@
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
 #include "content/dev/vehicle_scene.h"
+#include "content/grounds/yard_scene.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/preferences.h"
+#include "engine/runtime/ui_document_view.h"
 #include "engine/ui/text/font_library.h"
+#include "engine/ui/widgets/samples.h"
 #include "engine/ui/widgets/widgets.h"
 #include "foundation/audio/start_end_audio.h"
 #include "foundation/data/context.h"
@@ -18,6 +21,8 @@
 #include "foundation/settings/screen_utils.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
+#include "lessons/framework/launcher/lesson_table.h"
+#include "services/backends/service_backends.h"
 #include "vehicle/controls/controls.h"
 #include "vehicle/mirrors/guide_line.h"
 
@@ -29,9 +34,6 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     assets::AssetStore::setMain(assets_.get());
     registerDataLoaders(*assets_);
     ui::registerSpriteLoader(*assets_);
-    ui::registerWidgets();
-    ui::registerKit();
-    registerControls();
     auto fonts = text::findFonts();
     if (!fonts.fonts) throw std::runtime_error(fonts.error);
     display_ = std::make_unique<Display>(options_.width, options_.height, !interactive, *fonts.fonts);
@@ -43,12 +45,14 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     });
     errorSink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
     openSettings();
+    openServices();
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
     installGuideLines();
 }
 
 App::~App() {
+    services_.reset();
     // The mirror pictures go while the drawing context they live in still does.
     Context::ReleaseMirrors();
     LocalData::Instance().Close();
@@ -70,18 +74,32 @@ void App::openSettings() {
     frameHooks_ += runtime_.frameEnded.connect([] { LocalData::Instance().Tick(Clock::main().time()); });
 }
 
+void App::openServices() {
+    std::filesystem::path folder(options_.dataDir);  // empty: the records last only as long as the process
+    host_ = std::make_unique<host::DesktopHost>(folder);
+    services::ServiceSettings settings;
+    settings.webHost = options_.webHost;
+    settings.apiHost = options_.apiHost;
+    settings.logHost = options_.logHost;
+    settings.tableEndpoint = options_.tableEndpoint;
+    settings.identityPool = options_.identityPool;
+    settings.dataFolder = folder;
+    services_ = std::make_unique<services::Services>(services::makeServiceBackends(settings), *host_);
+    services::Services::setMain(services_.get());
+    // The lesson framework reports each lesson start through this hook; the usage log is the services'.
+    LessonStartLog::LogStartLesson = [](LessonType lesson, LessonMode mode, const std::string& env) {
+        if (auto* s = services::Services::main()) s->netLogger.LogStartLesson(lesson, mode, env);
+    };
+}
+
 void App::registerScenes() {
+    ui::registerWidgets();
+    ui::registerWidgetSamples();
+    ui::registerKit();
+    registerControls();
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
     world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
-        content::buildEngineGround(s);
-        co_return;
-    });
-    world().registerScene("kit", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
-        content::buildKitScene(s);
-        co_return;
-    });
-    world().registerScene("vehicle", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
-        content::buildVehicleScene(s);
+        content::buildEngineScene(s);
         co_return;
     });
     for (auto [name, view] :
@@ -98,10 +116,30 @@ void App::registerScenes() {
             co_return;
         });
     }
-}
-
-std::vector<std::string> App::developerScenes() const {
-    return {"empty", "kit"};
+    world().registerScene("widgets", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildEngineGround(s);
+        s.addRoot("Widgets").addComponent<UiDocumentView>("ui/dev/widgets.xml", "widgets");
+        co_return;
+    });
+    world().registerScene("kit", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildKitScene(s);
+        co_return;
+    });
+    // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.
+    const std::pair<const char*, content::YardView> yardViews[] = {
+        {"yard", content::YardView::Above},
+        {"yard-seat", content::YardView::DaoCheSeat},
+        {"yard-slope", content::YardView::SlopeSide},
+    };
+    for (auto [name, view] : yardViews)
+        world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::openCarYard(s, *assets_, view);
+            co_return;
+        });
+    world().registerScene("vehicle", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildVehicleScene(s);
+        co_return;
+    });
 }
 
 bool App::openScene(const std::string& name) {

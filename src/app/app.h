@@ -8,9 +8,11 @@
 
 #include "app/launch_options.h"
 #include "engine/assets/asset_store.h"
+#include "engine/host/host.h"
 #include "engine/render/image.h"
 #include "engine/runtime/display.h"
 #include "engine/runtime/runtime.h"
+#include "services/services.h"
 
 namespace vesk::app {
 
@@ -30,8 +32,6 @@ public:
     scene::World& world() { return runtime_.world(); }
     const LaunchOptions& options() const { return options_; }
 
-    /// Names of the developer scenes that `--scene` and the drive tool's `scene` open.
-    std::vector<std::string> developerScenes() const;
     /// Starts loading a scene by name; false when there is none.
     bool openScene(const std::string& name);
     /// The scene the program opens first: the one asked for, or the lobby.
@@ -45,6 +45,8 @@ private:
     void registerScenes();
     /// Opens the device settings in the data folder and keeps them saved every frame.
     void openSettings();
+    /// Makes the online services on the back ends that the settings choose.
+    void openServices();
 
     LaunchOptions options_;
     std::unique_ptr<assets::AssetStore> assets_;
@@ -55,6 +57,8 @@ private:
     std::vector<std::string> errors_;
     int errorSink_ = 0;
     Connections frameHooks_;
+    std::unique_ptr<host::Host> host_;
+    std::unique_ptr<services::Services> services_;  // uses the host
 };
 
 }  // namespace vesk::app

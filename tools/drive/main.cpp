@@ -9,19 +9,12 @@
 #include "drive/driver.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    auto parsed = vesk::app::parseLaunchOptions("vesk-drive", args, true);
-    if (!parsed.options) {
-        std::fprintf(parsed.exitCode ? stderr : stdout, "%s\n", parsed.message.c_str());
-        return parsed.exitCode;
-    }
-    if (auto problem = vesk::app::checkMachine(*parsed.options)) {
-        std::fprintf(stderr, "%s\n", problem->c_str());
-        return 1;
-    }
+    int exitCode = 0;
+    auto options = vesk::app::prepareLaunch("vesk-drive", argc, argv, true, exitCode);
+    if (!options) return exitCode;
     std::unique_ptr<vesk::drive::Driver> made;
     try {
-        made = std::make_unique<vesk::drive::Driver>(*parsed.options);
+        made = std::make_unique<vesk::drive::Driver>(*options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vesk-drive: %s\n", e.what());
         return 1;

@@ -8,19 +8,12 @@
 #include "app/startup_checks.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    auto parsed = vesk::app::parseLaunchOptions("vesk", args, false);
-    if (!parsed.options) {
-        std::fprintf(parsed.exitCode ? stderr : stdout, "%s\n", parsed.message.c_str());
-        return parsed.exitCode;
-    }
-    if (auto problem = vesk::app::checkMachine(*parsed.options)) {
-        std::fprintf(stderr, "%s\n", problem->c_str());
-        return 1;
-    }
+    int exitCode = 0;
+    auto options = vesk::app::prepareLaunch("vesk", argc, argv, false, exitCode);
+    if (!options) return exitCode;
     std::unique_ptr<vesk::app::App> made;
     try {
-        made = std::make_unique<vesk::app::App>(*parsed.options, true);
+        made = std::make_unique<vesk::app::App>(*options, true);
     } catch (const vesk::render::WindowError& e) {
         std::fprintf(stderr, "vesk: %s\n", e.what());
         return 1;

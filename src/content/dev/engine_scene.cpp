@@ -9,10 +9,13 @@
 #include "engine/physics/scene/rigidbody.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/procedural_textures.h"
+#include "engine/render/render_target.h"
 #include "engine/render/scene/camera_view.h"
 #include "engine/render/scene/lights.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/runtime/ui_document_view.h"
+#include "engine/ui/widgets/image.h"
 #include "foundation/data/vehicle_config.h"
 #include "vehicle/physics/vehicle_controller.h"
 
@@ -113,6 +116,49 @@ void buildEngineGround(scene::Scene& scene) {
     auto& eye = scene.addRoot("MainCamera");
     eye.setPose({2, 3.2f, -22}, lookRotation(Vec3(6.5f, 1.2f, -6) - Vec3(2, 3.2f, -22)));
     eye.addComponent<render::CameraView>().settings.fieldOfView = 55;
+}
+
+namespace {
+/// A camera above the test car whose picture a screen element shows, to prove that cameras draw into textures
+/// the UI can use.
+class SecondCameraFeed : public scene::Component {
+public:
+    explicit SecondCameraFeed(Handle<UiDocumentView> screen) : screen_(screen) {}
+
+protected:
+    void awake() override {
+        target_ = std::make_unique<render::RenderTarget>(kWidth, kHeight);
+        auto& view = object().addComponent<render::CameraView>();
+        view.settings.target = Handle<render::RenderTarget>(target_.get());
+        view.settings.fieldOfView = 40;
+        view.settings.farPlane = 200;
+    }
+    void update() override {
+        if (bound_) return;
+        auto* screen = screen_.get();
+        auto* doc = screen ? screen->document() : nullptr;
+        auto* picture = doc ? dynamic_cast<ui::Image*>(doc->root().find("SecondCamera")) : nullptr;
+        if (!picture) return;
+        picture->setTexture(target_->texture());
+        bound_ = true;
+    }
+
+private:
+    static constexpr int kWidth = 384;   // px
+    static constexpr int kHeight = 216;  // px
+    Handle<UiDocumentView> screen_;
+    std::unique_ptr<render::RenderTarget> target_;
+    bool bound_ = false;
+};
+}  // namespace
+
+void buildEngineScene(scene::Scene& scene) {
+    buildEngineGround(scene);
+    scene.addRoot("Widgets").addComponent<UiDocumentView>("ui/dev/widgets.xml", "widgets");
+    auto& screen = scene.addRoot("CameraScreen").addComponent<UiDocumentView>("ui/dev/engine.xml", "engine", 1);
+    auto& eye = scene.addRoot("SecondCamera");
+    eye.setPose({6, 14, -20}, lookRotation(Vec3(6, 0, -12) - Vec3(6, 14, -20)));
+    eye.addComponent<SecondCameraFeed>(Handle<UiDocumentView>(&screen));
 }
 
 }  // namespace vesk::content

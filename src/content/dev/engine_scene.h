@@ -6,8 +6,11 @@
 
 namespace vesk::content {
 
-/// Fills `scene` with the developer ground; the car and the screen are added by their own builders.
+/// Fills `scene` with the developer ground, the ramp and the test car.
 void buildEngineGround(scene::Scene& scene);
+
+/// The engine's whole developer scene: the ground, and over it every widget and a second camera's picture.
+void buildEngineScene(scene::Scene& scene);
 
 /// Metres of the test ramp: a 10 % slope with a rounded foot and crest.
 struct RampSize {

@@ -6,7 +6,10 @@
 
 #include "engine/runtime/ui_document_view.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/text/font_library.h"
+#include "engine/ui/text/rich_text.h"
 #include "engine/ui/widgets/label.h"
+#include "foundation/loading/loading.h"
 #include "foundation/ui/animated_row.h"
 #include "foundation/ui/attitude_button.h"
 #include "foundation/ui/plain_elements.h"
@@ -26,6 +29,8 @@ constexpr double kChipIntervalMs = 200;
 class KitPage : public scene::Component {
 protected:
     void start() override {
+        // A scene takes the loading screen away itself once it stands.
+        Loading::Hide();
         auto* view = object().getComponent<UiDocumentView>();
         auto* doc = view ? view->document() : nullptr;
         if (!doc) return;
@@ -72,9 +77,21 @@ protected:
         if (auto* b = find.operator()<CommonButton>("OpenDialog"))
             b->clickCallback = [] {
                 PopupWindow::Show(
-                    "下载考场", "该考场需要下载约 120MB 的资源，建议在无线网络下进行。", "下载", "稍后",
+                    "下载考场", "该考场约需下载一百二十兆资源，建议连接无线网络。", "下载", "稍后",
                     [] { PopupMessage::Show("开始下载"); }, [] { PopupMessage::Show("已取消下载"); });
             };
+        // Each action shows an icon before its caption.
+        for (auto [name, icon] : {std::pair{"OpenAlert", "info"}, std::pair{"OpenAlert2", "help"},
+                                  std::pair{"OpenToast", "notifications"}, std::pair{"OpenDialog", "warning"},
+                                  std::pair{"BlackFade", "visibility"}, std::pair{"LoadingScreen", "refresh"}}) {
+            auto* b = find.operator()<CommonButton>(name);
+            auto code = text::iconCodePoint(icon);
+            if (!b || !code) continue;
+            auto glyph = std::make_unique<Label>(text::encodeUtf8(std::u32string(1, *code)));
+            glyph->addClass("kit-icon");
+            glyph->setPickingMode(PickingMode::Ignore);
+            b->insert(0, std::move(glyph));
+        }
         fade_ = Handle<Element>(find("FadeElement"));
         if (auto* fade = fade_.get())
             fadeEnd_ = fade->transitionEnded.connect([this](StyleProperty) {
@@ -84,6 +101,9 @@ protected:
             b->clickCallback = [this] {
                 if (auto* f = fade_.get()) f->addClass(kFadeInOut);
             };
+        // The page loads itself again behind the loading screen.
+        if (auto* b = find.operator()<CommonButton>("LoadingScreen"))
+            b->clickCallback = [] { Loading::StartLoad(AssetRef{"kit"}, {}, "正在加载元件一览"); };
     }
 
     void onDestroy() override {

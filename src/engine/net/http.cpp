@@ -319,6 +319,14 @@ Task<> Http::head(std::string url, HttpOptions options, std::function<void(const
     return deliver(head(std::move(url), std::move(options)), std::move(done), std::make_shared<int>());
 }
 
+HttpResponse fetchBlocking(std::string method, std::string url, std::string body, HttpOptions options) {
+    initialiseCurl();
+    auto transfer = makeTransfer(method, url, std::move(body), std::move(options));
+    CURLcode code = curl_easy_perform(transfer->easy);
+    Http::Impl::finish(*transfer, code);
+    return std::move(transfer->response);
+}
+
 std::optional<std::string> md5Hex(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;

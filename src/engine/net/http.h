@@ -108,6 +108,10 @@ private:
     std::shared_ptr<Impl> impl_;
 };
 
+/// Sends a request and waits for its answer on the calling thread, for the few calls that must finish before the
+/// frame goes on. Give it a short `timeout`: the frame stalls for as long as the transfer takes.
+HttpResponse fetchBlocking(std::string method, std::string url, std::string body = {}, HttpOptions options = {});
+
 /// The MD5 digest of a file as 32 lower-case hexadecimal digits; none when it cannot be read. Safe on a worker.
 std::optional<std::string> md5Hex(const std::filesystem::path& file);
 

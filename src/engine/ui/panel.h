@@ -71,7 +71,8 @@ public:
     /// Ends a pointer's gesture: its capturing element gets a cancel event and no click follows.
     void cancelPointer(int pointerId);
     void cancelAllPointers();
-    /// Keeps the pointer's gesture but lets no click follow (a scroll view that starts dragging).
+    /// Keeps the pointer's gesture but lets no click follow (a scroll view that starts dragging); what was pressed
+    /// loses its :active state.
     void cancelClick(int pointerId);
 
     Element* focusedElement() const { return focus_.get(); }

@@ -33,7 +33,11 @@ Element* Panel::capturingElement(int pointerId) const {
 
 void Panel::cancelClick(int pointerId) {
     auto it = pointers_.find(pointerId);
-    if (it != pointers_.end()) it->second->clickAllowed = false;
+    if (it == pointers_.end()) return;
+    it->second->clickAllowed = false;
+    // What was pressed no longer is: it loses its pressed look while the gesture goes on elsewhere.
+    it->second->downTarget.reset();
+    updateStates();
 }
 
 void Panel::cancelPointer(int pointerId) {

@@ -70,7 +70,7 @@ bool Label::setAttribute(std::string_view name, std::string_view value) {
     } else if (name == "rich-text") {
         setRichText(parseSwitch(name, value));
     } else if (name == "max-lines") {
-        setMaxLines(static_cast<int>(parseNumber(name, value)), ellipsis_ || maxLines_ == 0);
+        setMaxLines(static_cast<int>(parseNumber(name, value)), ellipsis_);
     } else if (name == "ellipsis") {
         ellipsis_ = parseSwitch(name, value);
         markLayoutDirty();

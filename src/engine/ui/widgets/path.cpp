@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/path.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vesk::ui {
@@ -72,6 +73,45 @@ render::Rgba withAlpha(render::Rgba colour, float factor) {
     auto alpha =
         static_cast<std::uint8_t>(std::lround(static_cast<float>(colour >> 24) * std::clamp(factor, 0.f, 1.f)));
     return (colour & 0x00ffffffu) | static_cast<render::Rgba>(alpha) << 24;
+}
+
+/// Twice the signed area of a triangle; its sign tells the way it turns.
+float turn(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+/// Triangles covering a simple polygon, by cutting off ears; a piece that crosses itself is fanned where no ear is
+/// left. `positive` is the sign of its area as `fillPath` measures it.
+std::vector<std::array<std::uint32_t, 3>> triangulate(const std::vector<Vec2>& pts, bool positive) {
+    std::vector<std::array<std::uint32_t, 3>> out;
+    std::vector<std::uint32_t> left(pts.size());
+    for (std::uint32_t i = 0; i < left.size(); ++i) left[i] = i;
+    float sign = positive ? 1.0f : -1.0f;
+    while (left.size() > 3) {
+        bool cut = false;
+        for (std::size_t k = 0; k < left.size() && !cut; ++k) {
+            std::uint32_t ia = left[(k + left.size() - 1) % left.size()], ib = left[k],
+                          ic = left[(k + 1) % left.size()];
+            Vec2 a = pts[ia], b = pts[ib], c = pts[ic];
+            if (turn(a, b, c) * sign <= 0) continue;  // a reflex corner is no ear
+            bool empty = true;
+            for (std::uint32_t j : left) {
+                if (j == ia || j == ib || j == ic) continue;
+                Vec2 p = pts[j];
+                if (turn(a, b, p) * sign >= 0 && turn(b, c, p) * sign >= 0 && turn(c, a, p) * sign >= 0) {
+                    empty = false;
+                    break;
+                }
+            }
+            if (!empty) continue;
+            out.push_back({ia, ib, ic});
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
+            cut = true;
+        }
+        if (!cut) break;
+    }
+    for (std::size_t k = 1; k + 1 < left.size(); ++k) out.push_back({left[0], left[k], left[k + 1]});
+    return out;
 }
 
 }  // namespace
@@ -173,27 +213,24 @@ void fillPath(const Path& path, render::Rgba colour, UiMesh& out) {
         auto pts = cleaned(piece);
         if (pts.size() < 3) continue;
         float area = 0;
-        Vec2 centre(0);
         for (std::size_t i = 0; i < pts.size(); ++i) {
             auto a = pts[i], b = pts[(i + 1) % pts.size()];
             area += a.x * b.y - b.x * a.y;
-            centre += a;
         }
         if (std::abs(area) < kSame) continue;
-        centre /= static_cast<float>(pts.size());
         // Normals point left of the direction of travel; outward is that way for a piece wound against the clock.
         float outward = area > 0 ? -1.0f : 1.0f;
         auto m = miters(pts, true);
-        auto c = push(out, centre, colour);
         auto first = static_cast<std::uint32_t>(out.vertices.size());
         for (std::size_t i = 0; i < pts.size(); ++i) {
             push(out, pts[i] - outward * m[i] * kFeather, colour);
             push(out, pts[i] + outward * m[i] * kFeather, clear);
         }
         auto n = static_cast<std::uint32_t>(pts.size());
+        for (auto [a, b, c] : triangulate(pts, area > 0))
+            out.indices.insert(out.indices.end(), {first + 2 * a, first + 2 * b, first + 2 * c});
         for (std::uint32_t i = 0; i < n; ++i) {
             std::uint32_t a = first + 2 * i, b = first + 2 * ((i + 1) % n);
-            out.indices.insert(out.indices.end(), {c, a, b});
             quad(out, a, b, b + 1, a + 1);
         }
     }

@@ -50,8 +50,7 @@ private:
 
 /// A line of `width` along each piece of the path, its sides feathered; joins are mitred up to four widths.
 void strokePath(const Path& path, float width, render::Rgba colour, UiMesh& out);
-/// The inside of each closed piece, fanned from its centre (right for convex and star-shaped pieces), its edge
-/// feathered.
+/// The inside of each piece (closed or not), its edge feathered. A piece that crosses itself is not filled right.
 void fillPath(const Path& path, render::Rgba colour, UiMesh& out);
 
 }  // namespace vesk::ui

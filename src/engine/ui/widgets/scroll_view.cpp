@@ -173,4 +173,17 @@ void ScrollView::startSpring() {
         kSpringStepMs, kSpringStepMs);
 }
 
+bool ScrollView::setAttribute(std::string_view name, std::string_view value) {
+    if (name == "direction") {
+        auto d = parseKeyword<ScrollDirection>(value);
+        if (!d) throw StyleError(fmt::format("direction must be vertical or horizontal, not \"{}\"", value));
+        setDirection(*d);
+    } else if (name == "elasticity") {
+        setElasticity(parseNumber(name, value));
+    } else {
+        return Element::setAttribute(name, value);
+    }
+    return true;
+}
+
 }  // namespace vesk::ui

@@ -37,6 +37,8 @@ public:
     /// After every change of the offset.
     Signal<float> scrolled;
 
+    bool setAttribute(std::string_view name, std::string_view value) override;
+
 private:
     void moveContent(float offset);
     void startSpring();

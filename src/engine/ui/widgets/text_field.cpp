@@ -65,6 +65,21 @@ TextField::TextField(std::string typeName) : Element(std::move(typeName)) {
         markLayoutDirty();
     });
     connections_ += keyDown.connect([this](const KeyInput& k) { key(k); });
+    // A press on anything else in the document ends the editing.
+    connections_ += attached.connect([this] {
+        Element* top = this;
+        while (top->parent()) top = top->parent();
+        outside_ = top->on(
+            PointerEventType::Down,
+            [this](PointerEvent& e) {
+                if (focused() && !(e.target && contains(*e.target))) {
+                    composition_.clear();
+                    blur();
+                }
+            },
+            Phase::TrickleDown);
+    });
+    connections_ += detached.connect([this] { outside_.disconnect(); });
     schedule([this] { caretOn_ = !caretOn_; }, kBlinkMs, kBlinkMs);
 }
 
@@ -213,6 +228,12 @@ float TextField::xIn(const std::u32string& shownText, const TextLineSpan& line, 
 Vec2 TextField::origin() const {
     auto box = contentRect();
     if (multiline_) return {box.x, box.y};
+    // Keep the caret in view: the text moves left when the caret passes the right edge, back when it passes the left.
+    auto s = shown();
+    float x = xIn(s, lines(s).front(), caret_ + composition_.size());
+    if (x - scrollX_ > box.width - kCaretWidth) scrollX_ = x - box.width + kCaretWidth;
+    if (x < scrollX_) scrollX_ = x;
+    scrollX_ = std::max(0.0f, scrollX_);
     return {box.x - scrollX_, box.y + (box.height - lineHeight()) / 2};
 }
 
@@ -263,15 +284,6 @@ void TextField::paintContent(Painter& painter) const {
     auto box = contentRect();
     auto s = shown();
     std::size_t shownCaret = caret_ + composition_.size();
-    if (!multiline_) {
-        // Keep the caret in view: move the text left when the caret passes the right edge, back when it passes the
-        // left.
-        auto spans = lines(s);
-        float x = xIn(s, spans.front(), shownCaret);
-        if (x - scrollX_ > box.width - kCaretWidth) scrollX_ = x - box.width + kCaretWidth;
-        if (x < scrollX_) scrollX_ = x;
-        if (scrollX_ < 0) scrollX_ = 0;
-    }
     auto clip = painter.clip();
     painter.setClip(intersect(clip, worldBound()));
     Vec2 o = origin();

@@ -1,7 +1,8 @@
 #pragma once
 /// A text field, one line or many: a caret, a selection dragged with the finger, typing from the input feed, and the
 /// input method's composition shown underlined at the caret until it is committed. What is typed is shown as typed,
-/// with no mark-up read. At most `maxLength` characters (0: any). One line at least 88 units high.
+/// with no mark-up read. At most `maxLength` characters (0: any). One line at least 88 units high. A press on
+/// something else in its document ends the editing.
 
 #include <string>
 
@@ -73,6 +74,7 @@ private:
     bool caretOn_ = true;
     mutable float scrollX_ = 0;  ///< how far a one-line field's text is moved left to keep the caret in view
     Connections connections_;
+    Connection outside_;  ///< presses elsewhere in its document
 };
 
 }  // namespace vesk::ui

@@ -47,6 +47,13 @@ TEST(PathTest, FillsAndStrokesCoverTheirShapeWithAFeatheredEdge) {
     fillPath(b, red, square);
     EXPECT_NEAR(solidArea(square), 81, 0.01f);
 
+    UiMesh notched;  // a U: not convex, and not star-shaped from its vertices' centre
+    Path u;
+    u.moveTo({0, 0}).lineTo({30, 0}).lineTo({30, 30}).lineTo({20, 30}).lineTo({20, 10}).lineTo({10, 10});
+    u.lineTo({10, 30}).lineTo({0, 30}).close();
+    fillPath(u, red, notched);
+    EXPECT_NEAR(solidArea(notched), 29 * 29 - 11 * 20, 0.01f);  // the U inset by half a pixel all round
+
     UiMesh arc;
     Path quarter;
     quarter.arc({0, 0}, 100, 0, 90).cubicTo({0, 150}, {-50, 150}, {-100, 100});

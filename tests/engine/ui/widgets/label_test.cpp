@@ -31,6 +31,11 @@ TEST_F(LabelTest, GrowsWithItsTextAndWrapsAtItsWidth) {
     EXPECT_LE(long1.layout().width, 300.5f);
     EXPECT_GT(long1.layout().height, 2.5f * short1.layout().height);  // 26 characters of 28 px: three lines
 
+    long1.setMaxLines(1);  // cut short to one line, ending in an ellipsis
+    frame();
+    EXPECT_NEAR(long1.layout().height, short1.layout().height, 0.5f);
+    EXPECT_LE(long1.layout().width, 300.5f);
+
     short1.setText("倒车入库倒车入库");
     frame();
     EXPECT_GT(short1.layout().width, short2.layout().width * 1.8f);

@@ -31,7 +31,12 @@ TEST_F(ScrollTest, ADragScrollsAndCancelsTheClickOfTheChildUnderTheFinger) {
     auto conn = buttons[1]->clicked.connect([&] { ++clicks; });
     tap({200, 150});
     EXPECT_EQ(clicks, 1);  // a tap still reaches it
-    drag({200, 150}, {200, 50});
+    finger(PointerAction::Down, {200, 150});
+    EXPECT_TRUE(has(buttons[1]->pseudoStates(), PseudoState::Active));
+    finger(PointerAction::Move, {200, 120});
+    EXPECT_FALSE(has(buttons[1]->pseudoStates(), PseudoState::Active));  // the view has the finger now
+    finger(PointerAction::Move, {200, 50});
+    finger(PointerAction::Up, {200, 50});
     EXPECT_EQ(clicks, 1);
     EXPECT_NEAR(view.scrollOffset(), 100 - ScrollView::kDragStart, 0.01f);
     // What is under the finger now is what scrolled there.

@@ -76,6 +76,24 @@ TEST_F(TextFieldTest, ADragSelectsAndTypingReplacesTheSelection) {
     EXPECT_EQ(field.selectedText(), "角转");
     type("道");
     EXPECT_EQ(field.text(), "直道弯");
+
+    auto& other = place(root.make<Element>(), 1200, 600, 400, 200);
+    frame();
+    tap(centre(other));  // elsewhere: the field lets go of the keyboard
+    EXPECT_FALSE(field.focused());
+    type("啊");
+    EXPECT_EQ(field.text(), "直道弯");
+}
+
+TEST_F(TextFieldTest, ALongLineMovesLeftToKeepTheCaretInView) {
+    type("请在三十秒内把车倒入库中，车身不得压线，否则考试不合格。");
+    frame();
+    auto caret = field.caretRect(field.caret());
+    EXPECT_LE(caret.right(), field.contentRect().right() + 0.5f);
+    EXPECT_GE(caret.x, field.contentRect().x);
+    key("Home");
+    caret = field.caretRect(field.caret());
+    EXPECT_NEAR(caret.x, field.contentRect().x, 0.5f);
 }
 
 }  // namespace

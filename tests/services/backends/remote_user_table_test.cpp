@@ -1,0 +1,196 @@
+#include "services/backends/remote_user_table.h"
+
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+
+#include "../../engine/net/test_server.h"
+#include "../services_fixture.h"
+#include "services/user_data.h"
+
+namespace vesk::services {
+namespace {
+
+using nlohmann::json;
+
+/// The identity service and the table service in one: anonymous credentials, then signed item calls.
+class FakeCloud {
+public:
+    FakeCloud() {
+        server.routes().Post("/", [this](const httplib::Request& req, httplib::Response& res) { answer(req, res); });
+        server.start();
+    }
+
+    RemoteTableSettings settings() const {
+        RemoteTableSettings s;
+        s.endpoint = server.url("");
+        s.identityPool = "cn-north-1:00000000-0000-0000-0000-000000000000";
+        s.identityEndpoint = server.url("");
+        return s;
+    }
+
+    struct Seen {
+        std::string target, authorization, token, date;
+    };
+    std::vector<Seen> seen() {
+        std::lock_guard lock(mutex);
+        return seen_;
+    }
+    void failWith(int status, std::string type) {
+        std::lock_guard lock(mutex);
+        failStatus = status;
+        failType = std::move(type);
+    }
+    void slowDown(std::chrono::milliseconds delay) {
+        std::lock_guard lock(mutex);
+        this->delay = delay;
+    }
+    json item(const std::string& id, const std::string& sk) {
+        std::lock_guard lock(mutex);
+        return items.count(id + "|" + sk) ? items[id + "|" + sk] : json();
+    }
+
+    net::TestServer server;
+
+private:
+    void answer(const httplib::Request& req, httplib::Response& res) {
+        std::chrono::milliseconds wait{};
+        {
+            std::lock_guard lock(mutex);
+            wait = delay;
+        }
+        if (wait.count() > 0) std::this_thread::sleep_for(wait);
+        std::lock_guard lock(mutex);
+        auto target = req.get_header_value("X-Amz-Target");
+        seen_.push_back({target, req.get_header_value("Authorization"), req.get_header_value("X-Amz-Security-Token"),
+                         req.get_header_value("X-Amz-Date")});
+        auto body = json::parse(req.body);
+        json out = json::object();
+        if (target == "AWSCognitoIdentityService.GetId") {
+            out = {{"IdentityId", "cn-north-1:identity"}};
+        } else if (target == "AWSCognitoIdentityService.GetCredentialsForIdentity") {
+            auto expires = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch() + std::chrono::hours(1))
+                               .count();
+            out = {{"IdentityId", body["IdentityId"]},
+                   {"Credentials",
+                    {{"AccessKeyId", "AKIDTEST"},
+                     {"SecretKey", "secret"},
+                     {"SessionToken", "token"},
+                     {"Expiration", expires}}}};
+        } else if (failStatus) {
+            res.status = failStatus;
+            res.set_content(
+                json{{"__type", "com.amazonaws.dynamodb.v20120810#" + failType}, {"message", "refused"}}.dump(),
+                "application/x-amz-json-1.0");
+            return;
+        } else {
+            auto key = body["Key"]["ID"]["S"].get<std::string>() + "|" + body["Key"]["SK"]["S"].get<std::string>();
+            if (target == "DynamoDB_20120810.GetItem") {
+                if (items.count(key)) out = {{"Item", items[key]}};
+            } else if (target == "DynamoDB_20120810.UpdateItem") {
+                auto& item = items[key];
+                item["ID"] = body["Key"]["ID"];
+                item["SK"] = body["Key"]["SK"];
+                if (body.contains("ExpressionAttributeNames"))
+                    for (auto& [alias, name] : body["ExpressionAttributeNames"].items())
+                        item[name.get<std::string>()] = body["ExpressionAttributeValues"][":v" + alias.substr(2)];
+            } else if (target == "DynamoDB_20120810.DeleteItem") {
+                items.erase(key);
+            }
+        }
+        res.set_content(out.dump(), "application/x-amz-json-1.0");
+    }
+
+    std::mutex mutex;
+    std::vector<Seen> seen_;
+    std::map<std::string, json> items;
+    int failStatus = 0;
+    std::string failType;
+    std::chrono::milliseconds delay{};
+};
+
+/// Awaits a task over real transfers: frames with a little wall time between them.
+template <class T>
+T await(Task<T> task) {
+    using Out = std::conditional_t<std::is_void_v<T>, bool, T>;
+    std::optional<Out> out;
+    std::exception_ptr error;
+    auto taking = detail::take(task, out, error);
+    EXPECT_TRUE(net::runFramesUntil([&] { return taking.done(); }));
+    if (error) std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>) return std::move(*out);
+}
+
+class RemoteTableTest : public ServicesTest {
+protected:
+    FakeCloud cloud;
+    net::Http http;
+    RemoteUserTable table{http, cloud.settings()};
+};
+
+TEST_F(RemoteTableTest, ItemCallsAreSignedWithTheAnonymousCredentials) {
+    table.save({"u1", "ui"}, {{"GpId", AttributeValue::string("")}, {"Sex", AttributeValue::number(1)}});
+    auto seen = cloud.seen();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].target, "AWSCognitoIdentityService.GetId");
+    EXPECT_EQ(seen[0].authorization, "");
+    EXPECT_EQ(seen[2].target, "DynamoDB_20120810.UpdateItem");
+    EXPECT_TRUE(seen[2].authorization.starts_with("AWS4-HMAC-SHA256 Credential=AKIDTEST/")) << seen[2].authorization;
+    EXPECT_NE(seen[2].authorization.find("/cn-northwest-1/dynamodb/aws4_request"), std::string::npos);
+    EXPECT_NE(seen[2].authorization.find("Signature="), std::string::npos);
+    EXPECT_EQ(seen[2].token, "token");
+    EXPECT_EQ(cloud.item("u1", "ui")["Sex"], (json{{"N", "1"}}));
+
+    table.save({"u1", "ui"}, {{"ApId", AttributeValue::string("apple")}});
+    EXPECT_EQ(cloud.seen().size(), 4u);  // the credentials are kept
+    auto item = table.load({"u1", "ui"});
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->at("GpId"), AttributeValue::string(""));
+    EXPECT_EQ(item->at("ApId"), AttributeValue::string("apple"));
+    EXPECT_EQ(item->at("Sex"), AttributeValue::number(1));
+    EXPECT_FALSE(table.load({"u2", "ui"}));
+
+    auto bytes = AttributeValue::binary(std::string("\x03\0\0\0\x31\xfe", 6));
+    table.save({"u1", "CK1"}, {{"AS", bytes}});
+    EXPECT_EQ(cloud.item("u1", "CK1")["AS"], (json{{"B", "AwAAADH+"}}));
+    EXPECT_EQ(table.load({"u1", "CK1"})->at("AS"), bytes);
+}
+
+TEST_F(RemoteTableTest, TheLearnersRecordsGoThroughTheCloud) {
+    UserData data(table);
+    await(data.InitAsync("learner"));
+    data.SetProficiency(LicenseType::B2, 219, 40);
+    EXPECT_EQ(cloud.item("learner", "trea")["B2XP"], (json{{"S", "[14352424]"}}));
+    EXPECT_EQ(cloud.item("learner", "ui")["GpId"], (json{{"S", ""}}));
+
+    UserData other(table);
+    other.Reload("learner");
+    EXPECT_EQ(other.GetProficiency(LicenseType::B2, 219), 40);
+    await(other.DeleteUserData("learner"));
+    EXPECT_TRUE(cloud.item("learner", "trea").is_null());
+}
+
+TEST_F(RemoteTableTest, RefusalsAndSilenceAreErrors) {
+    cloud.failWith(400, "ResourceNotFoundException");
+    try {
+        table.load({"u", "ui"});
+        ADD_FAILURE() << "a refused load went through";
+    } catch (const TableError& e) {
+        EXPECT_STREQ(e.what(), "GetItem failed: ResourceNotFoundException: refused");
+    }
+    EXPECT_THROW(await(table.saveAsync({"u", "ui"}, {})), TableError);
+
+    cloud.failWith(0, "");
+    cloud.slowDown(std::chrono::milliseconds(2600));
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(table.load({"u", "ui"}), TableError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2400));
+    cloud.slowDown({});
+
+    cloud.server.stop();
+    EXPECT_THROW(table.save({"u", "ui"}, {}), TableError);
+}
+
+}  // namespace
+}  // namespace vesk::services
