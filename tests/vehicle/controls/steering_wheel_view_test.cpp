@@ -85,17 +85,16 @@ TEST_F(WheelTest, ReturnsToCentreWhenLetGoAndRestartStopsTheReturn) {
     EXPECT_FLOAT_EQ(view->currentRotation(), 0);
     EXPECT_EQ(events.back(), (std::pair{EventType::PointerUp, 0.0f}));
 
-    // A restart while the wheel is returning leaves it centred: the return does not turn it back afterwards.
-    events.clear();
+    // A restart while the wheel is returning leaves it centred: the return does not turn it, or the car, back.
     turn(200);
     up(at(200));
     run(0.1);
     view->ReStart();
-    run(1);
+    events.clear();
+    run(0.2);
     EXPECT_FLOAT_EQ(view->currentRotation(), 0);
     EXPECT_FALSE(view->returning());
-    for (auto& [type, value] : events)
-        if (type == EventType::Drag) EXPECT_GT(value, 0);  // no Drag after the restart sent it back
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(WheelTest, TheHornTakesItsPressWithoutHoldingTheWheel) {
