@@ -51,15 +51,16 @@ constexpr float kTapMargin = 0.04f;  // m the tap collider stands out of the bod
 // The cameras: the overview flies an arc in front of the cars; both look at a point between car and truck.
 constexpr Vec3 kLookAt{-1.0f, 1.1f, -2.4f};
 constexpr float kOverallFieldOfView = 42.0f;  // degrees, vertical
-constexpr float kCarFieldOfView = 38.0f;      // degrees, vertical
-constexpr Vec3 kCarCameraAt{5.4f, 1.5f, 6.2f};
-constexpr Vec3 kCarCameraLook{-0.9f, 1.0f, -1.8f};
+constexpr float kCarFieldOfView = 46.0f;      // degrees, vertical
+constexpr Vec3 kCarCameraAt{4.2f, 1.25f, 4.9f};
+constexpr Vec3 kCarCameraLook{-1.1f, 1.3f, -1.6f};
 constexpr float kBlendTime = 1.2f;  // s between the two
 
 // The theme's colours.
 constexpr Vec4 kBrandBlue{0x2A / 255.0f, 0x82 / 255.0f, 0xE4 / 255.0f, 1};
 constexpr Vec4 kWallColour{0.93f, 0.95f, 0.98f, 1};
-constexpr Vec4 kAccentWall{0.80f, 0.88f, 0.97f, 1};
+constexpr Vec4 kAccentWall{0.78f, 0.87f, 0.98f, 1};
+constexpr Vec3 kWallGlow{0.30f, 0.31f, 0.33f};  // the walls' own light, as if lit evenly by the room
 
 Vec4 unpack(std::uint32_t rgba) {
     return {static_cast<float>((rgba >> 24) & 0xFF) / 255, static_cast<float>((rgba >> 16) & 0xFF) / 255,
@@ -96,7 +97,7 @@ render::Image floorTile() {
             bool grout = x < kGrout || y < kGrout;
             // A faint diagonal sheen keeps a tile from reading as flat paint.
             float sheen = 0.03f * static_cast<float>((x + y) % kSize) / kSize;
-            float v = grout ? 0.80f : 0.97f - sheen;
+            float v = grout ? 0.72f : 0.95f - sheen;
             auto* p = &image.pixels[static_cast<std::size_t>((y * kSize + x) * 4)];
             p[0] = p[1] = static_cast<std::uint8_t>(v * 255);
             p[2] = static_cast<std::uint8_t>(std::min(1.0f, v + 0.01f) * 255);
@@ -127,7 +128,7 @@ void floor(SceneObject& room) {
     MeshBuilder b;
     b.place(Transform{{0, 0, (kBackZ + kFrontZ) / 2}});
     b.planeGrid({2 * kHalfWidth, kFrontZ - kBackZ}, 5.0f);
-    auto m = lit({1, 1, 1, 1}, 0.9f, 64.0f);
+    auto m = lit({0.86f, 0.87f, 0.90f, 1}, 0.7f, 64.0f);
     m->texture = std::make_shared<render::Texture>(floorTile());
     m->setVector("uvScale", {1 / kFloorTile, 1 / kFloorTile, 0, 0});
     m->castsShadow = false;
@@ -155,6 +156,7 @@ void walls(SceneObject& room) {
     b.place(Transform{{-1.2f, kCeiling / 2, kBackZ + 0.1f}});
     b.box({17.0f, kCeiling, 0.2f});
     auto walls = lit({1, 1, 1, 1}, 0.05f, 4.0f);
+    walls->emission = kWallGlow;
     walls->castsShadow = false;
     draw(w, b, walls);
 
@@ -162,9 +164,7 @@ void walls(SceneObject& room) {
     ceiling.colour({0.97f, 0.97f, 0.98f, 1});
     ceiling.place(Transform{{0, kCeiling + kWallThick / 2, midZ}});
     ceiling.box({2 * kHalfWidth, kWallThick, depth});
-    auto c = lit({1, 1, 1, 1});
-    c->castsShadow = false;
-    draw(w.addChild("Ceiling"), ceiling, c);
+    draw(w.addChild("Ceiling"), ceiling, glow({0.86f, 0.88f, 0.92f, 1}));
 
     // Glowing strips along the foot of the walls and round the coloured bay.
     MeshBuilder strips;
@@ -179,12 +179,12 @@ void walls(SceneObject& room) {
     draw(w.addChild("Skirting"), strips, glow(kBrandBlue));
 }
 
-/// A tall window on the right wall, with the day outside and white mullions.
+/// A tall window on the left wall, with the day outside and white mullions.
 void window(SceneObject& room) {
     auto& w = room.addChild("Window");
     constexpr float kBottom = 0.9f, kTop = 5.2f, kFromZ = -10.5f, kToZ = 9.0f;  // m
     constexpr int kPanes = 6;
-    const float x = kHalfWidth - 0.02f;
+    const float x = -kHalfWidth + 0.02f;
     MeshBuilder glass;
     glass.colour({0.72f, 0.86f, 1.0f, 1});
     glass.place(Transform{{x, (kBottom + kTop) / 2, (kFromZ + kToZ) / 2}});
@@ -194,11 +194,11 @@ void window(SceneObject& room) {
     frame.colour({1, 1, 1, 1});
     for (int i = 0; i <= kPanes; ++i) {
         float z = kFromZ + (kToZ - kFromZ) * static_cast<float>(i) / kPanes;
-        frame.place(Transform{{x - 0.06f, (kBottom + kTop) / 2, z}});
+        frame.place(Transform{{x + 0.06f, (kBottom + kTop) / 2, z}});
         frame.box({0.1f, kTop - kBottom, 0.12f});
     }
     for (float y : {kBottom, kTop, 3.6f}) {
-        frame.place(Transform{{x - 0.06f, y, (kFromZ + kToZ) / 2}});
+        frame.place(Transform{{x + 0.06f, y, (kFromZ + kToZ) / 2}});
         frame.box({0.1f, 0.12f, kToZ - kFromZ});
     }
     auto m = lit({1, 1, 1, 1}, 0.3f, 16.0f);
@@ -288,8 +288,8 @@ void stages(SceneObject& room, const CarDimensions& truck) {
 /// The brand on a lit backdrop in the coloured bay, lettered with the UI's fonts.
 void brand(SceneObject& room) {
     auto& o = room.addChild("Brand");
-    constexpr float kHeight = 1.5f;               // m, the board
-    constexpr float kCentreY = 4.1f;              // m
+    constexpr float kHeight = 1.9f;               // m, the board
+    constexpr float kCentreY = 3.9f;              // m
     constexpr float kFallbackWidth = 5.0f;        // m, when no font is found
     constexpr std::uint32_t kBoard = 0xFFFFFFFF;  // RGBA
     constexpr std::uint32_t kInk = 0x2A82E4FF;    // RGBA
@@ -320,6 +320,30 @@ void brand(SceneObject& room) {
     edge.place(Transform{{kLookAt.x, kCentreY, kBackZ + 0.23f}});
     edge.box({width + 0.16f, kHeight + 0.16f, 0.02f});
     draw(o.addChild("Edge"), edge, glow(kBrandBlue));
+}
+
+/// Tall plants in white pots along the back wall, either side of the bay.
+void plants(SceneObject& room) {
+    auto& o = room.addChild("Plants");
+    constexpr float kPotRadius = 0.32f, kPotHeight = 0.6f;  // m
+    const Vec3 places[] = {{-11.5f, 0, -11.6f}, {-13.5f, 0, -9.0f}, {8.6f, 0, -11.6f}, {12.8f, 0, -11.4f}};
+    MeshBuilder pots, leaves;
+    pots.colour({0.96f, 0.96f, 0.97f, 1});
+    leaves.colour({0.30f, 0.66f, 0.40f, 1});
+    int n = 0;
+    for (Vec3 p : places) {
+        const float scale = 1.0f + 0.15f * static_cast<float>(n++ % 3);
+        pots.place(Transform{p + Vec3(0, kPotHeight / 2, 0)});
+        pots.cylinder(kPotRadius, kPotHeight, 16);
+        leaves.place(
+            Transform{p + Vec3(0, kPotHeight + 0.55f * scale, 0), identityQuat(), Vec3(0.55f, 1.0f, 0.55f) * scale});
+        leaves.sphere(0.7f, 12, 8);
+        leaves.place(Transform{p + Vec3(0.15f, kPotHeight + 1.25f * scale, -0.05f), identityQuat(),
+                               Vec3(0.4f, 0.7f, 0.4f) * scale});
+        leaves.sphere(0.7f, 12, 8);
+    }
+    draw(o.addChild("Pots"), pots, lit({1, 1, 1, 1}, 0.4f, 24.0f));
+    draw(o.addChild("Leaves"), leaves, lit({1, 1, 1, 1}, 0.15f, 8.0f));
 }
 
 SceneObject& spot(scene::Scene& scene, const char* name, Vec3 at) {
@@ -372,6 +396,7 @@ Showroom buildShowroom(scene::Scene& scene) {
     lights(room);
     stages(room, CarDimensions::lorry());
     brand(room);
+    plants(room);
 
     Showroom out;
     out.carSpot = &spot(scene, "CarSpotC1C2", kCarSpotC1C2);
