@@ -4,6 +4,7 @@
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
 #include "content/grounds/yard_scene.h"
+#include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -133,6 +134,13 @@ void App::registerScenes() {
             content::openCarYard(s, *assets_, view);
             co_return;
         });
+    // The lobby's showroom with a saloon and a lorry, from the overview camera and from the car camera.
+    for (bool closeUp : {false, true})
+        world().registerScene(closeUp ? "showroom-car" : "showroom",
+                              [closeUp](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+                                  content::buildShowroomScene(s, closeUp);
+                                  co_return;
+                              });
 }
 
 bool App::openScene(const std::string& name) {
