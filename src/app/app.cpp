@@ -2,6 +2,7 @@
 
 #include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
+#include "content/dev/kit_scene.h"
 #include "content/grounds/yard_scene.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
@@ -17,6 +18,8 @@
 #include "foundation/data/data_asset_loaders.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
+#include "foundation/ui/kit.h"
+#include "foundation/ui/plain_elements.h"
 #include "services/backends/service_backends.h"
 #include "vehicle/mirrors/guide_line.h"
 
@@ -27,6 +30,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     assets_ = std::make_unique<assets::AssetStore>(assets::findAssetRoot());
     assets::AssetStore::setMain(assets_.get());
     registerDataLoaders(*assets_);
+    ui::registerSpriteLoader(*assets_);
     auto fonts = text::findFonts();
     if (!fonts.fonts) throw std::runtime_error(fonts.error);
     display_ = std::make_unique<Display>(options_.width, options_.height, !interactive, *fonts.fonts);
@@ -84,6 +88,7 @@ void App::openServices() {
 void App::registerScenes() {
     ui::registerWidgets();
     ui::registerWidgetSamples();
+    ui::registerKit();
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
     world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildEngineScene(s);
@@ -106,6 +111,10 @@ void App::registerScenes() {
     world().registerScene("widgets", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildEngineGround(s);
         s.addRoot("Widgets").addComponent<UiDocumentView>("ui/dev/widgets.xml", "widgets");
+        co_return;
+    });
+    world().registerScene("kit", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildKitScene(s);
         co_return;
     });
     // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.

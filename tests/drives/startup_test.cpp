@@ -53,6 +53,31 @@ TEST(Startup, EachMissingThingGivesOneLineAndAFailingExit) {
     }
 }
 
+/// Runs `command` with an empty folder laid over `hidden`, as on a machine that lacks what lives there. Needs a
+/// mount namespace of its own, which only root may make.
+Run runWithout(const std::string& hidden, const std::string& command) {
+    std::string empty = "/tmp/vesk-startup-empty";
+    return run("mkdir -p " + empty + " && unshare -m sh -c 'mount --bind " + empty + " " + hidden + " && " + command +
+               "'");
+}
+
+TEST(Startup, NoFontsOrNoGlGiveOneLineAndAFailingExit) {
+    if (run("unshare -m true").status != 0) GTEST_SKIP() << "needs a mount namespace";
+    const std::string drive = std::string(VESK_DRIVE_BINARY) + " --data /tmp/vesk-startup-data";
+    struct Case {
+        const char* what;
+        const char* hidden;
+        const char* says;
+    };
+    for (const auto& c : {Case{"no fonts", "/usr/share/fonts", "fonts-noto-cjk"},
+                          Case{"no GL", "/usr/share/glvnd/egl_vendor.d", "OpenGL ES"}}) {
+        auto r = runWithout(c.hidden, drive);
+        EXPECT_EQ(r.status, 1) << c.what << ": " << r.output;
+        EXPECT_EQ(lines(r.output), 1) << c.what << ": " << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.what << ": " << r.output;
+    }
+}
+
 TEST(Startup, AnUnknownFlagIsAnErrorNotACrash) {
     auto r = run(std::string(VESK_DRIVE_BINARY) + " --no-such-flag");
     EXPECT_EQ(r.status, 2);
