@@ -94,6 +94,13 @@ TEST_F(LightSimulationAudioTest, AnInstructionReportsItsEndAfterItsLength) {
     speech->Play(AssetRef{}, [&] { ++finished; });
     run(0.5);
     EXPECT_EQ(finished, 1) << "an empty reference plays nothing and never finishes";
+
+    speech->Play(AssetRef{"雾天行驶"}, [&] { ++finished; });
+    AudioClip spoken = playing(speech->CurrentSource());
+    ASSERT_NE(spoken, nullptr) << "a spoken line is read by the voice";
+    EXPECT_GT(spoken->length(), 0.3);
+    run(spoken->length() + 2 * kFrame);
+    EXPECT_EQ(finished, 2);
     EXPECT_TRUE(errors_.empty());
 }
 
