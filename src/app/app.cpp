@@ -20,6 +20,7 @@
 #include "foundation/settings/screen_utils.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
+#include "lessons/framework/launcher/lesson_table.h"
 #include "services/backends/service_backends.h"
 #include "vehicle/mirrors/guide_line.h"
 
@@ -83,6 +84,10 @@ void App::openServices() {
     settings.dataFolder = folder;
     services_ = std::make_unique<services::Services>(services::makeServiceBackends(settings), *host_);
     services::Services::setMain(services_.get());
+    // The lesson framework reports each lesson start through this hook; the usage log is the services'.
+    LessonStartLog::LogStartLesson = [](LessonType lesson, LessonMode mode, const std::string& env) {
+        if (auto* s = services::Services::main()) s->netLogger.LogStartLesson(lesson, mode, env);
+    };
 }
 
 void App::registerScenes() {

@@ -9,6 +9,7 @@
 #include "engine/ui/text/font_library.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/widgets/label.h"
+#include "foundation/loading/loading.h"
 #include "foundation/ui/animated_row.h"
 #include "foundation/ui/attitude_button.h"
 #include "foundation/ui/plain_elements.h"
@@ -28,6 +29,8 @@ constexpr double kChipIntervalMs = 200;
 class KitPage : public scene::Component {
 protected:
     void start() override {
+        // A scene takes the loading screen away itself once it stands.
+        Loading::Hide();
         auto* view = object().getComponent<UiDocumentView>();
         auto* doc = view ? view->document() : nullptr;
         if (!doc) return;
@@ -78,9 +81,9 @@ protected:
                     [] { PopupMessage::Show("开始下载"); }, [] { PopupMessage::Show("已取消下载"); });
             };
         // Each action shows an icon before its caption.
-        for (auto [name, icon] :
-             {std::pair{"OpenAlert", "info"}, std::pair{"OpenAlert2", "help"}, std::pair{"OpenToast", "notifications"},
-              std::pair{"OpenDialog", "warning"}, std::pair{"BlackFade", "visibility"}}) {
+        for (auto [name, icon] : {std::pair{"OpenAlert", "info"}, std::pair{"OpenAlert2", "help"},
+                                  std::pair{"OpenToast", "notifications"}, std::pair{"OpenDialog", "warning"},
+                                  std::pair{"BlackFade", "visibility"}, std::pair{"LoadingScreen", "refresh"}}) {
             auto* b = find.operator()<CommonButton>(name);
             auto code = text::iconCodePoint(icon);
             if (!b || !code) continue;
@@ -98,6 +101,9 @@ protected:
             b->clickCallback = [this] {
                 if (auto* f = fade_.get()) f->addClass(kFadeInOut);
             };
+        // The page loads itself again behind the loading screen.
+        if (auto* b = find.operator()<CommonButton>("LoadingScreen"))
+            b->clickCallback = [] { Loading::StartLoad(AssetRef{"kit"}, {}, "正在加载元件一览"); };
     }
 
     void onDestroy() override {
