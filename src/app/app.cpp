@@ -150,7 +150,7 @@ bool App::openScene(const std::string& name) {
 }
 
 std::string App::firstScene() const {
-    return options_.scene.empty() ? "empty" : options_.scene;
+    return options_.scene.empty() ? "showroom" : options_.scene;
 }
 
 render::Image App::shot() {
