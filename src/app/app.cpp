@@ -5,6 +5,7 @@
 #include "content/dev/kit_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/grounds/yard_scene.h"
+#include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -140,6 +141,13 @@ void App::registerScenes() {
         content::buildVehicleScene(s);
         co_return;
     });
+    // The lobby's showroom with a saloon and a lorry, from the overview camera and from the car camera.
+    for (bool closeUp : {false, true})
+        world().registerScene(closeUp ? "showroom-car" : "showroom",
+                              [closeUp](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+                                  content::buildShowroomScene(s, closeUp);
+                                  co_return;
+                              });
 }
 
 bool App::openScene(const std::string& name) {
@@ -149,7 +157,7 @@ bool App::openScene(const std::string& name) {
 }
 
 std::string App::firstScene() const {
-    return options_.scene.empty() ? "empty" : options_.scene;
+    return options_.scene.empty() ? "showroom" : options_.scene;
 }
 
 render::Image App::shot() {

@@ -43,9 +43,12 @@ public:
         status = PlayStatus::Playing;
     }
 
-    /// Leaves the queue as it is; a stopped player holds it until the next `Play` or `Resume`.
+    /// Leaves the queue as it is; a stopped player holds it until the next `Play` or `Resume`. A paused clip ends
+    /// too, so that a later `Resume` does not bring it back.
     void Stop(bool fadeOut) {
-        if (audioSource && audioSource->isPlaying()) {
+        if (audioSource && audioSource->isPaused()) {
+            audioSource->stop();
+        } else if (audioSource && audioSource->isPlaying()) {
             if (fadeOut)
                 fadeOutSoftly();
             else

@@ -20,14 +20,14 @@ TransitionStyleDefault::TransitionStyleDefault() : ui::Element("TransitionStyleD
     addClass("WindowBackground");
     auto& main = named(*this, "MainContainer", "MainContainer");
     image_ = &named(main, "Image", "LoadingImage");
-    tipLabel_ = &main.make<LoadingLabel>();
+    tipLabel_ = &main.make<ui::Label>();
     tipLabel_->setName("Tip");
     tipLabel_->addClass("TipText");
     auto& bottom = named(*this, "BottomContainer", "BottomContainer");
     progressBar_ = &named(bottom, "ProgressBar", "LoadingBar");
     progressFill_ = &named(*progressBar_, "Fill", "LoadingBar_Fill");
     progressFill_->setStyle(ui::StyleProperty::Width, ui::Length::percent(0));
-    progressLabel_ = &bottom.make<LoadingLabel>();
+    progressLabel_ = &bottom.make<ui::Label>();
     progressLabel_->setName("LoadingLabel");
     progressLabel_->addClass("ProgressLabel");
 }

@@ -2,7 +2,7 @@
 /// The loading screen: a picture and a tip in the middle, a progress bar with its percentage at the bottom. The bar
 /// only ever moves forward; the picture comes from the style sheet.
 
-#include "foundation/loading/loading_label.h"
+#include "engine/ui/widgets/label.h"
 #include "foundation/loading/transition_style.h"
 
 namespace vesk {
@@ -20,15 +20,15 @@ public:
     /// Ignored unless above the current value; the label shows whole percents, halves going to the even one.
     void Progress(float value);
 
-    const LoadingLabel& progressLabel() const { return *progressLabel_; }
-    const LoadingLabel& tipLabel() const { return *tipLabel_; }
+    const ui::Label& progressLabel() const { return *progressLabel_; }
+    const ui::Label& tipLabel() const { return *tipLabel_; }
 
 private:
     ui::Element* image_ = nullptr;
-    LoadingLabel* tipLabel_ = nullptr;
+    ui::Label* tipLabel_ = nullptr;
     ui::Element* progressBar_ = nullptr;
     ui::Element* progressFill_ = nullptr;
-    LoadingLabel* progressLabel_ = nullptr;
+    ui::Label* progressLabel_ = nullptr;
     float progress_ = 0;
 };
 

@@ -1,0 +1,71 @@
+#include "lightsim/question_data.h"
+
+#include <fmt/format.h>
+
+#include "foundation/data/data_loading.h"
+#include "lightsim/light_simulation_audio_data.h"
+
+namespace vesk::lightsim {
+
+void decode(const data::JsonReader& n, LightState& out) {
+    data::requireObject(n);
+    data::readField(n, "WidthLight", out.WidthLight);
+    data::readField(n, "NearLight", out.NearLight);
+    data::readField(n, "FarLight", out.FarLight);
+    data::readField(n, "TurnLeft", out.TurnLeft);
+    data::readField(n, "TurnRight", out.TurnRight);
+    data::readField(n, "Emergency", out.Emergency);
+    data::readField(n, "FogLight", out.FogLight);
+    data::readField(n, "NearFarLightSwitchNum", out.NearFarLightSwitchNum);
+    if (out.NearFarLightSwitchNum < 0) throw n["NearFarLightSwitchNum"].error("a count cannot be below 0");
+}
+
+void decode(const data::JsonReader& n, QuestionData::Item& out) {
+    data::requireObject(n);
+    data::readField(n, "Question", out.Question);
+    data::readField(n, "Answer", out.Answer);
+    data::readField(n, "State", out.State);
+    if (out.Question.empty()) throw n.error("an item needs its \"Question\"");
+}
+
+void decode(const data::JsonReader& n, QuestionData& out) {
+    data::requireObject(n);
+    data::readField(n, "Items", out.Items);
+    data::readField(n, "Sets", out.Sets);
+    if (out.Items.empty()) throw n.error("\"Items\" holds no question");
+    if (out.Sets.empty()) throw n.error("\"Sets\" holds no exam set");
+    const auto sets = n["Sets"].items();
+    for (std::size_t s = 0; s < out.Sets.size(); ++s) {
+        if (out.Sets[s].empty()) throw sets[s].error("an exam set needs at least one question");
+        for (std::size_t q = 0; q < out.Sets[s].size(); ++q) {
+            auto index = out.Sets[s][q];
+            if (index < 0 || static_cast<std::size_t>(index) >= out.Items.size())
+                throw sets[s][q].error(fmt::format("no item has the index {}", index));
+        }
+    }
+}
+
+const QuestionData& QuestionData::Main() {
+    static const QuestionData data = [] {
+        auto& store = assets::AssetStore::main();
+        const std::string& path = store.pathOf(AssetKey);
+        return data::parseData<QuestionData>(store.readText(path), path);
+    }();
+    return data;
+}
+
+namespace {
+template <class T>
+void registerRecord(assets::AssetStore& store) {
+    store.registerLoader<T>([](assets::AssetStore& s, const std::string& path) {
+        return std::make_shared<T>(data::parseData<T>(s.readText(path), path));
+    });
+}
+}  // namespace
+
+void registerLightSimulationLoaders(assets::AssetStore& store) {
+    registerRecord<QuestionData>(store);
+    registerRecord<LightSimulationAudioList>(store);
+}
+
+}  // namespace vesk::lightsim
