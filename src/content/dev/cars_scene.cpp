@@ -75,17 +75,8 @@ void paintBay(scene::Scene& scene, Vec3 centre, Vec2 size) {
     scene.addRoot("Bay").addComponent<render::MeshRenderer>(std::make_shared<render::Mesh>(b.take()), m, true);
 }
 
-/// The guide line pair a car shows in its gear: ahead in a forward gear, behind in reverse.
 std::unique_ptr<ReverseTrajectory2> guideLines(scene::SceneObject& car, bool forward, float lineLength) {
-    auto& pivots = *car.child("Pivots");
-    auto& at = *pivots.child(forward ? "FrontTrajectory" : "ReverseTrajectory");
-    auto& wheelA = *car.child(forward ? "WheelFrontLeft" : "WheelBackLeft");
-    auto& wheelB = *car.child(forward ? "WheelFrontRight" : "WheelBackRight");
-    float width = glm::distance(wheelA.local().position, wheelB.local().position);
-    float base =
-        glm::distance(car.child("WheelBackLeft")->local().position, car.child("WheelFrontLeft")->local().position);
-    return std::make_unique<ReverseTrajectory2>(car, kMaxSteerAngle, at.local().position, forward, width, base,
-                                                lineLength);
+    return makeGuideLines(car, forward, kMaxSteerAngle, lineLength);
 }
 
 /// A screen copy of a mirror camera: it draws what the mirror picture holds, into `viewport` of the screen.

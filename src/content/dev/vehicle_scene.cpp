@@ -54,15 +54,7 @@ struct Drivable {
 };
 
 std::unique_ptr<ReverseTrajectory2> guideLines(scene::SceneObject& car, bool forward, float lineLength) {
-    auto& pivots = *car.child("Pivots");
-    auto& at = *pivots.child(forward ? "FrontTrajectory" : "ReverseTrajectory");
-    auto& wheelA = *car.child(forward ? "WheelFrontLeft" : "WheelBackLeft");
-    auto& wheelB = *car.child(forward ? "WheelFrontRight" : "WheelBackRight");
-    float width = glm::distance(wheelA.local().position, wheelB.local().position);
-    float base =
-        glm::distance(car.child("WheelBackLeft")->local().position, car.child("WheelFrontLeft")->local().position);
-    return std::make_unique<ReverseTrajectory2>(car, kMaxSteerAngle, at.local().position, forward, width, base,
-                                                lineLength);
+    return makeGuideLines(car, forward, kMaxSteerAngle, lineLength);
 }
 
 /// The screen's side of driving: every control reports here, and this writes the car and tells the bus, as the

@@ -154,4 +154,17 @@ void ReverseTrajectory2::Update(float steering) {
     }
 }
 
+std::unique_ptr<ReverseTrajectory2> makeGuideLines(scene::SceneObject& car, bool forward, float maxSteerAngle,
+                                                   float lineLength) {
+    auto& pivots = *car.child("Pivots");
+    auto& at = *pivots.child(forward ? "FrontTrajectory" : "ReverseTrajectory");
+    auto& wheelA = *car.child(forward ? "WheelFrontLeft" : "WheelBackLeft");
+    auto& wheelB = *car.child(forward ? "WheelFrontRight" : "WheelBackRight");
+    float width = glm::distance(wheelA.local().position, wheelB.local().position);
+    float base =
+        glm::distance(car.child("WheelBackLeft")->local().position, car.child("WheelFrontLeft")->local().position);
+    return std::make_unique<ReverseTrajectory2>(car, maxSteerAngle, at.local().position, forward, width, base,
+                                                lineLength);
+}
+
 }  // namespace vesk

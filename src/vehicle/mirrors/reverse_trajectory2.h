@@ -83,4 +83,9 @@ private:
     render::MeshData strip_;
 };
 
+/// The guide-line pair of a built car in one direction: ahead from "Pivots/FrontTrajectory" over the front wheels,
+/// or behind from "Pivots/ReverseTrajectory" over the back wheels, measured from the car's own wheel objects.
+std::unique_ptr<ReverseTrajectory2> makeGuideLines(scene::SceneObject& car, bool forward, float maxSteerAngle,
+                                                   float lineLength);
+
 }  // namespace vesk
