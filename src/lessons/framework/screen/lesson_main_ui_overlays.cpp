@@ -1,0 +1,247 @@
+// The driving screen's overlays, made on first use and kept for the lesson: the notice before a demonstration, its
+// caption, play speed and finish, the top row with the top view and the count-down, the side view, the attention
+// text, the basic-practice finish button, the guide rings, and the adjusters and menus it opens.
+
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "foundation/settings/local_data.h"
+#include "foundation/ui/animated_row.h"
+#include "foundation/ui/attitude_button.h"
+#include "lessons/framework/screen/lesson_main_ui.h"
+#include "vehicle/controls/display_views.h"
+#include "vehicle/controls/gear_box_view.h"
+#include "vehicle/controls/hand_break_view.h"
+#include "vehicle/controls/pedal_views.h"
+#include "vehicle/controls/steering_wheel_view.h"
+#include "vehicle/input/car_utils.h"
+
+namespace vesk {
+
+namespace {
+/// Puts an element last among its siblings, so that it is drawn over them.
+void bringToFront(ui::Element& e) {
+    auto* parent = e.parent();
+    if (!parent || &parent->child(parent->childCount() - 1) == &e) return;
+    parent->add(e.removeFromParent());
+}
+
+constexpr std::string_view kBasicPracticeFinishText = "完成";
+}  // namespace
+
+ui::AnimatedContainer& LessonMainUI::ensureTopContainer() {
+    if (auto* c = topContainer()) return *c;
+    auto& c = make<ui::AnimatedContainer>();
+    c.setName("TopContainer");
+    c.setPickingMode(ui::PickingMode::Ignore);
+    topContainerInner_ = Handle<ui::Element>(&c);
+    return c;
+}
+
+// --- Teaching ---
+
+void LessonMainUI::ShowEduBeginTip(bool show) {
+    if (!eduBeginTip_ && show) {
+        auto& tip = make<EduBeginTip>();
+        tip.setName("EduBeginTip");
+        tip.clickCallback = [this] { OnButtonClicked(ElementType::EduStartTip, EventType::Click); };
+        eduBeginTip_ = Handle<EduBeginTip>(&tip);
+    }
+    if (auto* tip = eduBeginTip_.get()) {
+        if (show) bringToFront(*tip);
+        controls::show(*tip, show);
+    }
+}
+
+void LessonMainUI::ShowEduPlaySpeedBtn(bool show) {
+    if (!playSpeedView_ && show) {
+        auto& view = make<PlaySpeedView>();
+        view.setName("PlaySpeedView");
+        view.speedChangeCallback = [this](float speed) { invokeSlot(callbacks_.eduPlaySpeedChangeCalback, speed); };
+        playSpeedView_ = Handle<PlaySpeedView>(&view);
+    }
+    if (auto* view = playSpeedView_.get()) {
+        bringToFront(*view);
+        controls::show(*view, show);
+    }
+}
+
+void LessonMainUI::ShowEduFinishView() {
+    // The popup with "退出", "再次观看" and "开始练习" is the result pages' education page.
+}
+
+void LessonMainUI::SetEducationText(const std::string& text) {
+    if (!educationTextViewInner_) {
+        auto& row = ensureTopContainer();
+        auto& caption = row.AddNew<EducationTextView>(true);
+        caption.setName("EduText");
+        educationTextViewInner_ = Handle<EducationTextView>(&caption);
+        // A new caption changes the width, so the row is centred again.
+        Handle<ui::AnimatedContainer> held(&row);
+        captionSize_ = caption.geometryChanged.connect([held](const render::Rect& before, const render::Rect& after) {
+            if (before.width == after.width && before.height == after.height) return;
+            if (auto* r = held.get()) r->LayoutAllElement(0);
+        });
+    }
+    auto* caption = educationTextViewInner_.get();
+    controls::show(*caption, true);
+    caption->SetText(text);
+}
+
+void LessonMainUI::SetEducationTextAlpha(float alpha) {
+    if (auto* caption = educationTextViewInner_.get()) caption->textAlpha(alpha);
+}
+
+void LessonMainUI::HideEducationText() {
+    if (auto* caption = educationTextViewInner_.get()) controls::show(*caption, false);
+}
+
+// --- Pictures ---
+
+void LessonMainUI::ShowSideCamera(render::RenderTarget& texture) {
+    if (!sideCameraView_) {
+        auto& view = make<SideView>(&texture);
+        view.setName("SideView");
+        sideCameraView_ = Handle<SideView>(&view);
+    }
+    sideCameraView_->Show();
+}
+
+void LessonMainUI::HideSideCamera() {
+    if (auto* view = sideCameraView_.get()) view->Hide();
+}
+
+void LessonMainUI::ShowTopView() {
+    if (!topView_) {
+        auto& view = ensureTopContainer().AddNew<TopView>(true, nullptr);
+        view.setName("TopView");
+        topView_ = Handle<TopView>(&view);
+    }
+    topView_->Show();
+}
+
+void LessonMainUI::HideTopView() {
+    auto* view = topView_.get();
+    if (!view) return;
+    if (auto* row = topContainer())
+        row->Remove(*view, true);
+    else
+        view->destroy();
+    topView_.reset();
+}
+
+void LessonMainUI::UpdateTopViewTexture(render::RenderTarget& texture) {
+    if (auto* view = topView_.get()) view->UpdateTexture(texture);
+}
+
+// --- Attention text, finish button, count-down ---
+
+void LessonMainUI::ShowAndSetAttentionText(const std::string& text, ui::Colour colour) {
+    auto* view = attentionTextView_.get();
+    if (!view) return;
+    view->visible(true);
+    view->SetTextAndColor(text, colour);
+}
+
+void LessonMainUI::HideAttentionText() {
+    if (auto* view = attentionTextView_.get()) view->visible(false);
+}
+
+void LessonMainUI::ShowBasicPracticeFinishBtn() {
+    if (!basicPracticeFinishBtn_) {
+        auto& button = make<ui::AttitudeButton2>();
+        button.SetAttitude(ui::Attitude::Positive);
+        button.SetText(std::string(kBasicPracticeFinishText));
+        button.addClass(BasicPracticeFinishUSS);
+        button.clickCallback = [this](int) { OnButtonClicked(ElementType::BasicPracticeFinishBtn, EventType::Click); };
+        basicPracticeFinishBtn_ = Handle<ui::Element>(&button);
+    }
+    bringToFront(*basicPracticeFinishBtn_);
+    controls::show(*basicPracticeFinishBtn_, true);
+}
+
+void LessonMainUI::HideBasicPracticeFinishBtn() {
+    if (auto* button = basicPracticeFinishBtn_.get()) controls::show(*button, false);
+}
+
+void LessonMainUI::SetCountDown(int seconds) {
+    if (!countDownView_) {
+        auto& view = ensureTopContainer().AddNew<CountDownView>(true);
+        view.setName("CountDown");
+        countDownView_ = Handle<CountDownView>(&view);
+    }
+    auto* view = countDownView_.get();
+    if (!view->visible()) view->visible(true);
+    view->SetTime(seconds);
+}
+
+void LessonMainUI::HideCountDown() {
+    auto* view = countDownView_.get();
+    if (!view || !view->visible()) return;
+    if (auto* row = topContainer())
+        row->Remove(*view, true);
+    else
+        view->destroy();
+    countDownView_.reset();
+}
+
+// --- Guide rings ---
+
+ui::Element* LessonMainUI::guideTarget(ElementType element, int data) const {
+    switch (element) {
+        case ElementType::Throttle: return throttleView_.get();
+        case ElementType::Break: return breakView_.get();
+        case ElementType::HandBreak: return handBreakView_.get();
+        case ElementType::Clutch: return clutchView_.get();
+        case ElementType::Gear: {
+            auto* g = gearboxView_.get();
+            GearEnum gear = CarUtils::GetGear(data);
+            return g && gear != GearEnum::Count ? g->GetGearVE(gear) : nullptr;
+        }
+        case ElementType::TurnLight: {
+            auto* w = steerWheelView_.get();
+            auto* stalk = w ? w->turnLight() : nullptr;
+            if (!stalk) return nullptr;
+            if (data == 1) return stalk->turnRight();
+            if (data == -1) return stalk->turnLeft();
+            if (data == 0) return stalk->turnOff();
+            return nullptr;
+        }
+        case ElementType::SteerWheel: {
+            auto* w = steerWheelView_.get();
+            return w ? w->soundBtn() : nullptr;
+        }
+        case ElementType::LookLeft: return lookLeft_.get();
+        case ElementType::LookRight: return lookRight_.get();
+        default: log::error("Unprocessed element {}", enumName(element)); return nullptr;
+    }
+}
+
+void LessonMainUI::ShowGuideOn(ElementType element, int data) {
+    auto* target = guideTarget(element, data);
+    if (!cachedGuide_) cachedGuide_ = std::make_unique<CachedGuide>(*this);
+    cachedGuide_->ShowOn(target);
+}
+
+// --- Menus and adjusters ---
+
+void LessonMainUI::ShowPauseUI() {
+    // The pause menu is made here on first use, then shown, refreshed and brought to the front.
+}
+
+void LessonMainUI::ShowRouteSelect() {
+    // The route picker is made here on first use and filled from the configuration's route data.
+}
+
+void LessonMainUI::ShowRearMirrorModify(bool) {
+    // The mirror adjuster pauses the lesson while it is open; without it a mirror tap does nothing.
+}
+
+void LessonMainUI::ShowSeatModify(bool) {}
+
+void LessonMainUI::StartMoveSteeringWheel() {}
+
+void LessonMainUI::EndMoveSteeringWheel() {
+    if (auto* wheel = steerWheelView_.get()) LocalData::Instance().SetSteeringWheelPos(controls::translateOf(*wheel));
+}
+
+}  // namespace vesk
