@@ -3,6 +3,7 @@
 #include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
+#include "content/dev/lesson_screen_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/grounds/yard_scene.h"
 #include "content/lobby/showroom.h"
@@ -23,6 +24,8 @@
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
 #include "lessons/framework/launcher/lesson_table.h"
+#include "lessons/framework/lesson/lesson_ui_manager.h"
+#include "lessons/framework/screen/lesson_screen_elements.h"
 #include "services/backends/service_backends.h"
 #include "vehicle/controls/controls.h"
 #include "vehicle/mirrors/guide_line.h"
@@ -49,6 +52,8 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     openServices();
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
+    registerLessonScreen();
+    loadLessonUIData();
     installGuideLines();
 }
 
@@ -148,6 +153,37 @@ void App::registerScenes() {
                                   content::buildShowroomScene(s, closeUp);
                                   co_return;
                               });
+}
+
+void App::registerLessonScreen() {
+    vesk::registerLessonScreen(ui::ElementFactory::main());
+    for (auto [name, mode] :
+         {std::pair{"lesson-screen", LessonMode::Exercise}, std::pair{"lesson-screen-teach", LessonMode::Education}})
+        world().registerScene(name, [this, mode](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::buildLessonScreenScene(s, *assets_, mode);
+            co_return;
+        });
+}
+
+void App::loadLessonUIData() {
+    constexpr std::string_view kPath = "data/lessonuidata.json";
+    try {
+        auto json = assets_->readJson(kPath);
+        auto table = std::make_shared<data::LessonUIData>();
+        table->panelSettings = AssetRef{std::string(kPath)};
+        for (const auto& layout : json.at("visualTreeAssets"))
+            table->visualTreeAssets.push_back({layout.get<std::string>()});
+        // The lesson windows are drawn on the app's one panel; its scaling must be the one they were laid out for.
+        const auto& panel = json.at("panelSettings");
+        const auto& settings = display_->panel().settings();
+        Vec2 reference{panel.at("referenceResolution").at(0).get<float>(),
+                       panel.at("referenceResolution").at(1).get<float>()};
+        if (reference != settings.referenceSize || panel.at("match").get<float>() != settings.match)
+            log::warn("{}: the lesson windows were laid out for another panel", kPath);
+        LessonUIManager::lessonUIData = std::move(table);
+    } catch (const std::exception& e) {
+        log::error("{}: {}", kPath, e.what());
+    }
 }
 
 bool App::openScene(const std::string& name) {

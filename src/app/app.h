@@ -43,6 +43,10 @@ public:
 
 private:
     void registerScenes();
+    /// The driving screen's elements and its developer scenes.
+    void registerLessonScreen();
+    /// The layouts of the lesson windows, from "Data/LessonUIData".
+    void loadLessonUIData();
     /// Opens the device settings in the data folder and keeps them saved every frame.
     void openSettings();
     /// Makes the online services on the back ends that the settings choose.

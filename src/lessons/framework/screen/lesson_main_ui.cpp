@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/widgets/label.h"
 #include "foundation/data/context.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/ui/animated_row.h"
@@ -19,6 +20,9 @@
 namespace vesk {
 
 namespace {
+constexpr std::string_view kHazardCaption = "双闪";
+constexpr std::string_view kLightCaptionUSS = "dash-caption";
+
 template <class T>
 Handle<T> rootOf(ui::Element* parent, std::string_view name) {
     auto* holder = parent ? parent->find(name) : nullptr;
@@ -186,6 +190,8 @@ void LessonMainUI::ProcessUIConfig() {
     if (c->showEmergencyLightBtn && !emergencyLight_) {
         auto& e = make<EmergencyLight>();
         e.setName("EmergencyLight");
+        auto& caption = e.make<ui::Label>(std::string(kHazardCaption));
+        caption.addClass(kLightCaptionUSS);
         e.stateChangeCallback = [this](bool on) { onEmergencyLightStateChanged(on); };
         emergencyLight_ = Handle<EmergencyLight>(&e);
     }
