@@ -126,8 +126,13 @@ void LessonMainUI::init() {
         scoreView_->setPositionToTop();
         if (score_ >= 0) scoreView_->SetScore(score_);
     }
-    if (auto* m = rearMirrorLeft_.get()) m->SetBackground(Context::LeftMirror());
-    if (auto* m = rearMirrorRight_.get()) m->SetBackground(Context::RightMirror());
+    try {
+        if (auto* m = rearMirrorLeft_.get()) m->SetBackground(Context::LeftMirror());
+        if (auto* m = rearMirrorRight_.get()) m->SetBackground(Context::RightMirror());
+    } catch (const std::exception& e) {
+        // Without a drawing context there are no mirror pictures; the rest of the screen works.
+        log::error("The mirror pictures: {}", e.what());
+    }
     if (needProcessUIConfig_) {
         needProcessUIConfig_ = false;
         ProcessUIConfig();
