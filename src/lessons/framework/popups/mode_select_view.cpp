@@ -1,6 +1,7 @@
 #include "lessons/framework/popups/mode_select_view.h"
 
 #include "engine/ui/widgets/label.h"
+#include "lessons/framework/popups/popup_style.h"
 #include "lessons/framework/popups/view_display.h"
 
 namespace vesk {
@@ -15,6 +16,7 @@ ModeSelectView::ModeSelectView(bool haveExamBtn)
     : PopupViewBase(true, true, true, "ModeSelectView"), haveExamBtn_(haveExamBtn) {
     addClass(RootUSS);
     auto& content = this->content();
+    addLessonPopupStyle(*this);
     content.addClass(ContentUSS);
     auto& bg = content.make<ui::Element>("GradientElement");
     bg.setName("BG");

@@ -2,6 +2,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "lessons/framework/popups/popup_style.h"
 #include "lessons/framework/popups/view_display.h"
 
 namespace vesk {
@@ -97,6 +98,7 @@ void RearMirrorModifyView::ModifyView::Release() {
 
 RearMirrorModifyView::RearMirrorModifyView() : ElementBase(true, true, "RearMirrorModifyView") {
     addClass(RootUSS);
+    addLessonPopupStyle(*this);
     auto& title = make<ui::Label>("按住箭头调整后视镜，点击空白处完成");
     title.addClass(TitleUSS);
     title.setPickingMode(ui::PickingMode::Ignore);
@@ -130,6 +132,7 @@ void RearMirrorModifyView::OnClicked(ui::PointerEvent&) {
 
 SeatModifyView::SeatModifyView() : ElementBase(true, true, "SeatModifyView") {
     addClass(RootUSS);
+    addLessonPopupStyle(*this);
     auto& content = make<ui::Element>();
     content.setName("Content");
     content.addClass(ContentUSS);

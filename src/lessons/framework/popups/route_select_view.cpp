@@ -1,5 +1,6 @@
 #include "lessons/framework/popups/route_select_view.h"
 
+#include "lessons/framework/popups/popup_style.h"
 #include "lessons/framework/popups/view_display.h"
 
 namespace vesk {
@@ -66,6 +67,7 @@ void RouteSelectButton::OnClicked(ui::PointerEvent&) {
 
 RouteSelectView::RouteSelectView() : ElementBase(true, true, "RouteSelectView") {
     addClass(RootUSS);
+    addLessonPopupStyle(*this);
     addClass(HideUSS);
     content_ = &make<ui::Element>();
     content_->setName("Content");

@@ -1,0 +1,18 @@
+#include "lessons/framework/popups/popup_style.h"
+
+#include "engine/core/log.h"
+#include "engine/runtime/display.h"
+
+namespace vesk {
+
+void addLessonPopupStyle(ui::Element& e, std::string_view path) {
+    auto* display = Display::main();
+    if (!display) return;
+    try {
+        if (auto sheet = display->loader().styleSheet(path)) e.addStyleSheet(std::move(sheet));
+    } catch (const std::exception& error) {
+        log::error("{}", error.what());
+    }
+}
+
+}  // namespace vesk
