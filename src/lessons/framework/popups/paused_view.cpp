@@ -9,8 +9,8 @@
 #include "lessons/framework/popups/popup_style.h"
 #include "lessons/framework/popups/view_display.h"
 #include "vehicle/car/trajectory.h"
-#include "vehicle/controls/control_style.h"
 #include "vehicle/car/vesk_vehicle.h"
+#include "vehicle/controls/control_style.h"
 #include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk {
@@ -74,14 +74,15 @@ void VehicleSettingButton::OnClicked(ui::PointerEvent&) {
     invokeSlot(clickCallback);
 }
 
-
 namespace {
 
 constexpr int kStartEducationMeta = static_cast<int>(PausedView::Element::StartEducation);
 constexpr int kStartExerciseMeta = static_cast<int>(PausedView::Element::StartExercise);
 constexpr int kStartExamMeta = static_cast<int>(PausedView::Element::StartExam);
 
-bool isPractice(Chapter c) { return c == Chapter::BasicPractice || c == Chapter::AdvancedPractice; }
+bool isPractice(Chapter c) {
+    return c == Chapter::BasicPractice || c == Chapter::AdvancedPractice;
+}
 
 /// The guide-line setting exists for these chapters only.
 bool hasTrajectorySetting(Chapter c) {
@@ -146,11 +147,10 @@ void PausedView::build() {
     scrollView_->addClass(ScrollViewUSS);
     // Seen before the rows' own controls can stop them.
     connections_ += scrollView_->on(
-        ui::PointerEventType::Down, [this](ui::PointerEvent&) { isScrollViewTouched_ = true; },
-        ui::Phase::TrickleDown);
+        ui::PointerEventType::Down, [this](ui::PointerEvent&) { isScrollViewTouched_ = true; }, ui::Phase::TrickleDown);
     for (auto type : {ui::PointerEventType::Up, ui::PointerEventType::Leave, ui::PointerEventType::Cancel})
-        connections_ += scrollView_->on(
-            type, [this](ui::PointerEvent&) { isScrollViewTouched_ = false; }, ui::Phase::TrickleDown);
+        connections_ +=
+            scrollView_->on(type, [this](ui::PointerEvent&) { isScrollViewTouched_ = false; }, ui::Phase::TrickleDown);
 
     vehicleSettingBlock_ = &makeBlock("VehicleSetting", "车辆设置");
     buildVehicleGroup(*vehicleSettingBlock_);
@@ -372,9 +372,13 @@ void PausedView::onThirdButton(int metaData) {
     }
 }
 
-void PausedView::OnClick(Element element) { invokeSlot(clickCallback, element); }
+void PausedView::OnClick(Element element) {
+    invokeSlot(clickCallback, element);
+}
 
-void PausedView::Reset() { selectGroup(PrivateElement::LeftSideVehicleSetting); }
+void PausedView::Reset() {
+    selectGroup(PrivateElement::LeftSideVehicleSetting);
+}
 
 void PausedView::selectGroup(PrivateElement group) {
     ui::Element* item = vehicleSettingItem_;
@@ -404,8 +408,8 @@ void PausedView::moveHighlightTo(ui::Element& item) {
     float current = hightLight_->layout().y + h / 2 + from;
     double ms = roundHalfEven(kHighlightMsPerUnit * std::abs(c - current));
     auto* light = hightLight_;
-    hightlightAnim_ = animate<float>(from, target, ms,
-                                     [light](const float& y) { controls::setTranslate(*light, {0, y}); });
+    hightlightAnim_ =
+        animate<float>(from, target, ms, [light](const float& y) { controls::setTranslate(*light, {0, y}); });
 }
 
 void PausedView::Update() {
@@ -434,6 +438,8 @@ void PausedView::Release() {
         if (b) b->Release();
 }
 
-void PausedView::OnClicked(ui::PointerEvent&) { OnClick(Element::Resume); }
+void PausedView::OnClicked(ui::PointerEvent&) {
+    OnClick(Element::Resume);
+}
 
 }  // namespace vesk

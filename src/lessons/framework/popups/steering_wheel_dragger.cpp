@@ -32,8 +32,8 @@ void SteeringWheelDragger::Start() {
     dragArea_ = Handle<ui::Element>(&area);
     // The wheel lies under the see-through blocker, so a press over its box, anywhere on the blocker, starts a drag
     // before the blocker swallows it; the wheel itself never sees the press and does not turn.
-    handlers_ += blocker.on(ui::PointerEventType::Down, [this](ui::PointerEvent& e) { OnPointerDown(e); },
-                            ui::Phase::TrickleDown);
+    handlers_ += blocker.on(
+        ui::PointerEventType::Down, [this](ui::PointerEvent& e) { OnPointerDown(e); }, ui::Phase::TrickleDown);
     handlers_ += area.on(ui::PointerEventType::Move, [this](ui::PointerEvent& e) { OnPointerMove(e); });
     handlers_ += area.on(ui::PointerEventType::Up, [this](ui::PointerEvent& e) { OnPointerUp(e); });
     handlers_ += area.on(ui::PointerEventType::Cancel, [this](ui::PointerEvent& e) { OnPointerCancel(e); });
@@ -68,8 +68,7 @@ void SteeringWheelDragger::OnPointerDown(ui::PointerEvent& e) {
 void SteeringWheelDragger::OnPointerMove(ui::PointerEvent& e) {
     auto* wheel = wheelView_.get();
     auto* area = dragArea_.get();
-    if (!isPointerDown_ || !wheel || !area || e.pointerId != pointerId_ || !area->hasPointerCapture(pointerId_))
-        return;
+    if (!isPointerDown_ || !wheel || !area || e.pointerId != pointerId_ || !area->hasPointerCapture(pointerId_)) return;
     Vec2 next = clampedTranslation(wheelStartPos_, wheelStartRect_, area->worldBound(), e.position - touchStartPos_);
     controls::setTranslate(*wheel, next);
 }
@@ -80,7 +79,9 @@ void SteeringWheelDragger::OnPointerUp(ui::PointerEvent& e) {
     isPointerDown_ = false;
 }
 
-void SteeringWheelDragger::OnPointerCancel(ui::PointerEvent& e) { OnPointerUp(e); }
+void SteeringWheelDragger::OnPointerCancel(ui::PointerEvent& e) {
+    OnPointerUp(e);
+}
 
 SteeringWheelDragArea* SteeringWheelDragger::dragArea() const {
     return static_cast<SteeringWheelDragArea*>(dragArea_.get());

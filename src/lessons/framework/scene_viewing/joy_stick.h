@@ -63,6 +63,7 @@ private:
     bool isPointerDown_ = false;
     float contentRadius_ = 0;
     float centerRadius_ = 0;
+    Vec2 backgroundTopLeft_{0, 0};
     int pointerId_ = -1;
     bool tracking_ = false;
     Connections handlers_;
