@@ -7,17 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/render_target.h"
 #include "engine/ui/element.h"
 #include "engine/ui/style/style_value.h"
 #include "foundation/data/lesson_enums.h"
 #include "foundation/data/lesson_type.h"
 #include "foundation/data/vehicle_enums.h"
+#include "vehicle/controls/control_style.h"
 #include "vehicle/input/ui_config.h"
 
 namespace vesk {
-
-/// Pointer-event kinds that the screen's controls report.
-enum class EventType { PointerDown = 0, PointerUp = 1, Click = 2, Drag = 3, Count = 4, Invalid = 5 };
 
 /// The buttons of the mirror and seat pads.
 enum class ModifyBtns { Left = 0, Right = 1, Top = 2, Bottom = 3, Center = 4 };

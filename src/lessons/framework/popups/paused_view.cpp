@@ -19,6 +19,8 @@ LeftSideItem::LeftSideItem() : ElementBase(true, false, "LeftSideItem") {
     addClass(RootUSS);
     label_ = &make<ui::Label>();
     label_->addClass(LabelUSS);
+    label_->setPickingMode(ui::PickingMode::Ignore);
+    click_ = on(ui::PointerEventType::Click, [this](ui::PointerEvent& e) { OnClicked(e); });
 }
 void LeftSideItem::Text(std::string text) {
     label_->setText(std::move(text));
@@ -398,6 +400,8 @@ void PausedView::selectGroup(PrivateElement group) {
 
 void PausedView::moveHighlightTo(ui::Element& item) {
     if (!hightLight_ || preHighlightEle_.get() == &item) return;
+    if (auto* previous = preHighlightEle_.get()) previous->removeClass(LeftSideItem::SelectedUSS);
+    item.addClass(LeftSideItem::SelectedUSS);
     preHighlightEle_ = Handle<ui::Element>(&item);
     if (auto* a = hightlightAnim_.get()) a->stop();
     float h = hightLight_->layout().height;

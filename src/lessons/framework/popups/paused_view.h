@@ -37,6 +37,7 @@ class LeftSideItem : public ui::ElementBase {
 public:
     static constexpr const char* RootUSS = "PausedViewLeftSideItem";
     static constexpr const char* LabelUSS = "PausedViewLeftSideItem_Label";
+    static constexpr const char* SelectedUSS = "PausedViewLeftSideItem_Selected";
 
     LeftSideItem();
     void Text(std::string text);
@@ -50,6 +51,7 @@ protected:
 
 private:
     ui::Label* label_ = nullptr;
+    Connection click_;
 };
 
 /// A big icon button of the vehicle group.

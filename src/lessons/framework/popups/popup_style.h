@@ -8,8 +8,10 @@
 namespace vesk {
 
 inline constexpr std::string_view kLessonPopupStyle = "ui/lesson/popups/popups.css";
+inline constexpr std::string_view kKitStyle = "ui/kit.css";
 
-/// Adds the packaged sheet at `path` to `e`; without a display (tests of logic alone) it does nothing.
+/// Adds the kit's sheet and the packaged sheet at `path` to `e`; without a display (tests of logic alone) it does
+/// nothing.
 void addLessonPopupStyle(ui::Element& e, std::string_view path = kLessonPopupStyle);
 
 }  // namespace vesk

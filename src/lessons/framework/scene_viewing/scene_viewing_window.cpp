@@ -55,8 +55,12 @@ void SceneViewingWindow::Init() {
         screen->ZoomCallback = [this](float zoom, Vec2 centre) { onZoom(zoom, centre); };
         screen->SwitchViewModeTo(curViewMode_);
     }
-    if (auto* lesson = uiManager().currentLesson()) {
-        cameraController_ = lesson->cameraController;
+    if (auto* lesson = uiManager().currentLesson()) cameraController_ = lesson->cameraController;
+    // A scene that shows the viewer without a lesson lends its own rig.
+    if (!cameraController_)
+        if (auto* world = scene::World::current())
+            cameraController_ = Handle<VehicleCameraController>(world->findComponent<VehicleCameraController>());
+    {
         if (auto* rig = cameraController_.get()) {
             firstViewCamera_ = rig->sceneViewingCamera_FirstView;
             godViewCamera_ = rig->sceneViewingCamera_GodView;
