@@ -4,6 +4,7 @@
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
 #include "content/dev/lesson_screen_scene.h"
+#include "content/dev/lesson_popups/lesson_popups_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/grounds/yard_scene.h"
 #include "content/lobby/showroom.h"
@@ -26,6 +27,14 @@
 #include "lessons/framework/launcher/lesson_table.h"
 #include "lessons/framework/lesson/lesson_ui_manager.h"
 #include "lessons/framework/screen/lesson_screen_elements.h"
+#include "lessons/framework/popups/mode_select_view.h"
+#include "lessons/framework/popups/paused_view.h"
+#include "lessons/framework/popups/rear_mirror_modify_view.h"
+#include "lessons/framework/popups/route_select_view.h"
+#include "lessons/framework/popups/tips/tips_data.h"
+#include "lessons/framework/popups/tips/tips_view.h"
+#include "lessons/framework/scene_viewing/scene_viewing_ui.h"
+#include "lessons/framework/scene_viewing/scene_viewing_window.h"
 #include "services/backends/service_backends.h"
 #include "vehicle/controls/controls.h"
 #include "vehicle/mirrors/guide_line.h"
@@ -103,6 +112,7 @@ void App::registerScenes() {
     ui::registerWidgetSamples();
     ui::registerKit();
     registerControls();
+    registerLessonPopups();
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
     world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildEngineScene(s);
@@ -184,6 +194,31 @@ void App::loadLessonUIData() {
     } catch (const std::exception& e) {
         log::error("{}: {}", kPath, e.what());
     }
+}
+
+void App::registerLessonPopups() {
+    auto& f = ui::ElementFactory::main();
+    f.add<SceneViewingUI>("SceneViewingUI");
+    f.add<JoyStick>("JoyStick");
+    f.add<TipsView>("TipsView");
+    f.add<PausedView>("PausedView");
+    f.add<RouteSelectView>("RouteSelectView");
+    f.add<ModeSelectView>("ModeSelectView");
+    f.add<RearMirrorModifyView>("RearMirrorModifyView");
+    f.add<SeatModifyView>("SeatModifyView");
+    f.add<MirrorSeatAdjustView>("MirrorSeatAdjustView");
+    registerTipsDataLoader(*assets_);
+    LessonUIManager::windowMakers[static_cast<std::size_t>(WindowType::SceneViewing)] = [](LessonUIManager& m) {
+        return Window::Create<SceneViewingWindow>(m);
+    };
+    LessonUIManager::windowMakers[static_cast<std::size_t>(WindowType::SeatMirrorAdjust)] = [](LessonUIManager& m) {
+        return Window::Create<SeatMirrorAdjustWindow>(m);
+    };
+    // The overlays of the driving screen, over the yard from the driver's seat.
+    world().registerScene("lesson-popups", [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildLessonPopupsScene(s, *assets_);
+        co_return;
+    });
 }
 
 bool App::openScene(const std::string& name) {

@@ -47,6 +47,8 @@ private:
     void registerLessonScreen();
     /// The layouts of the lesson windows, from "Data/LessonUIData".
     void loadLessonUIData();
+    /// The lesson overlays' elements, the scene viewer's windows and their developer scene.
+    void registerLessonPopups();
     /// Opens the device settings in the data folder and keeps them saved every frame.
     void openSettings();
     /// Makes the online services on the back ends that the settings choose.

@@ -8,6 +8,9 @@
 #include "foundation/settings/local_data.h"
 #include "foundation/ui/animated_row.h"
 #include "foundation/ui/attitude_button.h"
+#include "lessons/framework/popups/rear_mirror_modify_view.h"
+#include "lessons/framework/popups/route_select_view.h"
+#include "lessons/framework/popups/steering_wheel_dragger.h"
 #include "vehicle/controls/display_views.h"
 #include "vehicle/controls/gauge_view.h"
 #include "vehicle/controls/gear_box_view.h"
@@ -172,7 +175,7 @@ void LessonMainUI::ProcessUIConfig() {
     showIf(lookRight_.get(), c->showLeftRightLookIcon);
     if (headLightView_) headLightView_->visible(c->showHeadlight);
     showIf(switchCamera_.get(), c->showSwitchCamera);
-    if (auto* w = steerWheelView_.get()) w->ShowTurnInfo(GetSteeringRouteShow());
+    if (auto* w = steerWheelView_.get()) w->ShowTurnInfo(SteeringRouteShowOfChapter());
     if (auto* b = showIndicator_.get()) {
         controls::show(*b, c->showIndicatorIcon);
         if (c->showIndicatorIcon) {
@@ -208,7 +211,7 @@ void LessonMainUI::ProcessUIConfig() {
     }
 }
 
-bool LessonMainUI::GetSteeringRouteShow() {
+bool LessonMainUI::SteeringRouteShowOfChapter() {
     auto& s = LocalData::Instance();
     switch (Context::selectedChapter) {
         case Chapter::BasicPractice: return s.ShowSteeringRouteInfoBasicPractice();
@@ -239,7 +242,7 @@ void LessonMainUI::SetModeChapter(LessonMode mode, Chapter chapter, LessonType l
     lessonMode_ = mode;
     chapter_ = chapter;
     lesson_ = lesson;
-    // The pause menu, once it exists, is told them too.
+    if (auto* menu = pausedView_.get()) menu->SetModeChapter(mode, chapter, lesson);
 }
 
 void LessonMainUI::ReStart() {
@@ -258,6 +261,7 @@ void LessonMainUI::Update() {
     float dt = Clock::main().deltaTime();
     if (keys_) keys_->update(dt);
     if (auto* w = steerWheelView_.get()) w->Update(dt);
+    if (auto* menu = pausedView_.get()) menu->Update();
 }
 
 void LessonMainUI::Release() {
@@ -291,6 +295,17 @@ void LessonMainUI::Release() {
     if (auto* v = emergencyLight_.get()) v->Release();
     if (auto* v = shiDengYiGua_.get()) v->Release();
     if (scoreView_) scoreView_->Release();
+    if (auto* v = pausedView_.get()) v->Release();
+    if (auto* v = rearMirrorModify()) v->Release();
+    if (auto* v = seatModify()) v->Release();
+    if (auto* v = routeSelect()) v->Release();
+    if (auto* v = modeSelectView_.get()) v->Release();
+    dragger_.reset();
+    pausedView_.reset();
+    rearMirrorModify_.reset();
+    seatModify_.reset();
+    routeSelect_.reset();
+    modeSelectView_.reset();
     headLightView_.reset();
     scoreView_.reset();
     cachedGuide_.reset();

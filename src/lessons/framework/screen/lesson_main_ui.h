@@ -15,6 +15,8 @@
 #include "engine/render/render_target.h"
 #include "engine/ui/element.h"
 #include "lessons/framework/lesson/lesson_screen.h"
+#include "lessons/framework/popups/mode_select_view.h"
+#include "lessons/framework/popups/paused_view.h"
 #include "lessons/framework/screen/badges.h"
 #include "lessons/framework/screen/guide_view.h"
 #include "lessons/framework/screen/lesson_switch_mode.h"
@@ -40,8 +42,12 @@ class ShiDengYiGua;
 class SideView;
 class TopView;
 class KeyRouter;
+class RearMirrorModifyView;
+class SeatModifyView;
+class RouteSelectView;
+class SteeringWheelDragger;
 
-class LessonMainUI : public ui::Element, public LessonScreen {
+class LessonMainUI : public ui::Element, public LessonScreen, public PausedViewHost {
 public:
     static constexpr std::string_view FadeInStyle = "SideButton_Show";
     static constexpr std::string_view FadeOutStyle = "SideButton_Hide";
@@ -103,13 +109,17 @@ public:
     void SetRearMirrorScaled(bool left, bool scaled);
     void ShowEduPlaySpeedBtn(bool show);
     void ShowPauseUI();
-    void ShowRearMirrorModify(bool show);
-    void ShowSeatModify(bool show);
-    void StartMoveSteeringWheel();
+    void OnPauseUIClicked(PausedView::Element item);
+    void ShowRearMirrorModify(bool show) override;
+    void ShowSeatModify(bool show) override;
+    void StartMoveSteeringWheel() override;
     void EndMoveSteeringWheel();
+    /// The mode popup without the exam choice.
+    void ShowModeSelectView(const ModeSelectAttitude& attitudes, std::function<void(LessonMode)> callback);
     /// The wheel-turns setting of the chapter in `Context`; off for chapters that have none.
-    static bool GetSteeringRouteShow();
-    void SetSteeringRouteShow(bool show);
+    static bool SteeringRouteShowOfChapter();
+    bool GetSteeringRouteShow() override { return SteeringRouteShowOfChapter(); }
+    void SetSteeringRouteShow(bool show) override;
 
     /// Every routed button event passes here: the screen's own reaction, then `buttonCallback`.
     void OnButtonClicked(ElementType element, EventType eventType);
@@ -145,6 +155,10 @@ public:
     ShiDengYiGua* shiDengYiGua() const { return shiDengYiGua_.get(); }
     RearMirrorView* rearMirror(bool left) const { return left ? rearMirrorLeft_.get() : rearMirrorRight_.get(); }
     CachedGuide* cachedGuide() const { return cachedGuide_.get(); }
+    PausedView* pausedView() const { return pausedView_.get(); }
+    RearMirrorModifyView* rearMirrorModify() const;
+    SeatModifyView* seatModify() const;
+    RouteSelectView* routeSelect() const;
     bool clutchAnimating() const;
     bool breakAnimating() const;
 
@@ -217,6 +231,10 @@ private:
     std::unique_ptr<CachedGuide> cachedGuide_;
     Handle<EmergencyLight> emergencyLight_;
     Handle<ShiDengYiGua> shiDengYiGua_;
+    Handle<PausedView> pausedView_;
+    Handle<ui::Element> rearMirrorModify_, seatModify_, routeSelect_;
+    Handle<ModeSelectView> modeSelectView_;
+    std::unique_ptr<SteeringWheelDragger> dragger_;
 
     std::unique_ptr<KeyRouter> keys_;
     Connection layout_, escape_, captionSize_;

@@ -7,6 +7,9 @@
 #include "foundation/settings/local_data.h"
 #include "foundation/ui/animated_row.h"
 #include "foundation/ui/attitude_button.h"
+#include "lessons/framework/popups/rear_mirror_modify_view.h"
+#include "lessons/framework/popups/route_select_view.h"
+#include "lessons/framework/popups/steering_wheel_dragger.h"
 #include "lessons/framework/screen/lesson_main_ui.h"
 #include "vehicle/controls/display_views.h"
 #include "vehicle/controls/gear_box_view.h"
@@ -224,21 +227,139 @@ void LessonMainUI::ShowGuideOn(ElementType element, int data) {
 
 // --- Menus and adjusters ---
 
+RearMirrorModifyView* LessonMainUI::rearMirrorModify() const {
+    return dynamic_cast<RearMirrorModifyView*>(rearMirrorModify_.get());
+}
+SeatModifyView* LessonMainUI::seatModify() const {
+    return dynamic_cast<SeatModifyView*>(seatModify_.get());
+}
+RouteSelectView* LessonMainUI::routeSelect() const {
+    return dynamic_cast<RouteSelectView*>(routeSelect_.get());
+}
+
 void LessonMainUI::ShowPauseUI() {
-    // The pause menu is made here on first use, then shown, refreshed and brought to the front.
+    if (!pausedView_) {
+        auto& menu = make<PausedView>(this);
+        menu.setName("PausedView");
+        menu.clickCallback = [this](PausedView::Element item) { OnPauseUIClicked(item); };
+        menu.SetModeChapter(lessonMode_, chapter_, lesson_);
+        controls::show(menu, false);
+        pausedView_ = Handle<PausedView>(&menu);
+    }
+    auto& menu = *pausedView_;
+    controls::show(menu, true);
+    menu.RefreshUI();
+    bringToFront(menu);
+}
+
+void LessonMainUI::OnPauseUIClicked(PausedView::Element item) {
+    using E = PausedView::Element;
+    auto hide = [this] {
+        if (auto* menu = pausedView_.get()) controls::show(*menu, false);
+    };
+    ElementType sent = ElementType::Invalid;
+    switch (item) {
+        case E::Resume: hide(), sent = ElementType::Resume; break;
+        case E::Quit: sent = ElementType::Quit; break;
+        case E::Restart: hide(), sent = ElementType::Restart; break;
+        case E::StartEducation: hide(), sent = ElementType::SwitchToEducation; break;
+        case E::StartExercise: hide(), sent = ElementType::SwitchToExercise; break;
+        case E::StartExam: hide(), sent = ElementType::SwitchToExam; break;
+        default: log::error("Unprocessed element {}", enumName(item)); break;
+    }
+    invokeSlot(callbacks_.buttonCallback, sent, EventType::Click);
 }
 
 void LessonMainUI::ShowRouteSelect() {
-    // The route picker is made here on first use and filled from the configuration's route data.
+    if (!routeSelect_) {
+        auto& picker = make<RouteSelectView>();
+        picker.setName("RouteSelect");
+        routeSelect_ = Handle<ui::Element>(&picker);
+    }
+    auto* picker = routeSelect();
+    picker->itemSelectCallback = [this](int index) {
+        invokeSlot(callbacks_.routeChangeCallback, index);
+        if (uiConfig_ && uiConfig_->routeSelectData) uiConfig_->routeSelectData->curSelection = index;
+    };
+    bringToFront(*picker);
+    Handle<RouteSelectView> held(picker);
+    auto fillAndShow = [this, held] {
+        auto* p = held.get();
+        if (!p) return;
+        if (uiConfig_ && uiConfig_->routeSelectData) p->Set(uiConfig_->routeSelectData);
+        p->Show(true);
+    };
+    // A picker made just now builds its grid at its first layout.
+    if (picker->IsInited())
+        fillAndShow();
+    else
+        picker->AddActionAfterInit(fillAndShow);
 }
 
-void LessonMainUI::ShowRearMirrorModify(bool) {
-    // The mirror adjuster pauses the lesson while it is open; without it a mirror tap does nothing.
+void LessonMainUI::ShowModeSelectView(const ModeSelectAttitude& attitudes, std::function<void(LessonMode)> callback) {
+    if (!modeSelectView_) {
+        auto& popup = make<ModeSelectView>(false);
+        popup.setName("ModeSelect");
+        modeSelectView_ = Handle<ModeSelectView>(&popup);
+    }
+    auto& popup = *modeSelectView_;
+    popup.SetAttitude(attitudes);
+    popup.SetCallback(std::move(callback));
+    bringToFront(popup);
+    controls::show(popup, true);
 }
 
-void LessonMainUI::ShowSeatModify(bool) {}
+void LessonMainUI::ShowRearMirrorModify(bool show) {
+    if (!show) {
+        if (auto* pad = rearMirrorModify_.get()) controls::show(*pad, false);
+        OnButtonClicked(ElementType::RealviewMirror, EventType::PointerUp);
+        return;
+    }
+    if (!rearMirrorModify_) {
+        auto& pad = make<RearMirrorModifyView>();
+        pad.setName("RearMirrorModify");
+        pad.closeCallback = [this] { ShowRearMirrorModify(false); };
+        pad.clickCallback = [this](bool left, ModifyBtns button) {
+            invokeSlot(callbacks_.rearMirrorModifyCallback, left, button);
+        };
+        pad.modifySteeringWheelPosCallback = [this] {
+            StartMoveSteeringWheel();
+            if (auto* p = rearMirrorModify_.get()) controls::show(*p, false);
+        };
+        rearMirrorModify_ = Handle<ui::Element>(&pad);
+    }
+    auto& pad = *rearMirrorModify_;
+    bringToFront(pad);
+    // The mirror pictures stay over the pads, so that the learner sees what each step does.
+    for (auto* m : {rearMirrorLeft_.get(), rearMirrorRight_.get()})
+        if (m) bringToFront(*m);
+    controls::show(pad, true);
+    OnButtonClicked(ElementType::RealviewMirror, EventType::PointerDown);
+}
 
-void LessonMainUI::StartMoveSteeringWheel() {}
+void LessonMainUI::ShowSeatModify(bool show) {
+    if (!show) {
+        if (auto* pad = seatModify()) pad->Show(false);
+        return;
+    }
+    if (!seatModify_) {
+        auto& pad = make<SeatModifyView>();
+        pad.setName("SeatModify");
+        pad.clickCallback = [this](ModifyBtns button) { invokeSlot(callbacks_.seatModifyCallback, button); };
+        seatModify_ = Handle<ui::Element>(&pad);
+    }
+    auto* pad = seatModify();
+    bringToFront(*pad);
+    pad->Show(true);
+}
+
+void LessonMainUI::StartMoveSteeringWheel() {
+    auto* wheel = steerWheelView_.get();
+    if (!wheel) return;
+    dragger_ = std::make_unique<SteeringWheelDragger>(*this, *wheel);
+    dragger_->closeCallback = [this] { EndMoveSteeringWheel(); };
+    dragger_->Start();
+}
 
 void LessonMainUI::EndMoveSteeringWheel() {
     if (auto* wheel = steerWheelView_.get()) LocalData::Instance().SetSteeringWheelPos(controls::translateOf(*wheel));

@@ -297,7 +297,7 @@ TEST_F(ScreenTest, TheWheelTurnsSettingBelongsToTheChapter) {
     for (auto [chapter, shown] :
          {Case{Chapter::K2, true}, Case{Chapter::B2K2, false}, Case{Chapter::K2RealEnv, false}}) {
         Context::selectedChapter = chapter;
-        EXPECT_EQ(LessonMainUI::GetSteeringRouteShow(), shown) << enumName(chapter);
+        EXPECT_EQ(screen->GetSteeringRouteShow(), shown) << enumName(chapter);
     }
     Context::selectedChapter = Chapter::B2K2;
     screen->SetSteeringRouteShow(true);
