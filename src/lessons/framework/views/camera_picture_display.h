@@ -1,6 +1,7 @@
 #pragma once
-/// What the top and side cameras need of the driving screen's window: to show, hide and feed their pictures. The
-/// lesson main window answers it by forwarding to its screen; each call does nothing while there is no screen.
+/// What the top and side cameras need of the driving screen's window: to show, hide and feed their pictures (the
+/// screen's `TopView` and `SideView`). The lesson main window answers it by forwarding to its screen; each call does
+/// nothing while there is no screen.
 
 #include "engine/render/render_target.h"
 

@@ -58,6 +58,10 @@ void TopViewManager::CameraEnabled(bool enabled) {
 
 void TopViewManager::Release() {
     if (!topCamera_) return;
+    // The picture goes with the camera: the screen must not go on showing a texture that is no more.
+    if (visible_)
+        if (auto* window = mainWindow_ ? mainWindow_() : nullptr) window->HideTopView();
+    visible_ = false;
     topCamera_->Release();
     topCamera_.reset();
     renderTexture_.reset();
