@@ -3,7 +3,9 @@
 #include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
+#include "content/dev/result_scene.h"
 #include "content/dev/vehicle_scene.h"
+#include "content/effects/particle_preload.h"
 #include "content/grounds/yard_scene.h"
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
@@ -22,7 +24,10 @@
 #include "foundation/settings/screen_utils.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
+#include "lessons/framework/effects/opening_animation_ui.h"
 #include "lessons/framework/launcher/lesson_table.h"
+#include "lessons/framework/lesson/lesson_ui_manager.h"
+#include "lessons/framework/results/lesson_finish_window.h"
 #include "services/backends/service_backends.h"
 #include "vehicle/controls/controls.h"
 #include "vehicle/mirrors/guide_line.h"
@@ -98,6 +103,7 @@ void App::registerScenes() {
     ui::registerWidgetSamples();
     ui::registerKit();
     registerControls();
+    registerLessonResults();
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
     world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildEngineScene(s);
@@ -148,6 +154,33 @@ void App::registerScenes() {
                                   content::buildShowroomScene(s, closeUp);
                                   co_return;
                               });
+}
+
+void App::registerLessonResults() {
+    auto& factory = ui::ElementFactory::main();
+    factory.add<LessonFinishUI>("LessonFinishUI");
+    factory.add<OpeningAnimationUI>("OpeningAnimationUI");
+    LessonUIManager::windowMakers[static_cast<std::size_t>(WindowType::LessonFinish)] =
+        [](LessonUIManager& manager) -> std::unique_ptr<Window> { return Window::Create<LessonFinishWindow>(manager); };
+    // The result's slot of the lesson windows' layouts; the other slots stay as they are.
+    constexpr std::size_t kResultSlot = static_cast<std::size_t>(WindowType::LessonFinish);
+    auto layouts = LessonUIManager::lessonUIData ? std::make_shared<data::LessonUIData>(*LessonUIManager::lessonUIData)
+                                                 : std::make_shared<data::LessonUIData>();
+    if (layouts->visualTreeAssets.size() <= kResultSlot) layouts->visualTreeAssets.resize(kResultSlot + 1);
+    layouts->visualTreeAssets[kResultSlot] = AssetRef{"ui/lesson/result/lesson_finish.xml"};
+    LessonUIManager::lessonUIData = layouts;
+    content::ParticlePreLoad::InstallFinishEffects();
+    // A perfect exam over the finish orbit, a failed one with its photographed deductions, and the top view.
+    const std::pair<const char*, content::ResultView> resultViews[] = {
+        {"lesson-result", content::ResultView::Success},
+        {"lesson-result-failed", content::ResultView::Failed},
+        {"lesson-result-top", content::ResultView::TopView},
+    };
+    for (auto [name, view] : resultViews)
+        world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::buildResultScene(s, *assets_, view);
+            co_return;
+        });
 }
 
 bool App::openScene(const std::string& name) {

@@ -38,13 +38,12 @@ void OpeningAnimationUI::balck(float alpha) {
 }
 
 void OpeningAnimationUI::Reset() {
-    for (auto* label : {finalTextA_, finalTextB_}) label->setStyle(ui::StyleProperty::Visibility, "hidden");
+    for (auto* label : {finalTextA_, finalTextB_}) label->setStyle("visibility", "hidden");
 }
 
 void OpeningAnimationUI::SetAnim(AnimElement element, bool visible, float position, float alpha, float) {
     if (element != AnimElement::FinalText) return;
-    for (auto* label : {finalTextA_, finalTextB_})
-        label->setStyle(ui::StyleProperty::Visibility, visible ? "visible" : "hidden");
+    for (auto* label : {finalTextA_, finalTextB_}) label->setStyle("visibility", visible ? "visible" : "hidden");
     if (!visibleInHierarchy()) return;
     auto text = withAlpha(finalTextA_->style().colour(ui::StyleProperty::Color), alpha);
     auto outline = withAlpha(finalTextA_->style().colour(ui::StyleProperty::TextOutlineColor), alpha);

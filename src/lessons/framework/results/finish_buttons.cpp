@@ -12,7 +12,7 @@ FinishButtons::FinishButtons(ui::Element& parent, const char* containerStyle, st
         auto& button = container_->make<ui::AttitudeButton2>();
         button.setName(fmt::format("Button{}", i + 1));
         button.clickCallback = clicked;
-        button.setStyle(ui::StyleProperty::Display, "none");
+        button.setStyle("display", "none");
         buttons_[i] = &button;
     }
 }
@@ -25,7 +25,7 @@ bool FinishButtons::Apply(std::span<const BottomButtonInfo> infos) {
     for (std::size_t i = 0; i < kBottomButtonCount; ++i) {
         auto& button = *buttons_[i];
         const auto& info = infos[i];
-        button.setStyle(ui::StyleProperty::Display, info.visible ? "flex" : "none");
+        button.setStyle("display", info.visible ? "flex" : "none");
         button.SetAttitude(info.attitude);
         button.SetText(info.text);
         button.metaData = info.metaData;

@@ -19,6 +19,10 @@ LessonFinish_Success::LessonFinish_Success() : ui::ElementBase(true, false, "Les
     background_ = &make<ui::Element>();
     background_->setName("Background");
     background_->addClass(BackgroundUSS);
+    auto& badge = background_->make<ui::Element>();
+    badge.setName("Badge");
+    badge.addClass(BadgeUSS);
+    badge.setPickingMode(ui::PickingMode::Ignore);
     basicInfoContainer_ = &background_->make<ui::Element>();
     basicInfoContainer_->setName("BasicInfoContainer");
     basicInfoContainer_->addClass(BasicInfoUSS);

@@ -17,6 +17,7 @@ public:
     static constexpr const char* RootUSS = "LessonFinishSuccess";
     static constexpr const char* TitleUSS = "LessonFinishSuccess_Title";
     static constexpr const char* BackgroundUSS = "LessonFinishSuccess_Background";
+    static constexpr const char* BadgeUSS = "LessonFinishSuccess_Badge";  ///< the pass mark drawn over the card
     static constexpr const char* BackgroundUSS_Fadein = "LessonFinishSuccess_Background_Fadein";
     static constexpr const char* BottomButtonsUSS = "LessonFinishSuccess_BottomButtons";
     static constexpr const char* BasicInfoUSS = "BasicInfoContainer";

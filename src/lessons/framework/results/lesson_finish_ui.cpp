@@ -54,7 +54,7 @@ void LessonFinishUI::Show() {
 void LessonFinishUI::playPageAnimation() {
     bool education = mode_ == LessonMode::Education;
     auto display = [](ui::Element* page, bool shown) {
-        if (page) page->setStyle(ui::StyleProperty::Display, shown ? "flex" : "none");
+        if (page) page->setStyle("display", shown ? "flex" : "none");
     };
     display(educationView_.get(), education);
     display(successView_.get(), !education && isSuccess_);
