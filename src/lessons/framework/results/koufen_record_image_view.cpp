@@ -43,6 +43,7 @@ void KoufenRecordImageView::Release() {
     if (auto* running = animation_.get()) running->stop();
     animation_.reset();
     for (auto* page : pages_) page->Clear();
+    for (auto& photo : pagePhotos_) photo.reset();
     record_.clear();
 }
 
@@ -52,9 +53,12 @@ void KoufenRecordImageView::fill(Page role) {
     // A page with nothing to show is cleared, never left with the picture it had.
     if (index < 0 || index >= static_cast<int>(record_.size()) || !record_[static_cast<std::size_t>(index)]) {
         page.Clear();
+        pagePhotos_[role].reset();
         return;
     }
-    page.SetSource([photo = record_[static_cast<std::size_t>(index)]] { return photo->texture(); });
+    pagePhotos_[role] = record_[static_cast<std::size_t>(index)];
+    // Read at each paint: a photo freed meanwhile shows nothing.
+    page.SetSource([photo = pagePhotos_[role]] { return photo->texture(); });
 }
 
 void KoufenRecordImageView::updateCounter() {
@@ -172,11 +176,13 @@ void KoufenRecordImageView::moveFinished() {
         --dataIndex_;
         log::info("Index -1");
         pages_ = {pages_[Right], pages_[Left], pages_[Center]};
+        pagePhotos_ = {pagePhotos_[Right], pagePhotos_[Left], pagePhotos_[Center]};
         fill(Left);
     } else if (onScreen(Right) && dataIndex_ < last) {
         ++dataIndex_;
         log::info("Index +1");
         pages_ = {pages_[Center], pages_[Right], pages_[Left]};
+        pagePhotos_ = {pagePhotos_[Center], pagePhotos_[Right], pagePhotos_[Left]};
         fill(Right);
     }
     updateCounter();

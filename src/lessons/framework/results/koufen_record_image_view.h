@@ -35,6 +35,8 @@ public:
     std::size_t photoCount() const { return record_.size(); }
     const ui::Label& label() const { return *label_; }
     CameraPicture& page(Page role) const { return *pages_[role]; }
+    /// The photo a page shows; none when it shows nothing.
+    const PhotoPtr& pagePhoto(Page role) const { return pagePhotos_[role]; }
     /// Horizontal offset of a page from the centre's rest place, panel units.
     float offset(Page role) const { return offsets_[role]; }
     float pageWidth() const { return pageWidth_; }
@@ -57,6 +59,7 @@ private:
     bool onScreen(Page role) const;
 
     std::array<CameraPicture*, 3> pages_{};
+    std::array<PhotoPtr, 3> pagePhotos_;
     std::array<float, 3> offsets_{};
     ui::Label* label_;
     std::vector<PhotoPtr> record_;
