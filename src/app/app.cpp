@@ -3,9 +3,11 @@
 #include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
-#include "content/dev/lesson_screen_scene.h"
 #include "content/dev/lesson_popups/lesson_popups_scene.h"
+#include "content/dev/lesson_screen_scene.h"
+#include "content/dev/result_scene.h"
 #include "content/dev/vehicle_scene.h"
+#include "content/effects/particle_preload.h"
 #include "content/grounds/yard_scene.h"
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
@@ -24,17 +26,19 @@
 #include "foundation/settings/screen_utils.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
+#include "lessons/framework/effects/opening_animation_ui.h"
 #include "lessons/framework/launcher/lesson_table.h"
 #include "lessons/framework/lesson/lesson_ui_manager.h"
-#include "lessons/framework/screen/lesson_screen_elements.h"
 #include "lessons/framework/popups/mode_select_view.h"
 #include "lessons/framework/popups/paused_view.h"
 #include "lessons/framework/popups/rear_mirror_modify_view.h"
 #include "lessons/framework/popups/route_select_view.h"
 #include "lessons/framework/popups/tips/tips_data.h"
 #include "lessons/framework/popups/tips/tips_view.h"
+#include "lessons/framework/results/lesson_finish_window.h"
 #include "lessons/framework/scene_viewing/scene_viewing_ui.h"
 #include "lessons/framework/scene_viewing/scene_viewing_window.h"
+#include "lessons/framework/screen/lesson_screen_elements.h"
 #include "services/backends/service_backends.h"
 #include "vehicle/controls/controls.h"
 #include "vehicle/mirrors/guide_line.h"
@@ -60,9 +64,9 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     openSettings();
     openServices();
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
+    loadLessonUIData();
     registerScenes();
     registerLessonScreen();
-    loadLessonUIData();
     installGuideLines();
 }
 
@@ -113,6 +117,7 @@ void App::registerScenes() {
     ui::registerKit();
     registerControls();
     registerLessonPopups();
+    registerLessonResults();
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
     world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildEngineScene(s);
@@ -219,6 +224,33 @@ void App::registerLessonPopups() {
         content::buildLessonPopupsScene(s, *assets_);
         co_return;
     });
+}
+
+void App::registerLessonResults() {
+    auto& factory = ui::ElementFactory::main();
+    factory.add<LessonFinishUI>("LessonFinishUI");
+    factory.add<OpeningAnimationUI>("OpeningAnimationUI");
+    LessonUIManager::windowMakers[static_cast<std::size_t>(WindowType::LessonFinish)] =
+        [](LessonUIManager& manager) -> std::unique_ptr<Window> { return Window::Create<LessonFinishWindow>(manager); };
+    // The result's slot of the lesson windows' layouts; the other slots stay as they are.
+    constexpr std::size_t kResultSlot = static_cast<std::size_t>(WindowType::LessonFinish);
+    auto layouts = LessonUIManager::lessonUIData ? std::make_shared<data::LessonUIData>(*LessonUIManager::lessonUIData)
+                                                 : std::make_shared<data::LessonUIData>();
+    if (layouts->visualTreeAssets.size() <= kResultSlot) layouts->visualTreeAssets.resize(kResultSlot + 1);
+    layouts->visualTreeAssets[kResultSlot] = AssetRef{"ui/lesson/result/lesson_finish.xml"};
+    LessonUIManager::lessonUIData = layouts;
+    content::ParticlePreLoad::InstallFinishEffects();
+    // A perfect exam over the finish orbit, a failed one with its photographed deductions, and the top view.
+    const std::pair<const char*, content::ResultView> resultViews[] = {
+        {"lesson-result", content::ResultView::Success},
+        {"lesson-result-failed", content::ResultView::Failed},
+        {"lesson-result-top", content::ResultView::TopView},
+    };
+    for (auto [name, view] : resultViews)
+        world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::buildResultScene(s, *assets_, view);
+            co_return;
+        });
 }
 
 bool App::openScene(const std::string& name) {

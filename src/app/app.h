@@ -49,6 +49,9 @@ private:
     void loadLessonUIData();
     /// The lesson overlays' elements, the scene viewer's windows and their developer scene.
     void registerLessonPopups();
+    /// The result window, its pages and the opening overlay by type name, the confetti at a good finish, and the
+    /// result's developer scenes.
+    void registerLessonResults();
     /// Opens the device settings in the data folder and keeps them saved every frame.
     void openSettings();
     /// Makes the online services on the back ends that the settings choose.
