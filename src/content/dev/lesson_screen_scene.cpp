@@ -123,8 +123,14 @@ protected:
             w->SetCountDown(kItemSeconds - static_cast<int>(elapsed_));
             return;
         }
-        auto step = static_cast<std::size_t>(elapsed_ / kCaptionSeconds) % std::size(kTeaching);
-        if (step != shownStep_) {
+        auto step = static_cast<std::size_t>(elapsed_ / kCaptionSeconds);
+        if (step == std::size(kTeaching) && !finished_) {
+            // The demonstration is over: the finish popup, as the lesson shows it.
+            finished_ = true;
+            w->HideEducationText();
+            lesson_->OnEduFinished();
+        }
+        if (step < std::size(kTeaching) && step != shownStep_) {
             shownStep_ = step;
             w->SetEducationText(kTeaching[step].caption);
             w->ShowGuideOn(kTeaching[step].control, kTeaching[step].data);
@@ -146,6 +152,7 @@ private:
     LessonPtr lesson_;
     float elapsed_ = 0;  ///< s since the lesson started
     bool scored_ = false;
+    bool finished_ = false;
     std::size_t shownStep_ = ~std::size_t{0};
 };
 

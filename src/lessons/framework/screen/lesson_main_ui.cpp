@@ -11,6 +11,7 @@
 #include "lessons/framework/popups/rear_mirror_modify_view.h"
 #include "lessons/framework/popups/route_select_view.h"
 #include "lessons/framework/popups/steering_wheel_dragger.h"
+#include "lessons/framework/results/lesson_finish_education.h"
 #include "vehicle/controls/display_views.h"
 #include "vehicle/controls/gauge_view.h"
 #include "vehicle/controls/gear_box_view.h"
@@ -300,6 +301,8 @@ void LessonMainUI::Release() {
     if (auto* v = seatModify()) v->Release();
     if (auto* v = routeSelect()) v->Release();
     if (auto* v = modeSelectView_.get()) v->Release();
+    if (auto* v = eduFinishView()) v->Release();
+    eduFinishView_.reset();
     dragger_.reset();
     pausedView_.reset();
     rearMirrorModify_.reset();

@@ -46,6 +46,7 @@ class RearMirrorModifyView;
 class SeatModifyView;
 class RouteSelectView;
 class SteeringWheelDragger;
+class LessonFinish_Education;
 
 class LessonMainUI : public ui::Element, public LessonScreen, public PausedViewHost {
 public:
@@ -125,6 +126,8 @@ public:
     void OnButtonClicked(ElementType element, EventType eventType);
     void AnimateClutchTo(float target);
     void AnimateBreakTo(float target);
+    /// The report of a button of the end-of-demonstration popup, by its meta value.
+    static ElementType eduFinishElement(int meta);
     /// Milliseconds of a pedal's travel between two values.
     static int pedalMs(float from, float to);
 
@@ -156,6 +159,7 @@ public:
     RearMirrorView* rearMirror(bool left) const { return left ? rearMirrorLeft_.get() : rearMirrorRight_.get(); }
     CachedGuide* cachedGuide() const { return cachedGuide_.get(); }
     PausedView* pausedView() const { return pausedView_.get(); }
+    LessonFinish_Education* eduFinishView() const { return eduFinishView_.get(); }
     RearMirrorModifyView* rearMirrorModify() const;
     SeatModifyView* seatModify() const;
     RouteSelectView* routeSelect() const;
@@ -234,6 +238,7 @@ private:
     Handle<PausedView> pausedView_;
     Handle<ui::Element> rearMirrorModify_, seatModify_, routeSelect_;
     Handle<ModeSelectView> modeSelectView_;
+    Handle<LessonFinish_Education> eduFinishView_;
     std::unique_ptr<SteeringWheelDragger> dragger_;
 
     std::unique_ptr<KeyRouter> keys_;

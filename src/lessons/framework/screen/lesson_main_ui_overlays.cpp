@@ -10,6 +10,7 @@
 #include "lessons/framework/popups/rear_mirror_modify_view.h"
 #include "lessons/framework/popups/route_select_view.h"
 #include "lessons/framework/popups/steering_wheel_dragger.h"
+#include "lessons/framework/results/lesson_finish_education.h"
 #include "lessons/framework/screen/lesson_main_ui.h"
 #include "vehicle/controls/display_views.h"
 #include "vehicle/controls/gear_box_view.h"
@@ -69,7 +70,27 @@ void LessonMainUI::ShowEduPlaySpeedBtn(bool show) {
 }
 
 void LessonMainUI::ShowEduFinishView() {
-    // The popup with "退出", "再次观看" and "开始练习" is the result pages' education page.
+    if (!eduFinishView_) {
+        auto& popup = make<LessonFinish_Education>();
+        popup.setName("LessonFinishEducation");
+        std::array<BottomButtonInfo, kBottomButtonCount> buttons;
+        buttons[0].Set(true, ui::Attitude::Negative, "退出", 0);
+        buttons[1].Set(true, ui::Attitude::Negative, "再次观看", 1);
+        buttons[2].Set(true, ui::Attitude::Positive, "开始练习", 2);
+        popup.SetInfo(buttons);
+        popup.buttonCallback = [this](int meta) {
+            if (auto* p = eduFinishView_.get()) controls::show(*p, false);
+            OnButtonClicked(eduFinishElement(meta), EventType::Click);
+        };
+        eduFinishView_ = Handle<LessonFinish_Education>(&popup);
+    }
+    bringToFront(*eduFinishView_);
+    eduFinishView_->AnimShow();
+}
+
+LessonScreen::ElementType LessonMainUI::eduFinishElement(int meta) {
+    constexpr ElementType kByMeta[] = {ElementType::Quit, ElementType::Restart, ElementType::SwitchToExercise};
+    return meta >= 0 && meta < static_cast<int>(std::size(kByMeta)) ? kByMeta[meta] : ElementType::Invalid;
 }
 
 void LessonMainUI::SetEducationText(const std::string& text) {

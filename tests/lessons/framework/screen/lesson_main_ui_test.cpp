@@ -15,6 +15,7 @@
 #include "foundation/settings/local_data.h"
 #include "foundation/ui/animated_row.h"
 #include "foundation/ui/kit.h"
+#include "lessons/framework/results/lesson_finish_education.h"
 #include "lessons/framework/screen/lesson_main_ui.h"
 #include "lessons/framework/screen/lesson_screen_elements.h"
 #include "vehicle/controls/controls.h"
@@ -370,6 +371,25 @@ TEST_F(ScreenTest, GuideRingsRunSideBySideAndAreReusedOnceFinished) {
     EXPECT_EQ(screen->cachedGuide()->idleCount(), 2u);
     screen->ShowGuideOn(ET::Break, 0);
     EXPECT_EQ(screen->cachedGuide()->idleCount(), 1u);
+}
+
+TEST_F(ScreenTest, TheEndOfADemonstrationOffersQuitReplayAndPracticeAndHidesItselfFirst) {
+    frame();
+    screen->ShowEduFinishView();
+    run(0.5);
+    auto* popup = screen->eduFinishView();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(controls::shown(*popup));
+    tap(popup->buttons()->button(2));
+    EXPECT_EQ(log, std::vector<std::string>{"SwitchToExercise Click"});
+    EXPECT_FALSE(controls::shown(*popup));
+    struct Case {
+        int meta;
+        ET sent;
+    };
+    for (auto [meta, sent] : {Case{0, ET::Quit}, Case{1, ET::Restart}, Case{2, ET::SwitchToExercise},
+                              Case{3, ET::Invalid}, Case{-1, ET::Invalid}})
+        EXPECT_EQ(LessonMainUI::eduFinishElement(meta), sent) << meta;
 }
 
 TEST(EducationTextViewTest, ABackslashAndNBreakTheCaption) {
