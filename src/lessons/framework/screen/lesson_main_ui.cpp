@@ -142,10 +142,12 @@ void LessonMainUI::init() {
         ProcessUIConfig();
     }
     HideBasicPracticeFinishBtn();
+    if (auto* menu = pausedView_.get()) controls::show(*menu, false);
     autoBackVisible_ = true;
     isInited_ = true;
     if (auto* p = panel()) {
-        escape_ = p->escapePressed.connect([this] { backPressed_ = true; });
+        // Back counts only while the screen is up: not behind the scene viewer or the result.
+        escape_ = p->escapePressed.connect([this] { backPressed_ = visibleInHierarchy(); });
         keys_ = std::make_unique<KeyRouter>(*p, *this);
         keys_->bindTap("L", "HeadLight");
         keys_->bindTap("V", "SwitchCamera");
