@@ -392,6 +392,33 @@ TEST_F(ScreenTest, TheEndOfADemonstrationOffersQuitReplayAndPracticeAndHidesItse
         EXPECT_EQ(LessonMainUI::eduFinishElement(meta), sent) << meta;
 }
 
+TEST_F(ScreenTest, TheHeadlightTintFlipsOnEveryTapAndTheWarningPulsesOnlyWhileShown) {
+    screen->SetUIConfig(config([](UIConfig& c) { c.showHeadlight = true; }));
+    frame();
+    auto& image = *named("HeadLight").find("Image");
+    auto tint = [&] { return std::get<ui::Colour>(*image.inlineStyle(ui::StyleProperty::ImageTint)); };
+    EXPECT_EQ(tint(), HeadLightView::unlightColor);
+    tap(named("HeadLight"));
+    EXPECT_EQ(tint(), HeadLightView::lightColor);
+    tap(named("HeadLight"));
+    EXPECT_EQ(tint(), HeadLightView::unlightColor);
+    EXPECT_EQ(log, (std::vector<std::string>{"HeadLight Click", "HeadLight Click"}));
+
+    auto* warning = screen->attentionTextView();
+    screen->ShowAndSetAttentionText("请停车", {0.9f, 0.28f, 0.3f, 1});
+    EXPECT_EQ(warning->label()->text(), "请停车");
+    run(0.3);
+    EXPECT_TRUE(warning->pulsing());
+    float grown = controls::scaleOf(*warning->label());
+    EXPECT_GT(grown, 1.0f);
+    screen->HideAttentionText();
+    run(0.3);
+    EXPECT_FALSE(warning->pulsing());
+    EXPECT_EQ(controls::scaleOf(*warning->label()), grown);  // it stops where it is
+    screen->ShowAndSetAttentionText("请停车", {0.9f, 0.28f, 0.3f, 1});
+    EXPECT_TRUE(warning->pulsing());
+}
+
 TEST(EducationTextViewTest, ABackslashAndNBreakTheCaption) {
     EducationTextView caption;
     caption.SetText("踩下离合\\n挂入倒挡");
