@@ -271,7 +271,7 @@ void LessonMainUI::Release() {
     callbacks_ = {};
     handlers_.clear();
     escape_.disconnect();
-    captionSize_.disconnect();
+    rowSizes_.clear();
     keys_.reset();
     uiConfig_.reset();
     for (auto* a : {clutchAnimation_.get(), breakAnimation_.get()})

@@ -181,6 +181,7 @@ private:
     void onShiDengYiGuaStateChanged(bool enabled);
     void updateHazardLamps();
     ui::AnimatedContainer& ensureTopContainer();
+    void watchRowSize(ui::Element& item);
     ui::Element* guideTarget(ElementType element, int data) const;
     void pointerDown(ui::PointerEvent& e);
     void pointerMove(ui::PointerEvent& e);
@@ -242,7 +243,8 @@ private:
     std::unique_ptr<SteeringWheelDragger> dragger_;
 
     std::unique_ptr<KeyRouter> keys_;
-    Connection layout_, escape_, captionSize_;
+    Connection layout_, escape_;
+    Connections rowSizes_;
     Connections handlers_;
 };
 

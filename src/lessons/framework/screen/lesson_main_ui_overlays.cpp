@@ -41,6 +41,15 @@ ui::AnimatedContainer& LessonMainUI::ensureTopContainer() {
     return c;
 }
 
+void LessonMainUI::watchRowSize(ui::Element& item) {
+    // A new caption or picture size changes the row's width, so the row is centred again.
+    Handle<ui::Element> row(topContainerInner_.get());
+    rowSizes_ += item.geometryChanged.connect([row](const render::Rect& before, const render::Rect& after) {
+        if (before.width == after.width && before.height == after.height) return;
+        if (auto* r = dynamic_cast<ui::AnimatedContainer*>(row.get())) r->LayoutAllElement(0);
+    });
+}
+
 // --- Teaching ---
 
 void LessonMainUI::ShowEduBeginTip(bool show) {
@@ -99,12 +108,7 @@ void LessonMainUI::SetEducationText(const std::string& text) {
         auto& caption = row.AddNew<EducationTextView>(true);
         caption.setName("EduText");
         educationTextViewInner_ = Handle<EducationTextView>(&caption);
-        // A new caption changes the width, so the row is centred again.
-        Handle<ui::AnimatedContainer> held(&row);
-        captionSize_ = caption.geometryChanged.connect([held](const render::Rect& before, const render::Rect& after) {
-            if (before.width == after.width && before.height == after.height) return;
-            if (auto* r = held.get()) r->LayoutAllElement(0);
-        });
+        watchRowSize(caption);
     }
     auto* caption = educationTextViewInner_.get();
     controls::show(*caption, true);
@@ -138,6 +142,7 @@ void LessonMainUI::ShowTopView() {
     if (!topView_) {
         auto& view = ensureTopContainer().AddNew<TopView>(true, nullptr);
         view.setName("TopView");
+        watchRowSize(view);
         topView_ = Handle<TopView>(&view);
     }
     topView_->Show();
