@@ -86,6 +86,7 @@ protected:
         // Back from the scene viewer: the driver's view again.
         if (manager_ && manager_->curWindowType() == WindowType::MainWindow && viewing_) {
             viewing_ = false;
+            if (auto* root = screenRoot()) setDisplayed(*root, true);
             if (auto* r = rig.get()) r->SwitchTo(CameraType::InVehicle);
             if (auto* e = eye.get()) e->setLocal(eyeLocal_);
         }
@@ -190,6 +191,8 @@ private:
         }
         if (auto* e = eye.get()) eyeLocal_ = e->local();
         viewing_ = true;
+        // The driving screen's window hides while the viewer is up.
+        if (auto* root = screenRoot()) setDisplayed(*root, false);
         auto config = UIConfig::CreateDefault();
         manager_->SwitchTo(WindowType::SceneViewing, config);
     }
