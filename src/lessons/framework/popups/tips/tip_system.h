@@ -37,10 +37,13 @@ protected:
     void start() override;
     void onDestroy() override;
 
+    /// Shows `tips` one after another on `view` after `delayMs`, recording each as shown; a skip records the rest
+    /// unseen. Ends hidden, then runs `finishCallback`.
+    static Task<> ShowTips(Handle<TipsView> view, std::shared_ptr<const TipsData> tipsData, std::vector<TipType> tips,
+                           int delayMs, Handle<ui::Element> refRoot, std::function<void()> finishCallback);
+
 private:
     Task<> run();
-    Task<> ShowTips(std::vector<TipType> tips, int delay, Handle<ui::Element> refRoot,
-                    std::function<void()> finishCallback);
 
     static inline Handle<ui::Element> refRoot_;
     static inline std::vector<TipType> tipsToDisplay_;
