@@ -59,9 +59,8 @@ struct PausedViewTest : testing::PopupTest {
         return *e;
     }
     ui::Element* sideItem(const char* text) const {
-        return menu->findFirst([text](const ui::Element& e) {
-            return dynamic_cast<const LeftSideItem*>(&e) && e.text() == text;
-        });
+        return menu->findFirst(
+            [text](const ui::Element& e) { return dynamic_cast<const LeftSideItem*>(&e) && e.text() == text; });
     }
     /// The page moved to `offset` while a finger holds it, and the frame's update.
     void holdPageAt(float offset) {

@@ -21,11 +21,11 @@ TEST(JoyStickGeometry, TheKnobStaysInTheBaseAndSmallDeflectionsGiveNoDirection) 
         float angle;
     };
     const Case cases[] = {
-        {{0, -40}, 0.5f, {0, -40}, 0},       // half way up
-        {{80, 0}, 1, {80, 0}, 90},           // full right
-        {{0, 400}, 1, {0, 80}, 180},         // far below: held at the rim
+        {{0, -40}, 0.5f, {0, -40}, 0},  // half way up
+        {{80, 0}, 1, {80, 0}, 90},      // full right
+        {{0, 400}, 1, {0, 80}, 180},    // far below: held at the rim
         {{-300, -300}, 1, {-56.57f, -56.57f}, -45},
-        {{0, 0}, 0, {0, 0}, 0},              // no length: no direction
+        {{0, 0}, 0, {0, 0}, 0},  // no length: no direction
     };
     for (const auto& c : cases) {
         auto d = JoyStick::deflect(c.finger, 140, 60);
