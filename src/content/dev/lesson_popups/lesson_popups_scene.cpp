@@ -34,7 +34,7 @@ public:
         auto* root = screenRoot();
         if (!root) return;
         if (!seat_) {
-            seat_ = &root->make<SeatModifyView>();
+            seat_ = Handle<SeatModifyView>(&root->make<SeatModifyView>());
             seat_->setName("SeatModify");
             seat_->clickCallback = [](ModifyBtns b) { log::info("seat step {}", static_cast<int>(b)); };
         }
@@ -46,7 +46,7 @@ public:
         auto* root = screenRoot();
         if (!root) return;
         if (!mirror_) {
-            mirror_ = &root->make<RearMirrorModifyView>();
+            mirror_ = Handle<RearMirrorModifyView>(&root->make<RearMirrorModifyView>());
             mirror_->setName("RearMirrorModify");
             mirror_->clickCallback = [](bool left, ModifyBtns b) {
                 log::info("mirror step {} {}", left, static_cast<int>(b));
@@ -81,11 +81,12 @@ protected:
     void start() override { addButtons(); }
 
     void update() override {
-        if (pause_) pause_->Update();
+        if (auto* menu = pause_.get()) menu->Update();
         if (manager_) manager_->Update();
         // Back from the scene viewer: the driver's view again.
         if (manager_ && manager_->curWindowType() == WindowType::MainWindow && viewing_) {
             viewing_ = false;
+            if (auto* root = screenRoot()) setDisplayed(*root, true);
             if (auto* r = rig.get()) r->SwitchTo(CameraType::InVehicle);
             if (auto* e = eye.get()) e->setLocal(eyeLocal_);
         }
@@ -132,7 +133,7 @@ private:
         auto* root = screenRoot();
         if (!root) return;
         if (!pause_) {
-            pause_ = &root->make<PausedView>(this);
+            pause_ = Handle<PausedView>(&root->make<PausedView>(this));
             pause_->SetModeChapter(LessonMode::Exercise, Chapter::K2, LessonType::DaoChe);
             pause_->clickCallback = [this](PausedView::Element e) {
                 log::info("pause menu: {}", static_cast<int>(e));
@@ -151,7 +152,7 @@ private:
         auto* root = screenRoot();
         if (!root) return;
         if (!routes_) {
-            routes_ = &root->make<RouteSelectView>();
+            routes_ = Handle<RouteSelectView>(&root->make<RouteSelectView>());
             routes_->setName("RouteSelect");
             routes_->itemSelectCallback = [this](int i) {
                 log::info("route {}", i);
@@ -167,7 +168,7 @@ private:
         auto* root = screenRoot();
         if (!root) return;
         if (!modes_) {
-            modes_ = &root->make<ModeSelectView>();
+            modes_ = Handle<ModeSelectView>(&root->make<ModeSelectView>());
             modes_->setName("ModeSelect");
         }
         bringToFront(*modes_);
@@ -190,15 +191,18 @@ private:
         }
         if (auto* e = eye.get()) eyeLocal_ = e->local();
         viewing_ = true;
+        // The driving screen's window hides while the viewer is up.
+        if (auto* root = screenRoot()) setDisplayed(*root, false);
         auto config = UIConfig::CreateDefault();
         manager_->SwitchTo(WindowType::SceneViewing, config);
     }
 
-    SeatModifyView* seat_ = nullptr;
-    RearMirrorModifyView* mirror_ = nullptr;
-    PausedView* pause_ = nullptr;
-    RouteSelectView* routes_ = nullptr;
-    ModeSelectView* modes_ = nullptr;
+    // Parts of the screen's document, which may go first.
+    Handle<SeatModifyView> seat_;
+    Handle<RearMirrorModifyView> mirror_;
+    Handle<PausedView> pause_;
+    Handle<RouteSelectView> routes_;
+    Handle<ModeSelectView> modes_;
     std::unique_ptr<SteeringWheelDragger> dragger_;
     std::unique_ptr<LessonUIManager> manager_;
     std::shared_ptr<RouteSelectData> routeData_ = std::make_shared<RouteSelectData>(

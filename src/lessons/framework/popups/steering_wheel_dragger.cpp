@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/widgets/label.h"
+
 #include "lessons/framework/popups/popup_style.h"
 #include "vehicle/controls/control_style.h"
 #include "vehicle/controls/display_views.h"
@@ -29,6 +31,9 @@ void SteeringWheelDragger::Start() {
     auto& area = SteeringWheelDragArea::New(blocker);
     area.setName("SteeringWheelDragArea");
     area.closeCallback = [this] { End(); };
+    auto& hint = area.make<ui::Label>(kHint);
+    hint.addClass(kHintUSS);
+    hint.setPickingMode(ui::PickingMode::Ignore);
     dragArea_ = Handle<ui::Element>(&area);
     // The wheel lies under the see-through blocker, so a press over its box, anywhere on the blocker, starts a drag
     // before the blocker swallows it; the wheel itself never sees the press and does not turn.

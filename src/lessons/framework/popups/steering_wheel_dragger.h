@@ -19,6 +19,9 @@ class SteeringWheelDragArea;
 
 class SteeringWheelDragger {
 public:
+    static constexpr const char* kHint = "按住方向盘拖到顺手的位置，点击右上角完成";
+    static constexpr const char* kHintUSS = "SteeringWheelDragArea_Hint";
+
     /// `lessonMainUI` is the screen's root, over which the blocker lies.
     SteeringWheelDragger(ui::Element& lessonMainUI, SteeringWheelView& steeringWheelView);
     ~SteeringWheelDragger();

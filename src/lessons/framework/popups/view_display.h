@@ -10,7 +10,10 @@ inline void setDisplayed(ui::Element& e, bool shown) {
                ui::StyleValue(static_cast<int>(shown ? ui::Display::Flex : ui::Display::None)));
 }
 
+/// Its own display: the inline one when set, else the sheet's as last resolved.
 inline bool isDisplayed(const ui::Element& e) {
+    if (auto v = e.inlineStyle(ui::StyleProperty::Display))
+        if (auto* keyword = std::get_if<int>(&*v)) return *keyword != static_cast<int>(ui::Display::None);
     return e.targetStyle().display() != ui::Display::None;
 }
 

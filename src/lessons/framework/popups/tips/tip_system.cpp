@@ -46,13 +46,13 @@ Task<> TipSystem::run() {
     tipsToDisplay_.clear();
     finishCallback_ = nullptr;
     refRoot_ = {};
-    co_await ShowTips(std::move(tips), delay_, refRoot, std::move(finish));
+    co_await ShowTips(ui_, tipsData_, std::move(tips), delay_, refRoot, std::move(finish));
 }
 
-Task<> TipSystem::ShowTips(std::vector<TipType> tips, int delay, Handle<ui::Element> refRoot,
-                           std::function<void()> finishCallback) {
-    auto* view = ui_.get();
-    if (!tipsData_ || tips.empty() || !view) {
+Task<> TipSystem::ShowTips(Handle<TipsView> ui, std::shared_ptr<const TipsData> tipsData, std::vector<TipType> tips,
+                           int delay, Handle<ui::Element> refRoot, std::function<void()> finishCallback) {
+    auto* view = ui.get();
+    if (!tipsData || tips.empty() || !view) {
         if (finishCallback) finishCallback();
         co_return;
     }
@@ -62,9 +62,9 @@ Task<> TipSystem::ShowTips(std::vector<TipType> tips, int delay, Handle<ui::Elem
     auto last = TipViewReturnType::Invalid;
     for (std::size_t i = 0; i < tips.size(); ++i) {
         if (last != TipViewReturnType::Skip) {
-            view = ui_.get();
+            view = ui.get();
             if (!view) co_return;
-            last = co_await view->Show(tips[i], *tipsData_, refRoot.get(), i + 1 == tips.size());
+            last = co_await view->Show(tips[i], *tipsData, refRoot.get(), i + 1 == tips.size());
             if (last != TipViewReturnType::Skip) co_await Seconds(kPauseBetweenTipsSeconds);
         }
         if (record) {
@@ -72,7 +72,7 @@ Task<> TipSystem::ShowTips(std::vector<TipType> tips, int delay, Handle<ui::Elem
             LocalData::Instance().SetTipStatusData(record);
         }
     }
-    if (auto* v = ui_.get()) controls::show(*v, false);
+    if (auto* v = ui.get()) controls::show(*v, false);
     if (finishCallback) finishCallback();
 }
 

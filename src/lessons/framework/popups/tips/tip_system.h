@@ -33,14 +33,17 @@ public:
     TipsView* view() const { return ui_.get(); }
     bool running() const { return sequence_.valid() && !sequence_.done(); }
 
+    /// Shows `tips` one after another on `view` after `delayMs`, recording each as shown; a skip records the rest
+    /// unseen. Ends hidden, then runs `finishCallback`.
+    static Task<> ShowTips(Handle<TipsView> view, std::shared_ptr<const TipsData> tipsData, std::vector<TipType> tips,
+                           int delayMs, Handle<ui::Element> refRoot, std::function<void()> finishCallback);
+
 protected:
     void start() override;
     void onDestroy() override;
 
 private:
     Task<> run();
-    Task<> ShowTips(std::vector<TipType> tips, int delay, Handle<ui::Element> refRoot,
-                    std::function<void()> finishCallback);
 
     static inline Handle<ui::Element> refRoot_;
     static inline std::vector<TipType> tipsToDisplay_;

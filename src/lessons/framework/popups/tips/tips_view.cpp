@@ -131,6 +131,10 @@ void TipsView::buildView(const TipData& data, ui::Element* refRoot, bool isLastO
     auto& hole = make<ElementWithRectHole>(target);
     hole.setName("Hole");
     hole.addClass(HoleUSS);
+    // The whole panel, even while the view is narrowed to end a box left of its target.
+    Vec2 panelSize = UiSize();
+    hole.setStyle(ui::StyleProperty::Width, ui::Length::px(panelSize.x));
+    hole.setStyle(ui::StyleProperty::Height, ui::Length::px(panelSize.y));
     hole.SetOpacity(0);
     auto* h = &hole;
     hole.animate<float>(
