@@ -177,6 +177,7 @@ void App::registerLessonResults() {
         {"lesson-result-failed", content::ResultView::Failed},
         {"lesson-result-top", content::ResultView::TopView},
         {"lesson-opening", content::ResultView::Opening},
+        {"lesson-result-demo", content::ResultView::Demonstration},
     };
     for (auto [name, view] : resultViews)
         world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {

@@ -107,7 +107,7 @@ protected:
             return;
         }
         Context::selectedChapter = Chapter::K2;
-        Context::selectedMode = LessonMode::Exam;
+        Context::selectedMode = view == ResultView::Demonstration ? LessonMode::Education : LessonMode::Exam;
         Context::selectedLesson.Set(LessonType::DaoChe, kLessonName, 0, {}, 0);
         if (view == ResultView::TopView) {
             showTopView();
@@ -121,12 +121,12 @@ protected:
         LaunchData data;
         data.uiManager = uiManager_.get();
         data.cameraController = cameras;
-        auto start = garage->ToWorld(view == ResultView::Success ? kParked : kFaults.front().place);
+        auto start = garage->ToWorld(view == ResultView::Failed ? kFaults.front().place : kParked);
         lesson_ = Lesson::Create<PreviewLesson>(data, start);
         lesson_->restarted = [this] { run_ = failedRun(); };
         uiManager_->Init(lesson_.get());
         if (auto* c = cameras.get()) c->SwitchTo(CameraType::OutVehicle);
-        run_ = view == ResultView::Success ? perfectRun() : failedRun();
+        run_ = view == ResultView::Failed ? failedRun() : perfectRun();
     }
 
     void update() override {

@@ -10,10 +10,11 @@
 namespace vesk::content {
 
 enum class ResultView : std::uint8_t {
-    Success,  ///< a perfect exam
-    Failed,   ///< an exam below the pass mark, with four photographed deductions in three rows
-    TopView,  ///< the top view over the garage, from the outside camera
-    Opening,  ///< the opening flight over the garage, with its title overlay
+    Success,        ///< a perfect exam
+    Failed,         ///< an exam below the pass mark, with four photographed deductions in three rows
+    TopView,        ///< the top view over the garage, from the outside camera
+    Opening,        ///< the opening flight over the garage, with its title overlay
+    Demonstration,  ///< the end of a demonstration
 };
 
 void buildResultScene(scene::Scene& scene, assets::AssetStore& store, ResultView view);
