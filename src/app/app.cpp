@@ -22,6 +22,7 @@
 #include "foundation/audio/start_end_audio.h"
 #include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
+#include "foundation/data/pdata.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
 #include "foundation/ui/kit.h"
@@ -245,11 +246,14 @@ void App::registerLessonResults() {
         {"lesson-result", content::ResultView::Success},
         {"lesson-result-failed", content::ResultView::Failed},
         {"lesson-result-top", content::ResultView::TopView},
+        {"lesson-opening", content::ResultView::Opening},
+        {"lesson-result-demo", content::ResultView::Demonstration},
     };
     for (auto [name, view] : resultViews)
         world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            // The lesson's name and the car's come from the catalogues, as after the lobby.
+            if (!PData::lessonData()) co_await PData::Init(*assets_);
             content::buildResultScene(s, *assets_, view);
-            co_return;
         });
 }
 

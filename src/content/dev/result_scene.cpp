@@ -14,6 +14,7 @@
 #include "foundation/data/context.h"
 #include "foundation/data/data_loading.h"
 #include "foundation/data/kou_fen_tables.h"
+#include "lessons/framework/effects/opening_flight.h"
 #include "lessons/framework/exam/deduction.h"
 #include "lessons/framework/exam/photo_taker.h"
 #include "lessons/framework/lesson/lesson.h"
@@ -106,22 +107,26 @@ protected:
             return;
         }
         Context::selectedChapter = Chapter::K2;
-        Context::selectedMode = LessonMode::Exam;
+        Context::selectedMode = view == ResultView::Demonstration ? LessonMode::Education : LessonMode::Exam;
         Context::selectedLesson.Set(LessonType::DaoChe, kLessonName, 0, {}, 0);
         if (view == ResultView::TopView) {
             showTopView();
+            return;
+        }
+        if (view == ResultView::Opening) {
+            run_ = fly();
             return;
         }
         uiManager_ = std::make_unique<LessonUIManager>();
         LaunchData data;
         data.uiManager = uiManager_.get();
         data.cameraController = cameras;
-        auto start = garage->ToWorld(view == ResultView::Success ? kParked : kFaults.front().place);
+        auto start = garage->ToWorld(view == ResultView::Failed ? kFaults.front().place : kParked);
         lesson_ = Lesson::Create<PreviewLesson>(data, start);
         lesson_->restarted = [this] { run_ = failedRun(); };
         uiManager_->Init(lesson_.get());
         if (auto* c = cameras.get()) c->SwitchTo(CameraType::OutVehicle);
-        run_ = view == ResultView::Success ? perfectRun() : failedRun();
+        run_ = view == ResultView::Failed ? failedRun() : perfectRun();
     }
 
     void update() override {
@@ -161,6 +166,22 @@ private:
         }
         v->Set(garage_->ToWorld(kFaults.back().place));
         lesson_->OnExamFinished();
+    }
+
+    Task<> fly() {
+        if (auto* v = car.get()) v->Set(garage_->ToWorld(garage_->spawnPoint));
+        // The lesson puts the item's flight on its area; here the preview does.
+        if (auto* item = world().find("Environment/SpawnPoints/DaoChe")) {
+            item->setPose(garage_->pivot.position, quatFromEuler(garage_->pivot.rotation));
+            item->setLocalScale(garage_->pivot.scale);
+        }
+        auto* eye = world().find("MainCamera");
+        auto* brain = eye ? eye->getComponent<CameraBrainView>() : nullptr;
+        if (!brain) co_return;
+        auto& flight = OpeningFlight::Make(object(), *brain);
+        co_await NextFrame();
+        co_await flight.StartAnim(LessonType::DaoChe);
+        if (auto* c = cameras.get()) c->SwitchTo(CameraType::OutVehicle);
     }
 
     void showTopView() {

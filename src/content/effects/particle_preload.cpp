@@ -1,8 +1,5 @@
 #include "content/effects/particle_preload.h"
 
-// The object first: the emitter's inline code reaches into it.
-#include "engine/scene/scene_object.h"
-
 #include "engine/render/scene/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "lessons/framework/finish_effects.h"
@@ -79,6 +76,7 @@ void ParticlePreLoad::Stop(std::string_view particleId) {
 }
 
 void ParticlePreLoad::InstallFinishEffects() {
+    FinishEffects::preloadConfetti = [] { PreLoad(); };
     FinishEffects::playConfetti = [](Vec3 at) {
         PreLoad();
         Play(kConfetti, at);

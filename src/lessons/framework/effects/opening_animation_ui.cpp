@@ -37,6 +37,10 @@ void OpeningAnimationUI::balck(float alpha) {
     setStyle(ui::StyleProperty::BackgroundColor, ui::Colour{0, 0, 0, alpha});
 }
 
+void OpeningAnimationUI::SetVisible(bool visible) {
+    setStyle("display", visible ? "flex" : "none");
+}
+
 void OpeningAnimationUI::Reset() {
     for (auto* label : {finalTextA_, finalTextB_}) label->setStyle("visibility", "hidden");
 }

@@ -34,6 +34,7 @@ public:
     void SetAnim(AnimElement element, bool visible, float position, float alpha, float scale);
     /// Hides both final texts.
     void Reset();
+    void SetVisible(bool visible) override;
 
     ui::Label& finalTextA() const { return *finalTextA_; }
     ui::Label& finalTextB() const { return *finalTextB_; }

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text/font_library.h"
 #include "lessons/framework/views/camera_picture.h"
+#include "lessons/framework/views/lesson_camera_views.h"
 #include "lessons/framework/views/side_camera.h"
 #include "lessons/framework/views/top_view_manager.h"
 
@@ -20,10 +21,13 @@ public:
         calls.push_back("texture");
         shown = Handle<render::RenderTarget>(texture);
     }
-    void ShowSideCamera(render::RenderTarget*) override {}
-    void HideSideCamera() override {}
+    void ShowSideCamera(render::RenderTarget* texture) override {
+        calls.push_back("side");
+        side = Handle<render::RenderTarget>(texture);
+    }
+    void HideSideCamera() override { calls.push_back("hide side"); }
     std::vector<std::string> calls;
-    Handle<render::RenderTarget> shown;
+    Handle<render::RenderTarget> shown, side;
 };
 
 struct TopViewTest : ::testing::Test {
@@ -141,6 +145,45 @@ TEST_F(TopViewTest, TheSideCameraDrawsIntoItsOwnTextureUntilReleased) {
     EXPECT_EQ(side.camera(), nullptr);
     SideCamera none(nullptr);
     EXPECT_EQ(none.texture(), nullptr);
+}
+
+TEST_F(TopViewTest, ALessonsSideViewRidesTheCarAndGoesWithTheLesson) {
+    auto& mount = world.activeScene().addRoot("SideViewCamera");
+    LessonCameraViews views([this] { return &screen; }, [&mount] { return &mount; });
+    EXPECT_EQ(views.sideCamera(), nullptr) << "made at the first show";
+    views.ShowSideView(true);
+    ASSERT_NE(views.sideCamera(), nullptr);
+    EXPECT_EQ(&views.sideCamera()->camera()->object(), &mount);
+    EXPECT_EQ(screen.side.get(), views.sideCamera()->texture());
+    EXPECT_EQ(screen.side->width(), 400);
+    EXPECT_EQ(screen.side->height(), 300);
+
+    views.CameraEnabled(false);
+    EXPECT_FALSE(views.sideCamera()->camera()->enabled()) << "frozen while the result is up";
+    views.CameraEnabled(true);
+    EXPECT_TRUE(views.sideCamera()->camera()->enabled());
+    views.ShowSideView(false);
+    EXPECT_EQ(screen.calls.back(), "hide side");
+    views.CameraEnabled(true);
+    EXPECT_FALSE(views.sideCamera()->camera()->enabled()) << "a hidden picture is not drawn";
+
+    views.PlaceTopView({Vec3(0), Vec3(0, 0, 1), Vec2(20, 10)}, true);
+    views.ShowSideView(true);
+    screen.calls.clear();
+    views.Release();
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"hide", "hide side"}));
+    EXPECT_EQ(screen.side.get(), nullptr);
+    EXPECT_EQ(views.sideCamera(), nullptr);
+    views.Release();
+}
+
+TEST_F(TopViewTest, WithoutAMainWindowThereIsNoTopView) {
+    LessonCameraViews views([] { return nullptr; }, [] { return nullptr; });
+    EXPECT_EQ(views.topViewManager(), nullptr);
+    views.PlaceTopView({Vec3(0), Vec3(0, 0, 1), Vec2(20, 10)}, true);
+    views.ShowSideView(true);
+    EXPECT_EQ(views.sideCamera()->texture(), nullptr) << "a car without a mount has no side camera";
+    views.Release();
 }
 
 }  // namespace
