@@ -15,6 +15,7 @@
 #include "foundation/settings/local_data.h"
 #include "foundation/ui/animated_row.h"
 #include "foundation/ui/kit.h"
+#include "lessons/framework/popups/rear_mirror_modify_view.h"
 #include "lessons/framework/results/lesson_finish_education.h"
 #include "lessons/framework/screen/lesson_main_ui.h"
 #include "lessons/framework/screen/lesson_screen_elements.h"
@@ -417,6 +418,31 @@ TEST_F(ScreenTest, TheHeadlightTintFlipsOnEveryTapAndTheWarningPulsesOnlyWhileSh
     EXPECT_EQ(controls::scaleOf(*warning->label()), grown);  // it stops where it is
     screen->ShowAndSetAttentionText("请停车", {0.9f, 0.28f, 0.3f, 1});
     EXPECT_TRUE(warning->pulsing());
+}
+
+TEST_F(ScreenTest, PauseMenuItemsAndTheMirrorPadsReportAsTheLessonExpects) {
+    frame();
+    screen->OnButtonClicked(ET::Pause, EventType::Click);
+    frame();
+    auto* menu = screen->pausedView();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(controls::shown(*menu));
+    using E = PausedView::Element;
+    screen->OnPauseUIClicked(E::Quit);
+    EXPECT_TRUE(controls::shown(*menu));  // the menu stays while the lesson exits
+    screen->OnPauseUIClicked(E::ModifySeat);
+    screen->OnPauseUIClicked(E::Resume);
+    EXPECT_FALSE(controls::shown(*menu));
+    EXPECT_EQ(log, (std::vector<std::string>{"Pause Click", "Quit Click", "Invalid Click", "Resume Click"}));
+
+    log.clear();
+    frame();
+    tap(named("RearMirrorLeft"));
+    ASSERT_NE(screen->rearMirrorModify(), nullptr);
+    EXPECT_TRUE(controls::shown(*screen->rearMirrorModify()));
+    screen->rearMirrorModify()->closeCallback();
+    EXPECT_FALSE(controls::shown(*screen->rearMirrorModify()));
+    EXPECT_EQ(log, (std::vector<std::string>{"RealviewMirror PointerDown", "RealviewMirror PointerUp"}));
 }
 
 TEST(EducationTextViewTest, ABackslashAndNBreakTheCaption) {
