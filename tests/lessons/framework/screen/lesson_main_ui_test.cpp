@@ -24,6 +24,8 @@
 #include "vehicle/controls/hand_break_view.h"
 #include "vehicle/controls/light_buttons.h"
 #include "vehicle/controls/pedal_views.h"
+#include "vehicle/controls/steering_wheel_view.h"
+#include "vehicle/input/vehicle_state_shadow.h"
 
 namespace vesk {
 namespace {
@@ -443,6 +445,30 @@ TEST_F(ScreenTest, PauseMenuItemsAndTheMirrorPadsReportAsTheLessonExpects) {
     screen->rearMirrorModify()->closeCallback();
     EXPECT_FALSE(controls::shown(*screen->rearMirrorModify()));
     EXPECT_EQ(log, (std::vector<std::string>{"RealviewMirror PointerDown", "RealviewMirror PointerUp"}));
+}
+
+TEST_F(ScreenTest, BothLampsBlinkWhileEitherTheHazardOrTheLightsCheckIsOn) {
+    screen->SetUIConfig(config([](UIConfig& c) {
+        c.showEmergencyLightBtn = true;
+        c.showShiDengYiGuaBtn = true;
+    }));
+    frame();
+    frame();
+    auto* lamps = screen->steerWheelView()->turnLight()->internalState();
+    auto blinking = [&] { return lamps->leftLightState() != TurnLightInternalState::LightState::Disabled; };
+    auto& shadow = VehicleStateShadow::Instance();
+    tap(*screen->emergencyLight()->icon());
+    tap(*screen->shiDengYiGua()->icon());
+    EXPECT_TRUE(shadow.emergencyLightState());
+    EXPECT_TRUE(shadow.shiDengYiGuaState());
+    tap(*screen->shiDengYiGua()->icon());
+    EXPECT_FALSE(shadow.shiDengYiGuaState());
+    run(1);
+    EXPECT_TRUE(blinking());  // the hazard lights are still on
+    tap(*screen->emergencyLight()->icon());
+    EXPECT_FALSE(shadow.emergencyLightState());
+    run(1);
+    EXPECT_FALSE(blinking());
 }
 
 TEST(EducationTextViewTest, ABackslashAndNBreakTheCaption) {
