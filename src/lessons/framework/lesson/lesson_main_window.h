@@ -68,6 +68,9 @@ public:
     void HideCountDown();
     void SetScore(int score);
     void ShowRouteSelect();
+    void SetRearMirrorScaled(bool left, bool scaled);
+    void SetHeadlightVisible(bool visible);
+    void ShowModeSelectView(const ModeSelectAttitude& attitudes, std::function<void(LessonMode)> callback);
     // The top and side cameras' pictures.
     void ShowTopView() override;
     void HideTopView() override;

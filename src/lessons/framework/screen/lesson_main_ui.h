@@ -106,8 +106,8 @@ public:
     // The rest of the display.
     void ProcessUIConfig();
     void SetHandbreak(bool pulled, bool animated);
-    void SetHeadlightVisible(bool visible);
-    void SetRearMirrorScaled(bool left, bool scaled);
+    void SetHeadlightVisible(bool visible) override;
+    void SetRearMirrorScaled(bool left, bool scaled) override;
     void ShowEduPlaySpeedBtn(bool show);
     void ShowPauseUI();
     void OnPauseUIClicked(PausedView::Element item);
@@ -116,7 +116,7 @@ public:
     void StartMoveSteeringWheel() override;
     void EndMoveSteeringWheel();
     /// The mode popup without the exam choice.
-    void ShowModeSelectView(const ModeSelectAttitude& attitudes, std::function<void(LessonMode)> callback);
+    void ShowModeSelectView(const ModeSelectAttitude& attitudes, std::function<void(LessonMode)> callback) override;
     /// The wheel-turns setting of the chapter in `Context`; off for chapters that have none.
     static bool SteeringRouteShowOfChapter();
     bool GetSteeringRouteShow() override { return SteeringRouteShowOfChapter(); }
