@@ -14,6 +14,7 @@
 #include "foundation/data/data_loading.h"
 #include "lessons/framework/lesson/lesson.h"
 #include "lessons/framework/lesson/lesson_main_window.h"
+#include "lessons/framework/views/lesson_camera_views.h"
 #include "vehicle/cameras/camera_brain_view.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
 #include "vehicle/car/lesson_display.h"
@@ -81,6 +82,7 @@ private:
 class ScreenDrill : public scene::Component, public LessonDisplaySource {
 public:
     std::shared_ptr<K2EnvData> yard;
+    TopCameraData garageTop;
     Handle<VehicleCameraController> cameras;
     SpawnPoint spawn;
     LessonMode mode = LessonMode::Exercise;
@@ -100,7 +102,14 @@ protected:
         lesson_ = Lesson::Create<ScreenDrillLesson>(data, spawn, Chapter::K2);
         manager_->Init(lesson_.get());
         lesson_->Start();
-        if (mode == LessonMode::Exercise) lesson_->examData();
+        if (mode == LessonMode::Exercise) {
+            // The top view over the garage and the side view of the wheel, as reverse parking shows them.
+            pictures_ = std::make_unique<LessonCameraViews>([this]() -> CameraPictureDisplay* { return window(); },
+                                                            []() -> scene::SceneObject* {
+                                                                auto* car = Context::vehicle.get();
+                                                                return car ? car->sideViewCameraTrans() : nullptr;
+                                                            });
+        }
     }
 
     void update() override {
@@ -119,6 +128,10 @@ protected:
             if (!scored_) {
                 scored_ = true;
                 w->SetScore(lesson_->examData().currentPoint);
+                if (pictures_) {
+                    pictures_->PlaceTopView(garageTop, true);
+                    pictures_->ShowSideView(true);
+                }
             }
             w->SetCountDown(kItemSeconds - static_cast<int>(elapsed_));
             return;
@@ -138,6 +151,7 @@ protected:
     }
 
     void onDestroy() override {
+        if (pictures_) pictures_->Release();
         if (lesson_) lesson_->Release();
         world().deferDestroy(std::move(lesson_));
         world().deferDestroy(std::move(manager_));
@@ -150,6 +164,7 @@ private:
 
     std::unique_ptr<LessonUIManager> manager_;
     LessonPtr lesson_;
+    std::unique_ptr<LessonCameraViews> pictures_;
     float elapsed_ = 0;  ///< s since the lesson started
     bool scored_ = false;
     bool finished_ = false;
@@ -202,6 +217,7 @@ void buildLessonScreenScene(scene::Scene& scene, assets::AssetStore& store, Less
     drill.yard = yard;
     drill.cameras = Handle<VehicleCameraController>(&cameras);
     drill.spawn = start;
+    if (garage) drill.garageTop = garage->GetTopCameraData();
     drill.mode = mode;
 }
 

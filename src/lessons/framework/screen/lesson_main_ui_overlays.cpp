@@ -2,6 +2,9 @@
 // caption, play speed and finish, the top row with the top view and the count-down, the side view, the attention
 // text, the basic-practice finish button, the guide rings, and the adjusters and menus it opens.
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "foundation/settings/local_data.h"
@@ -42,12 +45,17 @@ ui::AnimatedContainer& LessonMainUI::ensureTopContainer() {
 }
 
 void LessonMainUI::watchRowSize(ui::Element& item) {
-    // A new caption or picture size changes the row's width, so the row is centred again.
     Handle<ui::Element> row(topContainerInner_.get());
-    rowSizes_ += item.geometryChanged.connect([row](const render::Rect& before, const render::Rect& after) {
-        if (before.width == after.width && before.height == after.height) return;
-        if (auto* r = dynamic_cast<ui::AnimatedContainer*>(row.get())) r->LayoutAllElement(0);
-    });
+    Handle<ui::Element> self(&item);
+    auto first = std::make_shared<bool>(true);
+    rowSizes_ +=
+        item.geometryChanged.connect([row, self, first](const render::Rect& before, const render::Rect& after) {
+            // The row fades in only the last of several items added in one frame; each of ours fades in by itself.
+            if (std::exchange(*first, false)) ui::AnimatedContainer::FadeIn(self.get());
+            // A new caption or picture size changes the row's width, so the row is centred again.
+            if (before.width == after.width && before.height == after.height) return;
+            if (auto* r = dynamic_cast<ui::AnimatedContainer*>(row.get())) r->LayoutAllElement(0);
+        });
 }
 
 // --- Teaching ---
@@ -196,6 +204,7 @@ void LessonMainUI::SetCountDown(int seconds) {
     if (!countDownView_) {
         auto& view = ensureTopContainer().AddNew<CountDownView>(true);
         view.setName("CountDown");
+        watchRowSize(view);
         countDownView_ = Handle<CountDownView>(&view);
     }
     auto* view = countDownView_.get();

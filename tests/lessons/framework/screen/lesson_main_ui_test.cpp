@@ -325,6 +325,21 @@ TEST_F(ScreenTest, ACountDownHiddenAndSetAgainIsANewReadOut) {
     EXPECT_EQ(screen->topContainer()->childCount(), 1u);
 }
 
+TEST_F(ScreenTest, EveryItemOfTheTopRowFadesInEvenWhenTwoComeInOneFrame) {
+    frame();
+    screen->ShowTopView();
+    screen->SetCountDown(9);
+    screen->SetEducationText("倒车入库");
+    run(0.5);
+    auto* row = screen->topContainer();
+    ASSERT_EQ(row->childCount(), 3u);
+    for (std::size_t i = 0; i < row->childCount(); ++i)
+        EXPECT_TRUE(row->child(i).hasClass(ui::AnimatedContainer::kFadeUss)) << row->child(i).name();
+    screen->HideTopView();
+    run(1);
+    EXPECT_EQ(row->childCount(), 2u);
+}
+
 TEST_F(ScreenTest, TheBeginTipStartsOnATapBesideItsBoxAndRemembersEveryChangeOfTheBox) {
     auto& s = LocalData::Instance();
     s.SetEduStartTipDisabled(false);
