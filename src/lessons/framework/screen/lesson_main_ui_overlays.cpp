@@ -289,20 +289,29 @@ void LessonMainUI::ShowPauseUI() {
 
 void LessonMainUI::OnPauseUIClicked(PausedView::Element item) {
     using E = PausedView::Element;
-    auto hide = [this] {
-        if (auto* menu = pausedView_.get()) controls::show(*menu, false);
+    struct Report {
+        E item;
+        ElementType sent;
+        bool hidesMenu;  ///< the menu stays while the lesson exits
     };
-    ElementType sent = ElementType::Invalid;
-    switch (item) {
-        case E::Resume: hide(), sent = ElementType::Resume; break;
-        case E::Quit: sent = ElementType::Quit; break;
-        case E::Restart: hide(), sent = ElementType::Restart; break;
-        case E::StartEducation: hide(), sent = ElementType::SwitchToEducation; break;
-        case E::StartExercise: hide(), sent = ElementType::SwitchToExercise; break;
-        case E::StartExam: hide(), sent = ElementType::SwitchToExam; break;
-        default: log::error("Unprocessed element {}", enumName(item)); break;
+    constexpr Report kReports[] = {
+        {E::Resume, ElementType::Resume, true},
+        {E::Quit, ElementType::Quit, false},
+        {E::Restart, ElementType::Restart, true},
+        {E::StartEducation, ElementType::SwitchToEducation, true},
+        {E::StartExercise, ElementType::SwitchToExercise, true},
+        {E::StartExam, ElementType::SwitchToExam, true},
+    };
+    const Report* report = nullptr;
+    for (const auto& r : kReports)
+        if (r.item == item) report = &r;
+    if (!report) {
+        log::error("Unprocessed element {}", enumName(item));
+        invokeSlot(callbacks_.buttonCallback, ElementType::Invalid, EventType::Click);
+        return;
     }
-    invokeSlot(callbacks_.buttonCallback, sent, EventType::Click);
+    if (auto* menu = pausedView_.get(); menu && report->hidesMenu) controls::show(*menu, false);
+    invokeSlot(callbacks_.buttonCallback, report->sent, EventType::Click);
 }
 
 void LessonMainUI::ShowRouteSelect() {
