@@ -186,7 +186,6 @@ private:
     void pointerDown(ui::PointerEvent& e);
     void pointerMove(ui::PointerEvent& e);
     void pointerEnd(ui::PointerEvent& e, std::string_view what);
-    ui::Element* mirrorImage() const;
 
     Callbacks callbacks_;
     std::shared_ptr<UIConfig> uiConfig_;
