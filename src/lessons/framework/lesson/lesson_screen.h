@@ -13,6 +13,7 @@
 #include "foundation/data/lesson_enums.h"
 #include "foundation/data/lesson_type.h"
 #include "foundation/data/vehicle_enums.h"
+#include "lessons/framework/popups/mode_select_view.h"
 #include "vehicle/controls/control_style.h"
 #include "vehicle/input/ui_config.h"
 
@@ -116,6 +117,19 @@ public:
     virtual void SetCountDown(int seconds) = 0;
     virtual void HideCountDown() = 0;
     virtual void SetScore(int score) = 0;
+
+    /// The side camera's picture, made with the texture of the first call.
+    virtual void ShowSideCamera(render::RenderTarget&) {}
+    virtual void HideSideCamera() {}
+    /// The top camera's picture in the top row; hidden, it is forgotten.
+    virtual void ShowTopView() {}
+    virtual void HideTopView() {}
+    virtual void UpdateTopViewTexture(render::RenderTarget&) {}
+    /// The left or right mirror picture at twice its size, or back.
+    virtual void SetRearMirrorScaled(bool /*left*/, bool /*scaled*/) {}
+    virtual void SetHeadlightVisible(bool) {}
+    /// The mode popup without the exam choice, with the look of each button and where the choice goes.
+    virtual void ShowModeSelectView(const ModeSelectAttitude&, std::function<void(LessonMode)>) {}
 };
 
 }  // namespace vesk
