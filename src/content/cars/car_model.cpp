@@ -659,13 +659,17 @@ CarLooks addSaloonLooks(scene::SceneObject& root, const SaloonLooks& looks) {
     box(cabin, {0.05f, dashTop - 0.08f, dashBack + 0.02f}, {0.24f, 0.14f, 0.02f}, kGaugeFace, {-15, 0, 0});
     box(cabin, {0, 0.5f, dashBack - 0.25f}, {0.22f, 0.2f, 0.6f}, kDash);
     box(cabin, {0, 0.61f, dashBack - 0.3f}, {0.13f, 0.01f, 0.16f}, kGaugeFace);
-    const std::array<float, 3> columns{-0.04f, 0.0f, 0.04f};
-    for (float x : columns) box(cabin, {x, 0.617f, dashBack - 0.3f}, {0.006f, 0.004f, 0.1f}, kGaugeMark);
-    float barLength = looks.gate == ManualGearType::H ? 0.088f : 0.13f;
-    box(cabin, {looks.gate == ManualGearType::H ? 0.0f : 0.02f, 0.617f, dashBack - 0.3f}, {barLength, 0.004f, 0.006f},
-        kGaugeMark);
-    if (looks.gate == ManualGearType::T)
-        box(cabin, {0.084f, 0.617f, dashBack - 0.33f}, {0.006f, 0.004f, 0.06f}, kGaugeMark);
+    if (looks.automatic) {
+        box(cabin, {0, 0.617f, dashBack - 0.3f}, {0.008f, 0.004f, 0.13f}, kGaugeMark);
+    } else {
+        const std::array<float, 3> columns{-0.04f, 0.0f, 0.04f};
+        for (float x : columns) box(cabin, {x, 0.617f, dashBack - 0.3f}, {0.006f, 0.004f, 0.1f}, kGaugeMark);
+        float barLength = looks.gate == ManualGearType::H ? 0.088f : 0.13f;
+        box(cabin, {looks.gate == ManualGearType::H ? 0.0f : 0.02f, 0.617f, dashBack - 0.3f},
+            {barLength, 0.004f, 0.006f}, kGaugeMark);
+        if (looks.gate == ManualGearType::T)
+            box(cabin, {0.084f, 0.617f, dashBack - 0.33f}, {0.006f, 0.004f, 0.06f}, kGaugeMark);
+    }
     beam(cabin, {0, 0.61f, dashBack - 0.3f}, {0, 0.76f, dashBack - 0.33f}, {0.018f, 0.018f}, kTrim);
     cabin.colour(kTrim).place(Transform{{0, 0.78f, dashBack - 0.335f}});
     cabin.sphere(0.032f, 10, 6);

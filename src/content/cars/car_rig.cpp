@@ -5,6 +5,7 @@
 #include "engine/physics/scene/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "vehicle/cameras/outside_camera_frame.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/physics/vehicle_controller.h"
 
@@ -97,7 +98,7 @@ scene::SceneObject& fill(scene::SceneObject& root, const CarDimensions& d) {
     point(eye, "Aim", {0, -kAimDrop, kAimDistance});
     auto& steering = point(root, "SteeringWheel", d.driverEye + Vec3(0, -kSteeringWheelDrop, kSteeringWheelAhead));
     controller.steeringWheel = Handle<scene::SceneObject>(&steering);
-    root.addChild("Body");
+    root.addChild("Body").addComponent<OutsideCameraFrame>(d.outsideCameraScale, d.outsideCameraAim);
     auto& headLight = point(root, "HeadLight", {0, kLightHeight, d.frontZ()});
     auto& breakLight = point(root, "BreakLight", {0, kLightHeight, d.backZ()});
     controller.headLight = Handle<scene::SceneObject>(&headLight);
@@ -128,6 +129,9 @@ CarDimensions CarDimensions::lorry() {
     d.driverEye = {-0.55f, 2.3f, 2.9f};  // far enough behind the windscreen to see dashboard and pillars
     d.mirrorZ = 3.6f;
     d.mirrorHeight = 2.1f;
+    // Twice a car's distance keeps the camera behind the tail; circling the body's middle shows cab and bed level.
+    d.outsideCameraScale = 2.0f;
+    d.outsideCameraAim = 1.4f;
     return d;
 }
 

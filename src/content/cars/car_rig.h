@@ -31,6 +31,8 @@ struct CarDimensions {
     Vec3 driverEye{-0.37f, 1.2f, -0.1f};  ///< m, in the car's frame
     float mirrorZ = 0.75f;                ///< m ahead of the origin, door mirrors
     float mirrorHeight = 1.0f;            ///< m
+    float outsideCameraScale = 1.0f;      ///< times the outside camera's 4-8 m
+    float outsideCameraAim = 0.0f;        ///< m above the origin that the outside camera circles
 
     static CarDimensions saloon() { return {}; }
     static CarDimensions lorry();

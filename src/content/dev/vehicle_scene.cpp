@@ -19,6 +19,7 @@
 #include "foundation/data/context.h"
 #include "vehicle/cameras/camera_brain_view.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
+#include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/controls/display_views.h"
 #include "vehicle/controls/gauge_view.h"
 #include "vehicle/controls/gear_box_view.h"
@@ -51,6 +52,7 @@ struct Drivable {
     ManualGearType gate = ManualGearType::H;
     std::unique_ptr<ReverseTrajectory2> ahead, behind;
     std::string title;
+    float wheelStop = SteeringWheelView::kMaxAngleCar;  ///< degrees the screen's wheel turns either way
 };
 
 std::unique_ptr<ReverseTrajectory2> guideLines(scene::SceneObject& car, bool forward, float lineLength) {
@@ -157,10 +159,10 @@ private:
         auto& d = cars[index];
         auto* o = d.root.get();
         if (!o) return;
+        // Every car's mirrors draw into the same two pictures: only the driven car's may be live.
         for (auto& other : cars)
-            for (const char* mirror : {"RearMirrorLeft", "RearMirrorRight"})
-                if (auto* m = other.root ? other.root->child(mirror) : nullptr)
-                    if (auto* cam = m->getComponent<render::CameraView>()) cam->setEnabled(&other == &d);
+            if (auto* car = other.root ? other.root->getComponent<VeskVehicle>() : nullptr)
+                car->RearCameraEnabled(&other == &d);
         if (auto* rig = cameras.get()) {
             auto& body = *o->child("Body");
             auto& eye = *o->child("InVehicleCameraPos");
@@ -182,7 +184,10 @@ private:
             c->ReStart();
         }
         if (auto* h = hand_.get()) h->ReStart();
-        if (auto* w = wheel_.get()) w->ReStart();
+        if (auto* w = wheel_.get()) {
+            w->SetMaxAngle(d.wheelStop);
+            w->ReStart();
+        }
         if (car) {
             car->Powered(true);
             car->Started(true);
@@ -191,7 +196,8 @@ private:
             car->handBreak = 1;
             car->gear(d.gearType == GearType::Auto ? GearEnum::GearP : GearEnum::GearN);
             car->breaking(d.gearType == GearType::Auto ? 1.0f : 0.0f);
-            car->clutch(0);
+            // An automatic has no clutch pedal: its drive is always taken up.
+            car->clutch(d.gearType == GearType::Auto ? 1.0f : 0.0f);
         }
         if (auto* b = box_.get(); b && d.gearType == GearType::Auto) b->SetGear(GearEnum::GearP, false);
         if (auto* label = root_ ? dynamic_cast<ui::Label*>(root_->find("VehicleName")) : nullptr)
@@ -379,8 +385,10 @@ void buildVehicleScene(scene::Scene& scene) {
     auto& lorry = buildCar(scene, "CarLorry", CarDimensions::lorry(), {{-5, 0.02f, -26}});
     addSaloonLooks(saloonH, {.gate = ManualGearType::H});
     addSaloonLooks(saloonT, {.gate = ManualGearType::T, .stripe = {0.2f, 0.7f, 0.45f, 1}});
+    auto& saloonAuto = buildCar(scene, "CarSaloonAuto", CarDimensions::saloon(), {{11, 0.02f, -24}});
+    addSaloonLooks(saloonAuto, {.automatic = true, .stripe = {0.96f, 0.65f, 0.14f, 1}});
     addLorryLooks(lorry);
-    for (auto* car : {&saloonH, &saloonT, &lorry}) configure(*car);
+    for (auto* car : {&saloonH, &saloonT, &saloonAuto, &lorry}) configure(*car);
 
     auto& eye = scene.addRoot("ViewCamera");
     auto& drawn = eye.addComponent<render::CameraView>();
@@ -406,8 +414,10 @@ void buildVehicleScene(scene::Scene& scene) {
                            guideLines(saloonH, false, kBackwardLines), "小车 H 挡"});
     driver.cars.push_back({&saloonT, GearType::Manual, ManualGearType::T, guideLines(saloonT, true, kForwardLines),
                            guideLines(saloonT, false, kBackwardLines), "小车 T 挡"});
+    driver.cars.push_back({&saloonAuto, GearType::Auto, ManualGearType::H, guideLines(saloonAuto, true, kForwardLines),
+                           guideLines(saloonAuto, false, kBackwardLines), "小车 自动挡"});
     driver.cars.push_back({&lorry, GearType::Manual, ManualGearType::H, guideLines(lorry, true, kLorryForwardLines),
-                           guideLines(lorry, false, kBackwardLines), "大车"});
+                           guideLines(lorry, false, kBackwardLines), "大车", SteeringWheelView::kMaxAngleLorry});
 }
 
 }  // namespace vesk::content
