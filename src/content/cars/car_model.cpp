@@ -755,7 +755,7 @@ CarLooks addLorryLooks(scene::SceneObject& root, const LorryLooks& looks) {
     Vec3 inside{0, (belt + roofY) / 2, (cabBack + f) / 2};
     quad(wall, st[2].topPoint(-1), st[2].topPoint(1), st[3].beltPoint(1), st[3].beltPoint(-1),
          Vec3(0, 0, cabBack) - inside, looks.cab);
-    shell.add(wall);
+    shell.place(Mat4(1)).add(wall);
     for (float side : {-1.0f, 1.0f}) {
         // The back of the cab's sides is panel, not glass.
         Vec3 out{side, 0, 0};
@@ -764,7 +764,7 @@ CarLooks addLorryLooks(scene::SceneObject& root, const LorryLooks& looks) {
         MeshData panel;
         quad(panel, {x, belt, cabBack}, {x, belt, f - 1.05f}, {xt, roofY - 0.02f, f - 1.05f}, {xt, roofY, cabBack}, out,
              looks.cab);
-        shell.add(panel);
+        shell.place(Mat4(1)).add(panel);
         beam(shell, st[0].beltPoint(side), st[1].topPoint(side), {0.08f, 0.06f}, looks.cab);
         beam(shell, st[2].topPoint(side), st[3].beltPoint(side), {0.08f, 0.06f}, looks.cab);
         beam(shell, {side * cabHalf, belt, f - 1.05f}, {side * (cabHalf - 0.08f), roofY - 0.02f, f - 1.05f},
