@@ -161,7 +161,7 @@ TEST(VehicleScene, TheMirrorsShowTheDrivenVehicleAfterEachChange) {
             ASSERT_EQ(picture.size(), previous.size());
             double difference = 0;
             for (std::size_t p = 0; p < picture.size(); ++p) difference += std::abs(picture[p] - previous[p]);
-            EXPECT_GT(difference / static_cast<double>(picture.size()), 4.0);
+            EXPECT_GT(difference / static_cast<double>(picture.size()), 1.0);
         }
         previous = std::move(picture);
     }

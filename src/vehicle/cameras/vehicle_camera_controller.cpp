@@ -1,5 +1,6 @@
 #include "vehicle/cameras/vehicle_camera_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/clock.h"
@@ -42,6 +43,11 @@ void VehicleCameraController::SetupCamera(scene::SceneObject& inCameraFollow, sc
     const auto* frame = outCameraFollow.getComponent<OutsideCameraFrame>();
     outsideScale_ = frame ? frame->distanceScale : 1.0f;
     const float aimHeight = frame ? frame->aimHeight : 0.0f;
+    if (frame) {
+        startOrbit_ = {-std::clamp(frame->startPitch, verticalMinAngle, verticalMaxAngle), kStartOrbit.y};
+        rot_ = startOrbit_;
+        lookDir_ = newLookDir_ = orbitDirection(rot_);
+    }
     if (auto* c = outCamera.get()) {
         c->follow(poseOf(outCameraFollow, aimHeight),
                   {.offset = orbitDirection(rot_) * curDistance_ * outsideScale_, .damping = Vec3(0)});
@@ -213,7 +219,7 @@ void VehicleCameraController::ReStart() {
     desiredRotationY_ = 0;
     curRotationY_ = 0;
     inCameraRotVelocity_ = 0;
-    rot_ = kStartOrbit;
+    rot_ = startOrbit_;
     lookDir_ = newLookDir_ = orbitDirection(rot_);
 }
 

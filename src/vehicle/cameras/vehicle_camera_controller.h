@@ -47,8 +47,8 @@ public:
 
     /// Makes the rig usable: the in-car camera follows `inCameraFollow` and looks at `inCameraAim`, the outside
     /// camera follows `outCameraFollow` and looks at `outCameraAim`, the finish camera looks at
-    /// `lessonFinishCameraLookat`. An `OutsideCameraFrame` on `outCameraFollow` scales the outside distances and
-    /// raises the point circled (and looked at, when it is the same object).
+    /// `lessonFinishCameraLookat`. An `OutsideCameraFrame` on `outCameraFollow` scales the outside distances,
+    /// raises the point circled (and looked at, when it is the same object) and sets the pitch the orbit starts at.
     void SetupCamera(scene::SceneObject& inCameraFollow, scene::SceneObject& inCameraAim,
                      scene::SceneObject& outCameraFollow, scene::SceneObject& outCameraAim,
                      scene::SceneObject& lessonFinishCameraLookat);
@@ -88,6 +88,7 @@ private:
     void stopAutoBack();
 
     CameraType curCameraType_ = CameraType::Invalid;
+    Vec2 startOrbit_ = kStartOrbit;
     Vec2 rot_ = kStartOrbit;
     float curRotationY_ = 0, desiredRotationY_ = 0, inCameraRotVelocity_ = 0;
     bool isFirstFrame_ = true;

@@ -82,14 +82,14 @@ TEST_F(CameraRig, ALongVehicleIsCircledFartherOutAboutItsMiddle) {
     // A 9 m lorry whose tail lies 5.2 m behind its origin: at the rig's own distances the camera would stand over
     // its bed, and zoomed in at a low pitch inside it.
     constexpr float kTail = -5.2f, kHeight = 3.2f;
-    body->addComponent<OutsideCameraFrame>(2.0f, 1.4f);
+    body->addComponent<OutsideCameraFrame>(2.0f, 1.4f, 25.0f);
     setup();
     EXPECT_FLOAT_EQ(controller->OutsideScale(), 2);
     controller->SwitchTo(CameraType::OutVehicle);
     frames(1);
     out.update(kFrame);
     const Vec3 start = out.state().position;
-    EXPECT_NEAR(start.y, 1.4f + 2 * 4.243f, 0.02f);
+    EXPECT_NEAR(start.y, 1.4f + 12 * std::sin(glm::radians(25.0f)), 0.02f);
     EXPECT_LT(start.z, kTail - 1);
     const Vec3 ahead = out.state().rotation * kForward;
     EXPECT_NEAR(glm::dot(glm::normalize(Vec3(0, 1.4f, 0) - start), ahead), 1, 1e-3f);  // looks at the middle
@@ -102,6 +102,9 @@ TEST_F(CameraRig, ALongVehicleIsCircledFartherOutAboutItsMiddle) {
     EXPECT_LT(low.z, kTail - 2);
     EXPECT_GT(low.y, 1.4f);
     EXPECT_LT(low.y, kHeight);  // level with the body, behind it
+
+    controller->ReStart();  // a restart goes back to the vehicle's own start
+    EXPECT_FLOAT_EQ(controller->OrbitRotation().x, -25);
 }
 
 TEST_F(CameraRig, ZoomStepsClampAtFourAndEightMetres) {
