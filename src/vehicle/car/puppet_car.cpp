@@ -181,49 +181,27 @@ void PuppetCar::SetUISteeringWheel(float v) {
 }
 
 void PuppetCar::SetTurnLightUI(int turnLight) {
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::TurnLight, turnLight);
-        w->SetUILightState(turnLight);
-    }
+    showTurnLight(mainWindow(), turnLight);
 }
 
 void PuppetCar::SetThrottleUI(int throttle) {
-    auto* w = mainWindow();
-    if (!w || throttle != 1) return;
-    w->ShowGuideOn(LessonDisplay::ElementType::Throttle, 0);
-    w->SetPressed(LessonDisplay::ElementType::Throttle, true);
+    showPressed(mainWindow(), LessonDisplay::ElementType::Throttle, throttle, true);
 }
 
 void PuppetCar::SetBreakUI(int carBreak) {
-    auto* w = mainWindow();
-    if (!w || carBreak != 1) return;
-    w->ShowGuideOn(LessonDisplay::ElementType::Break, 0);
-    w->SetPressed(LessonDisplay::ElementType::Break, true);
+    showPressed(mainWindow(), LessonDisplay::ElementType::Break, carBreak, true);
 }
 
 void PuppetCar::SetHandBreakUI(int handBreak) {
-    bool pulled = handBreak == 1;
-    auto& bus = VehicleStateShadow::Instance();
-    if (pulled == bus.handBreak()) return;
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::HandBreak, 0);
-        w->SetHandBreak(pulled);
-    }
-    bus.handBreak(pulled);
+    showHandBreak(mainWindow(), handBreak);
 }
 
 void PuppetCar::SetGearUI(int gear) {
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::Gear, gear);
-        w->SetGear(gear, true);
-    }
+    showGear(mainWindow(), gear);
 }
 
 void PuppetCar::SetHorn(int horn) {
-    auto* w = mainWindow();
-    if (!w || horn != 1) return;
-    w->ShowGuideOn(LessonDisplay::ElementType::SteerWheel, 0);
-    w->SetHorn();
+    if (horn == 1) showHorn(mainWindow());
 }
 
 void PuppetCar::SetLookLeftRight(int leftRight) {

@@ -476,26 +476,15 @@ void VeskVehicle::SetUISteeringWheel(float v) {
 }
 
 void VeskVehicle::SetTurnLightUI(int turnLight) {
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::TurnLight, turnLight);
-        w->SetUILightState(turnLight);
-    }
+    showTurnLight(mainWindow(), turnLight);
 }
 
 void VeskVehicle::SetThrottleUI(int throttle, bool anim) {
-    if (throttle != 1) return;
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::Throttle, 0);
-        w->SetPressed(LessonDisplay::ElementType::Throttle, anim);
-    }
+    showPressed(mainWindow(), LessonDisplay::ElementType::Throttle, throttle, anim);
 }
 
 void VeskVehicle::SetBreakUI(int carBreak, bool anim) {
-    if (carBreak != 1) return;
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::Break, 0);
-        w->SetPressed(LessonDisplay::ElementType::Break, anim);
-    }
+    showPressed(mainWindow(), LessonDisplay::ElementType::Break, carBreak, anim);
 }
 
 void VeskVehicle::SetClutchUI(int clutch) {
@@ -504,30 +493,17 @@ void VeskVehicle::SetClutchUI(int clutch) {
 }
 
 void VeskVehicle::SetHandBreakUI(int handBreak) {
-    bool pulled = handBreak == 1;
-    auto& bus = VehicleStateShadow::Instance();
-    if (pulled == bus.handBreak()) return;
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::HandBreak, 0);
-        w->SetHandBreak(pulled);
-    }
-    bus.handBreak(pulled);
+    showHandBreak(mainWindow(), handBreak);
 }
 
 void VeskVehicle::SetGearUI(int gear) {
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::Gear, gear);
-        w->SetGear(gear, true);
-    }
+    showGear(mainWindow(), gear);
 }
 
 void VeskVehicle::SetHorn(int times) {
     if (times == 0) return;
     if (times == 1) {
-        if (auto* w = mainWindow()) {
-            w->ShowGuideOn(LessonDisplay::ElementType::SteerWheel, 0);
-            w->SetHorn();
-        }
+        showHorn(mainWindow());
         return;
     }
     horn_ = hornRoutine(times);
@@ -535,10 +511,7 @@ void VeskVehicle::SetHorn(int times) {
 
 Task<> VeskVehicle::hornRoutine(int times) {
     for (int i = 0; i < times; ++i) {
-        if (auto* w = mainWindow()) {
-            w->ShowGuideOn(LessonDisplay::ElementType::SteerWheel, 0);
-            w->SetHorn();
-        }
+        showHorn(mainWindow());
         co_await Seconds(kHornGap);
     }
 }
