@@ -132,9 +132,43 @@ TEST(VehicleScene, FingersDriveTheAutomaticCarOnTheBrakeSliderAndLever) {
     EXPECT_LT(std::abs(controller->Speed()), 0.1f);
 }
 
+TEST(VehicleScene, FingersDriveTheLorryOnTheClutchLeverAndBrake) {
+    Scene scene;
+    for (int i = 0; i < 3; ++i) scene.nextVehicle();
+    auto* car = scene.car("CarLorry");
+    ASSERT_NE(car, nullptr);
+    auto* controller = car->getComponent<VehicleController>();
+    EXPECT_FLOAT_EQ(controller->clutch(), 0);
+
+    // Handbrake off and first gear with the clutch down, then the clutch let up: the lorry creeps off.
+    ASSERT_TRUE(scene.driver.run("tap #HandBreak").value("ok", false));
+    ASSERT_TRUE(scene.driver.run("tap #Gear1").value("ok", false));
+    EXPECT_EQ(controller->gear(), GearEnum::Gear1);
+    auto clutch = scene.rect("Clutch");
+    ASSERT_TRUE(clutch.is_array());
+    float x = clutch[0].get<float>() + clutch[2].get<float>() / 2;
+    float bottom = clutch[1].get<float>() + clutch[3].get<float>();
+    scene.driver.run(fmt::format("down 1 {} {}", x, bottom - 20));
+    scene.driver.run(fmt::format("move 1 {} {}", x, bottom - 20 - clutch[3].get<float>()));
+    scene.driver.run("up 1");
+    EXPECT_FLOAT_EQ(controller->clutch(), 1);
+    Vec3 start = car->position();
+    scene.driver.step(3 * kFramesASecond);
+    EXPECT_GT(glm::dot(car->position() - start, car->forward()), 0.5f);
+    EXPECT_GT(controller->Speed(), 2.0f);
+
+    // A finger held on the brake stops it.
+    auto brake = scene.rect("Break");
+    ASSERT_TRUE(brake.is_array());
+    scene.driver.run(fmt::format("down 2 {} {}", brake[0].get<float>() + brake[2].get<float>() / 2,
+                                 brake[1].get<float>() + brake[3].get<float>() - 40));
+    scene.driver.step(2 * kFramesASecond);
+    EXPECT_LT(std::abs(controller->Speed()), 0.1f);
+    scene.driver.run("up 2");
+}
+
 TEST(VehicleScene, TheMirrorsShowTheDrivenVehicleAfterEachChange) {
     Scene scene;
-    scene.driver.run("render on");
     auto& world = scene.driver.app().world().activeScene();
     std::vector<std::uint8_t> previous;
     for (std::size_t i = 0; i < std::size(kVehicles); ++i) {
