@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/data/context.h"
+#include "vehicle/cameras/vehicle_camera_controller.h"
 #include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk {
@@ -165,6 +166,36 @@ TEST(VehicleScene, FingersDriveTheLorryOnTheClutchLeverAndBrake) {
     scene.driver.step(2 * kFramesASecond);
     EXPECT_LT(std::abs(controller->Speed()), 0.1f);
     scene.driver.run("up 2");
+}
+
+TEST(VehicleScene, ADragOverTheOpenViewTurnsTheCameraButNotOneOnAControl) {
+    Scene scene;
+    auto* rigObject = scene.driver.app().world().activeScene().find("CameraRig");
+    ASSERT_NE(rigObject, nullptr);
+    auto* rig = rigObject->getComponent<VehicleCameraController>();
+    ASSERT_TRUE(scene.driver.run("tap #Camera").value("ok", false));
+    ASSERT_EQ(rig->GetCameraType(), CameraType::OutVehicle);
+    const Vec2 orbit = rig->OrbitRotation();
+
+    auto drag = [&](int id, Vec2 from, Vec2 by) {
+        scene.driver.run(fmt::format("down {} {} {}", id, from.x, from.y));
+        for (int i = 1; i <= 10; ++i)
+            scene.driver.run(fmt::format("move {} {} {}", id, from.x + by.x * i / 10, from.y + by.y * i / 10));
+        scene.driver.run(fmt::format("up {}", id));
+    };
+    auto throttle = scene.rect("Throttle");
+    ASSERT_TRUE(throttle.is_array());
+    drag(1, {throttle[0].get<float>() + 20, throttle[1].get<float>() + 40}, {-300, -200});
+    EXPECT_EQ(rig->OrbitRotation(), orbit) << "a finger on the throttle turns nothing";
+
+    drag(2, {960, 400}, {400, -200});
+    EXPECT_NEAR(rig->OrbitRotation().y, orbit.y + 400 * VehicleCameraController::kOrbitDegreesPerUnit, 0.01f);
+    EXPECT_NEAR(rig->OrbitRotation().x, orbit.x + 200 * VehicleCameraController::kOrbitDegreesPerUnit, 0.01f);
+
+    // In the car the same drag turns the head.
+    ASSERT_TRUE(scene.driver.run("tap #Camera").value("ok", false));
+    drag(3, {960, 300}, {-400, 0});
+    EXPECT_NEAR(rig->InVehicleRotation(), -400 * VehicleCameraController::kLookDegreesPerUnit, 0.01f);
 }
 
 TEST(VehicleScene, TheMirrorsShowTheDrivenVehicleAfterEachChange) {

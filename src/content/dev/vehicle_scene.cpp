@@ -43,7 +43,8 @@ constexpr double kLookBackMs = 1600;     // the head turns back after this
 constexpr float kForwardLines = 6.0f;    // m of guide line ahead
 constexpr float kBackwardLines = 4.0f;   // m behind
 constexpr float kLorryForwardLines = 10.0f;
-constexpr float kCameraBlend = 0.5f;  // s from one camera to the next
+constexpr float kCameraBlend = 0.5f;        // s from one camera to the next
+constexpr float kPinchPerWheelLine = 5.0f;  // units of pinch a line of the mouse wheel stands for
 
 /// One vehicle that can be driven, with its gearbox and its guide lines.
 struct Drivable {
@@ -294,6 +295,36 @@ private:
         tap("LookLeft", [this, &shadow] { look(-kLookDegrees), shadow.LookLeft(); });
         tap("LookRight", [this, &shadow] { look(kLookDegrees), shadow.LookRight(); });
         tap("Vehicle", [this] { choose((current_ + 1) % cars.size()); });
+        dragToLookAround();
+    }
+
+    /// A finger dragged over the open view turns the camera (round the car outside, the head inside); the mouse
+    /// wheel stands for a pinch and zooms the outside camera.
+    void dragToLookAround() {
+        auto* r = root_ ? root_->find("DrivingControls") : nullptr;
+        if (!r) return;
+        openView_ = r;
+        // Only a press on the view itself, not on a control over it.
+        handlers_ += r->on(ui::PointerEventType::Down, [this](ui::PointerEvent& e) {
+            if (e.target != openView_.get() || looking_) return;
+            looking_ = true;
+            lookPointer_ = e.pointerId;
+            if (auto* view = openView_.get()) view->capturePointer(e.pointerId);
+        });
+        handlers_ += r->on(ui::PointerEventType::Move, [this](ui::PointerEvent& e) {
+            if (!looking_ || e.pointerId != lookPointer_) return;
+            if (auto* rig = cameras.get()) rig->Move({e.delta.x, e.delta.y, 0});
+        });
+        auto release = [this](ui::PointerEvent& e) {
+            if (!looking_ || e.pointerId != lookPointer_) return;
+            looking_ = false;
+            if (auto* view = openView_.get()) view->releasePointer(e.pointerId);
+        };
+        handlers_ += r->on(ui::PointerEventType::Up, release);
+        handlers_ += r->on(ui::PointerEventType::Cancel, release);
+        handlers_ += r->on(ui::PointerEventType::Wheel, [this](ui::PointerEvent& e) {
+            if (auto* rig = cameras.get()) rig->Zoom(-e.delta.y * kPinchPerWheelLine);
+        });
     }
 
     void tap(const char* name, std::function<void()> action) {
@@ -343,6 +374,7 @@ private:
     }
 
     Handle<ui::Element> root_;
+    Handle<ui::Element> openView_;  ///< the screen's own area, where a drag turns the camera
     Handle<SteeringWheelView> wheel_;
     Handle<BreakView> brake_;
     Handle<ClutchView> clutch_;
@@ -358,6 +390,8 @@ private:
     Connections handlers_;
     std::size_t current_ = 0;
     bool chosen_ = false;
+    bool looking_ = false;  ///< a finger is turning the camera
+    int lookPointer_ = 0;
 };
 
 void configure(scene::SceneObject& car) {
