@@ -40,11 +40,15 @@ float wrapSigned(float degrees) {
 
 }  // namespace
 
-SceneViewingWindow::SceneViewingWindow(LessonUIManager& manager) : LessonWindow(WindowType::SceneViewing, manager) {}
+SceneViewingWindow::SceneViewingWindow(LessonUIManager& manager, SceneViewingUI* screen)
+    : LessonWindow(WindowType::SceneViewing, manager), ui_(screen) {}
 
 void SceneViewingWindow::Init() {
     LessonWindow::Init();
-    ui_ = Handle<SceneViewingUI>(dynamic_cast<SceneViewingUI*>(root()));
+    if (!ui_)
+        ui_ = Handle<SceneViewingUI>(dynamic_cast<SceneViewingUI*>(root()));
+    else if (!root())
+        setRoot(ui_.get());
     if (auto* screen = ui_.get()) {
         screen->pressCallback = [this](bool pressed) { onPressChanged(pressed); };
         screen->directionChangeCallback = [this](float angle, float strength) { onDirectionChanged(angle, strength); };

@@ -33,7 +33,8 @@ public:
     static constexpr int kTipDelayMs = 1000;
     static constexpr float kNoLength = 1e-5f;
 
-    explicit SceneViewingWindow(LessonUIManager& manager);
+    /// Without a `screen` the window takes its layout's "Root" when that is one.
+    explicit SceneViewingWindow(LessonUIManager& manager, SceneViewingUI* screen = nullptr);
 
     void Init() override;
     void OnShow(const std::any& parameters) override;

@@ -1,3 +1,4 @@
+#include "engine/render/scene/lights.h"
 #include "engine/scene/world.h"
 #include "foundation/data/context.h"
 #include "lessons/framework/lesson/lesson_ui_manager.h"
@@ -207,6 +208,41 @@ TEST_F(WindowTest, ChoosingTheModeShownDoesNothing) {
     window->onViewModeChanged(SceneViewMode::GodView);
     EXPECT_EQ(LocalData::Instance().SceneViewMode(), SceneViewMode::FirstPersion) << "nothing stored";
     EXPECT_EQ(god.pose.position, godAt);
+}
+
+/// The same window with its screen on a panel, and the scene's haze.
+struct WindowWithScreenTest : testing::PopupTest {
+    scene::World world;
+    animation::VirtualCamera first, god;
+    LessonUIManager manager;
+    SceneViewingUI* screen = nullptr;
+    render::SceneLighting* lighting = nullptr;
+    std::unique_ptr<SceneViewingWindow> window;
+
+    WindowWithScreenTest() {
+        auto& rig = world.activeScene().addRoot("Cameras").addComponent<VehicleCameraController>();
+        god.pose.position.y = 35;
+        rig.sceneViewingCamera_FirstView = Handle<animation::VirtualCamera>(&first);
+        rig.sceneViewingCamera_GodView = Handle<animation::VirtualCamera>(&god);
+        lighting = &world.activeScene().addRoot("Sky").addComponent<render::SceneLighting>();
+        world.update();
+        screen = &root.make<SceneViewingUI>();
+        frame();
+        window = Window::Create<SceneViewingWindow>(manager, screen);
+    }
+    ~WindowWithScreenTest() override { window->Release(); }
+};
+
+TEST_F(WindowWithScreenTest, TheSliderStartsAtTheStoredHeightAndTheHazeComesBackOnLeaving) {
+    LocalData::Instance().SetSceneViewMode(SceneViewMode::FirstPersion);
+    window->Show(false, std::shared_ptr<UIConfig>(UIConfig::CreateDefault()));
+    EXPECT_NEAR(screen->slider()->value(), 4.0f / 19.0f * 100, 1e-3f);
+    EXPECT_FALSE(lighting->environment.fog.enabled) << "no haze while looking about";
+
+    screen->slider()->setValue(100);
+    EXPECT_FLOAT_EQ(window->firstViewTargetPos().y, 20);
+    window->Hide(false);
+    EXPECT_TRUE(lighting->environment.fog.enabled);
 }
 
 TEST(SceneViewerWalk, TheTargetStopsAtTheYardBounds) {
