@@ -55,23 +55,29 @@ void OpeningAnimation::DefaultClip(OpeningAnimation& flight, float seconds) {
 }
 
 void OpeningAnimation::awake() {
+    bindOverlay();
+    isAwaked_ = true;
+}
+
+void OpeningAnimation::bindOverlay() {
     if (!ui)
         if (auto* view = object().getComponent<UiDocumentView>(); view && view->document())
             ui = view->document()->root().findByType<OpeningAnimationUI>();
-    if (ui) {
-        if (!lessonTitle_.empty()) ui->SetLessonTitle(lessonTitle_);
-        Handle<OpeningAnimation> self(this);
-        ui->clickCallback = [self] {
-            if (self) self->breaked_ = true;
-        };
-    }
-    isAwaked_ = true;
+    if (!ui || overlayBound_ == ui) return;
+    overlayBound_ = ui;
+    if (!lessonTitle_.empty()) ui->SetLessonTitle(lessonTitle_);
+    Handle<OpeningAnimation> self(this);
+    ui->clickCallback = [self] {
+        if (self) self->breaked_ = true;
+    };
 }
 
 Task<> OpeningAnimation::StartAnim(LessonType lesson) {
     Handle<OpeningAnimation> self(this);
     while (self && !self->isAwaked_) co_await NextFrame();
     if (!self) co_return;
+    // An overlay given after the object woke is wired now.
+    bindOverlay();
     lessonTitle_ = Title(lesson);
     if (ui) ui->SetLessonTitle(lessonTitle_);
     std::string name = TrackName(lesson);

@@ -78,12 +78,14 @@ protected:
 
 private:
     void finish();
+    void bindOverlay();
 
     bool isAnimating_ = false;
     bool breaked_ = false;
     bool isAwaked_ = false;
     float elapsed_ = 0;
     std::string lessonTitle_;
+    OpeningAnimationView* overlayBound_ = nullptr;
 };
 
 }  // namespace vesk

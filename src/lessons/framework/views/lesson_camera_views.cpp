@@ -39,6 +39,10 @@ void LessonCameraViews::CameraEnabled(bool enabled) {
 void LessonCameraViews::Release() {
     if (topView_) topView_->Release();
     topView_.reset();
+    ReleaseSideView();
+}
+
+void LessonCameraViews::ReleaseSideView() {
     if (sideCamera_) {
         // The screen lets go of the picture before its texture goes.
         if (sideShown_)

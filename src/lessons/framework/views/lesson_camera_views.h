@@ -27,6 +27,8 @@ public:
     void ShowSideView(bool show);
     /// Freezes or thaws both pictures, as the end of a run and a restart do; what is shown stays shown.
     void CameraEnabled(bool enabled);
+    /// Takes the side picture off the screen and frees its camera, as an item's part does when it ends.
+    void ReleaseSideView();
     /// Takes both pictures off the screen and frees their cameras; harmless twice.
     void Release();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
+#include "foundation/data/context.h"
 #include "lessons/framework/effects/opening_animation.h"
 #include "lessons/framework/effects/opening_animation_ui.h"
 #include "results_fixture.h"
@@ -99,6 +100,67 @@ TEST(OpeningFlightTest, WithoutATrackTheFlightEndsAndTakesItsOverlayAway) {
     panel.update(0);
     EXPECT_FALSE(overlay.displayedInHierarchy());
     ui::deleteDestroyed();
+}
+
+struct FlightTest : ::testing::Test {
+    testing::SquareText text;
+    ui::Panel panel;
+    OpeningAnimationUI& overlay = panel.createDocument("flight").root().make<OpeningAnimationUI>();
+    scene::World world;
+    scene::SceneObject& object = world.activeScene().addRoot("OpeningAnimation");
+    OpeningAnimation& flight = object.addComponent<OpeningAnimation>();
+
+    FlightTest() {
+        panel.setTextEngine(&text);
+        flight.ui = &overlay;
+        auto& item = world.activeScene().addRoot("Environment").addChild("SpawnPoints").addChild("DaoChe");
+        const std::vector<Vec3> points{{0, 30, -60}, {0, 10, -20}, {0, 3, -6}};
+        item.addChild("AnimTrack").addComponent<AnimTrackPath>().path =
+            std::make_shared<animation::Spline>(animation::Spline::fromPoints(points, false));
+        item.addChild("AnimAim");
+        world.update();
+    }
+    ~FlightTest() override { ui::deleteDestroyed(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Clock::main().beginFrame(1.0 / 60);
+            Scheduler::main().setNow(Clock::main().time());
+            world.update();
+        }
+    }
+};
+
+TEST_F(FlightTest, ATapEndsTheFlightAtTheNextFrameAndTakesTheOverlayAway) {
+    auto done = flight.StartAnim(LessonType::DaoChe);
+    frames(30);
+    ASSERT_TRUE(flight.isAnimating());
+    EXPECT_GT(flight.progress, 0);
+    overlay.clickCallback();
+    frames(1);
+    EXPECT_TRUE(done.done());
+    EXPECT_FALSE(object.activeSelf());
+    panel.update(0);
+    EXPECT_FALSE(overlay.displayedInHierarchy());
+}
+
+TEST_F(FlightTest, UntouchedTheFlightEndsWhenItsClipReachesTheEndOfTheTrack) {
+    auto done = flight.StartAnim(LessonType::DaoChe);
+    frames(static_cast<int>(OpeningAnimation::kDefaultSeconds * 60) - 10);
+    EXPECT_FALSE(done.done());
+    frames(20);
+    EXPECT_TRUE(done.done());
+    EXPECT_FLOAT_EQ(flight.progress, 1);
+}
+
+TEST(FlightTitleTest, AnExamSiteIsTitledExamAndTheWholeTestFliesTheWuXiangTrack) {
+    auto chapter = Context::selectedChapter;
+    Context::selectedChapter = Chapter::K2RealEnv;
+    EXPECT_EQ(OpeningAnimation::Title(LessonType::K2RealEnv), "考试");
+    Context::selectedChapter = Chapter::K3;
+    EXPECT_EQ(OpeningAnimation::Title(LessonType::StartToGo), "");
+    Context::selectedChapter = chapter;
+    EXPECT_EQ(OpeningAnimation::TrackName(LessonType::K2RealEnv), "WuXiang");
+    EXPECT_EQ(OpeningAnimation::TrackName(LessonType::QuXian), "QuXian");
 }
 
 }  // namespace
