@@ -30,6 +30,10 @@ constexpr float kCameraBlend = 0.5f;  // s from one camera to the next
 constexpr int kItemSeconds = 210;     // the count-down of a timed item
 constexpr float kCaptionSeconds = 4;  // s each teaching line stays
 constexpr const char* kCarConfig = "vehicleconfigk2";
+constexpr float kWarningFrom = 1;   // s into the practice
+constexpr float kWarningUntil = 6;  // s
+constexpr const char* kWarning = "注意观察左后视镜";
+constexpr ui::Colour kWarningColour{0.96f, 0.65f, 0.14f, 1};  // the theme's amber
 
 /// Teaching lines and the control each points at, as a demonstration would give them.
 struct TeachingStep {
@@ -134,6 +138,15 @@ protected:
                 }
             }
             w->SetCountDown(kItemSeconds - static_cast<int>(elapsed_));
+            // A warning comes and goes, as an item raises one when the car nears a line.
+            bool warned = elapsed_ >= kWarningFrom && elapsed_ < kWarningUntil;
+            if (warned != warned_) {
+                warned_ = warned;
+                if (warned)
+                    w->ShowAndSetAttentionText(kWarning, kWarningColour);
+                else
+                    w->HideAttentionText();
+            }
             return;
         }
         auto step = static_cast<std::size_t>(elapsed_ / kCaptionSeconds);
@@ -168,6 +181,7 @@ private:
     float elapsed_ = 0;  ///< s since the lesson started
     bool scored_ = false;
     bool finished_ = false;
+    bool warned_ = false;
     std::size_t shownStep_ = ~std::size_t{0};
 };
 
