@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kSettle = 0.02f;      // m the car is dropped onto its wheels
 constexpr float kCameraBlend = 0.5f;  // s from one camera to the next
+constexpr float kGodHeight = 35;      // m, the scene viewer's view from above
 constexpr int kItemSeconds = 210;     // the count-down of a timed item
 constexpr float kCaptionSeconds = 4;  // s each teaching line stays
 constexpr const char* kCarConfig = "vehicleconfigk2";
@@ -104,6 +105,8 @@ protected:
         manager_ = std::make_unique<LessonUIManager>();
         LaunchData data{{}, manager_.get(), cameras, yard, {}, {}, {}};
         lesson_ = Lesson::Create<ScreenDrillLesson>(data, spawn, Chapter::K2);
+        // The driver's seat, as a lesson starts.
+        if (auto* rig = cameras.get()) rig->SwitchTo(CameraType::InVehicle);
         manager_->Init(lesson_.get());
         lesson_->Start();
         if (mode == LessonMode::Exercise) {
@@ -223,6 +226,10 @@ void buildLessonScreenScene(scene::Scene& scene, assets::AssetStore& store, Less
     cameras.inCamera = camera("InCamera");
     cameras.outCamera = camera("OutCamera");
     cameras.lessonFinishCamera = camera("LessonFinishCamera");
+    // The scene viewer walks one camera over the yard and flies the other high above it.
+    cameras.sceneViewingCamera_FirstView = camera("SceneViewingFirstView");
+    cameras.sceneViewingCamera_GodView = camera("SceneViewingGodView");
+    cameras.sceneViewingCamera_GodView->pose.position.y = kGodHeight;
 
     // The drill goes on the yard's launcher object, where the lesson car looks for its screen.
     auto* placeholder = scene.find("Launcher");
