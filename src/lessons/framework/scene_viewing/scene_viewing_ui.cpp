@@ -20,6 +20,9 @@ SceneViewingUI::SceneViewingUI() : ElementBase(true, true, "SceneViewingUI") {
     returnBtn_->setName("ReturnBtn");
     returnBtn_->addClass(ReturnBtnUSS);
     returnBtn_->addClass(CommonBtnUSS);
+    auto& back = returnBtn_->insert(0, std::make_unique<ui::Element>());
+    back.addClass(ReturnIconUSS);
+    back.setPickingMode(ui::PickingMode::Ignore);
     returnBtn_->clickCallback = [this] {
         log::info("{} clicked.", "ReturnBtn");
         invokeSlot(clickCallback, Elements::ReturnBtn);

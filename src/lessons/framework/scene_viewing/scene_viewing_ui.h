@@ -22,6 +22,7 @@ public:
     static constexpr const char* RootUSS = "SceneViewing";
     static constexpr const char* SliderUSS = "HeightSlider";
     static constexpr const char* ReturnBtnUSS = "ReturnButton";
+    static constexpr const char* ReturnIconUSS = "ReturnButton_Icon";
     static constexpr const char* CommonBtnUSS = "CommonButton";
     static constexpr const char* ModeSwitchBtnUSS = "ModeSwitchButton";
     static constexpr const char* SliderLabelUSS = "HeightSlider_Label";

@@ -59,16 +59,18 @@ void SceneViewingWindow::Init() {
         screen->ZoomCallback = [this](float zoom, Vec2 centre) { onZoom(zoom, centre); };
         screen->SwitchViewModeTo(curViewMode_);
     }
+    takeCameras();
+}
+
+void SceneViewingWindow::takeCameras() {
     if (auto* lesson = uiManager().currentLesson()) cameraController_ = lesson->cameraController;
     // A scene that shows the viewer without a lesson lends its own rig.
     if (!cameraController_)
         if (auto* world = scene::World::current())
             cameraController_ = Handle<VehicleCameraController>(world->findComponent<VehicleCameraController>());
-    {
-        if (auto* rig = cameraController_.get()) {
-            firstViewCamera_ = rig->sceneViewingCamera_FirstView;
-            godViewCamera_ = rig->sceneViewingCamera_GodView;
-        }
+    if (auto* rig = cameraController_.get()) {
+        firstViewCamera_ = rig->sceneViewingCamera_FirstView;
+        godViewCamera_ = rig->sceneViewingCamera_GodView;
     }
 }
 
@@ -81,6 +83,7 @@ void SceneViewingWindow::OnShow(const std::any& parameters) {
     }
     isPressed_ = false;
     moveStrength_ = 0;
+    if (!firstViewCamera_ || !godViewCamera_) takeCameras();
     placeCameras();
     setFog(false);
     if (auto* config = std::any_cast<std::shared_ptr<UIConfig>>(&parameters); config && *config) {

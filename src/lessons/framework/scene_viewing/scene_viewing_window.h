@@ -66,6 +66,7 @@ public:
                      const Bounds& bounds);
 
 private:
+    void takeCameras();
     void placeCameras();
     void showTips();
     animation::VirtualCamera* firstViewCamera() const { return firstViewCamera_.get(); }
