@@ -14,7 +14,6 @@
 #include "foundation/data/data_loading.h"
 #include "lessons/framework/lesson/lesson.h"
 #include "lessons/framework/lesson/lesson_main_window.h"
-#include "lessons/framework/views/lesson_camera_views.h"
 #include "vehicle/cameras/camera_brain_view.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
 #include "vehicle/car/lesson_display.h"
@@ -109,14 +108,6 @@ protected:
         if (auto* rig = cameras.get()) rig->SwitchTo(CameraType::InVehicle);
         manager_->Init(lesson_.get());
         lesson_->Start();
-        if (mode == LessonMode::Exercise) {
-            // The top view over the garage and the side view of the wheel, as reverse parking shows them.
-            pictures_ = std::make_unique<LessonCameraViews>([this]() -> CameraPictureDisplay* { return window(); },
-                                                            []() -> scene::SceneObject* {
-                                                                auto* car = Context::vehicle.get();
-                                                                return car ? car->sideViewCameraTrans() : nullptr;
-                                                            });
-        }
     }
 
     void update() override {
@@ -135,10 +126,9 @@ protected:
             if (!scored_) {
                 scored_ = true;
                 w->SetScore(lesson_->examData().currentPoint);
-                if (pictures_) {
-                    pictures_->PlaceTopView(garageTop, true);
-                    pictures_->ShowSideView(true);
-                }
+                // The top view over the garage and the side view of the wheel, as reverse parking shows them.
+                lesson_->cameraViews().PlaceTopView(garageTop, true);
+                lesson_->cameraViews().ShowSideView(true);
             }
             w->SetCountDown(kItemSeconds - static_cast<int>(elapsed_));
             // A warning comes and goes, as an item raises one when the car nears a line.
@@ -167,7 +157,6 @@ protected:
     }
 
     void onDestroy() override {
-        if (pictures_) pictures_->Release();
         if (lesson_) lesson_->Release();
         world().deferDestroy(std::move(lesson_));
         world().deferDestroy(std::move(manager_));
@@ -180,7 +169,6 @@ private:
 
     std::unique_ptr<LessonUIManager> manager_;
     LessonPtr lesson_;
-    std::unique_ptr<LessonCameraViews> pictures_;
     float elapsed_ = 0;  ///< s since the lesson started
     bool scored_ = false;
     bool finished_ = false;
