@@ -8,6 +8,7 @@
 #include "content/dev/result_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/effects/particle_preload.h"
+#include "content/grounds/town/town_scene.h"
 #include "content/grounds/yard_scene.h"
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
@@ -68,6 +69,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     loadLessonUIData();
     registerScenes();
     registerLessonScreen();
+    registerRoad();
     installGuideLines();
 }
 
@@ -247,6 +249,19 @@ void App::registerLessonResults() {
             // The lesson's name and the car's come from the catalogues, as after the lobby.
             if (!PData::lessonData()) co_await PData::Init(*assets_);
             content::buildResultScene(s, *assets_, view);
+        });
+}
+
+void App::registerRoad() {
+    // The town from above and from the seat at the starting-off place.
+    const std::pair<const char*, content::TownView> townViews[] = {
+        {"town", content::TownView::Above},
+        {"town-seat", content::TownView::Seat},
+    };
+    for (auto [name, view] : townViews)
+        world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::openTown(s, *assets_, view);
+            co_return;
         });
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+/// The town as a developer scene, seen from above a junction or from the driver's seat at the starting-off place.
+
+#include "content/grounds/town/town.h"
+#include "engine/assets/asset_store.h"
+
+namespace vesk::content {
+
+enum class TownView : std::uint8_t {
+    Above,  ///< high over the junction where the main road meets the cross street, looking down the main road
+    Seat,   ///< a driver's eye at the starting-off place
+};
+
+/// The data file of the town's road network.
+inline constexpr const char* kRoadNetworkPath = "data/roadnetwork.json";
+
+/// Reads the road network, builds its town in `scene` and adds a "MainCamera" at `view`.
+Town openTown(scene::Scene& scene, assets::AssetStore& store, TownView view);
+
+}  // namespace vesk::content
