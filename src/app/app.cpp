@@ -5,6 +5,7 @@
 #include "content/dev/kit_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/grounds/yard_scene.h"
+#include "content/lessons/yard_lesson_scene.h"
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
@@ -18,14 +19,18 @@
 #include "foundation/audio/start_end_audio.h"
 #include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
+#include "foundation/data/pdata.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
 #include "lessons/framework/launcher/lesson_table.h"
+#include "lessons/yard/base/narration_track.h"
+#include "lessons/yard/daoche/dao_che.h"
 #include "services/backends/service_backends.h"
 #include "vehicle/controls/controls.h"
 #include "vehicle/mirrors/guide_line.h"
+#include "vehicle/timeline/demonstration_track_types.h"
 
 namespace vesk::app {
 
@@ -49,6 +54,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     openServices();
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
+    registerYardLessons();
     installGuideLines();
 }
 
@@ -148,6 +154,17 @@ void App::registerScenes() {
                                   content::buildShowroomScene(s, closeUp);
                                   co_return;
                               });
+}
+
+void App::registerYardLessons() {
+    timeline::registerDemonstrationTracks();
+    timeline::registerNarrationTrack();
+    LessonTable::Add<DaoChe>(LessonType::DaoChe);
+    world().registerScene(content::kYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
+        if (!PData::lessonData()) co_await PData::Init(*assets_);
+        content::buildYardLessonScene(s, *assets_);
+    });
 }
 
 bool App::openScene(const std::string& name) {

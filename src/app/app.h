@@ -43,6 +43,8 @@ public:
 
 private:
     void registerScenes();
+    /// The yard lesson scene, the yard lessons it builds and the demonstration tracks they play.
+    void registerYardLessons();
     /// Opens the device settings in the data folder and keeps them saved every frame.
     void openSettings();
     /// Makes the online services on the back ends that the settings choose.

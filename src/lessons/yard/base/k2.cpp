@@ -216,7 +216,10 @@ void K2::CreateSubLessonIfNecessary() {
             break;
         case LessonMode::Education:
             made = CreateEducation(curEnv);
-            if (auto* part = dynamic_cast<Education*>(made.get())) part->finishCallback = [this] { OnEduFinished(); };
+            if (auto* part = dynamic_cast<Education*>(made.get())) {
+                part->finishCallback = [this] { OnEduFinished(); };
+                part->SetPlaySpeed(eduPlaySpeed());
+            }
             break;
         default: break;
     }

@@ -1,0 +1,57 @@
+// Each demonstration of reverse parking, on both garages and for both gearboxes, at the slowest and fastest speeds:
+// the car goes through every phase of the item, touches no boundary line and the demonstration ends.
+
+#include "vehicle/physics/vehicle_controller.h"
+#include "yard_lesson_fixture.h"
+
+namespace vesk::testing {
+namespace {
+
+struct DemoCase {
+    YardRun run;
+    float speed = 1;
+};
+
+class ReverseParkingDemonstration : public ::testing::TestWithParam<DemoCase> {};
+
+TEST_P(ReverseParkingDemonstration, ParksWithoutTouchingALineAndEnds) {
+    DemoCase c = GetParam();
+    c.run.mode = LessonMode::Education;
+    YardLesson yard(c.run);
+    ASSERT_TRUE(yard.started()) << describe(c.run);
+    int lineTouches = 0;
+    yard.car()->controller()->wheelHitEdgeCallback = [&](WheelType) { ++lineTouches; };
+    yard.lesson()->SetEduPlaySpeed(c.speed);
+    // The learner touches the start tip once the demonstration is there.
+    ASSERT_TRUE(yard.driver().stepUntil([&] { return yard.part<DaoCheEducation>() != nullptr; }, 10));
+    yard.lesson()->OnEduTipClicked();
+    std::vector<DaoChePhase> phases;
+    bool played = false;
+    bool ended = yard.driver().stepUntil(
+        [&] {
+            auto* edu = yard.part<DaoCheEducation>();
+            if (!edu || !edu->phaseDetection()) return false;
+            auto phase = edu->phaseDetection()->phase();
+            if (phases.empty() || phases.back() != phase) phases.push_back(phase);
+            auto* d = edu->timeline();
+            if (d && d->state() == animation::PlayState::Playing) played = true;
+            return played && d->state() == animation::PlayState::Stopped;
+        },
+        static_cast<int>(200 / c.speed) * kFramesASecond);
+    EXPECT_TRUE(ended) << describe(c.run) << " at " << c.speed;
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.back(), DaoChePhase::Finish) << describe(c.run) << " at " << c.speed;
+    EXPECT_EQ(static_cast<int>(phases.size()), static_cast<int>(DaoChePhase::Finish) + 2);  // Invalid, Begin..Finish
+    EXPECT_EQ(lineTouches, 0) << describe(c.run) << " at " << c.speed;
+    auto errors = yard.errors();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGaragesBothGearboxes, ReverseParkingDemonstration,
+                         ::testing::Values(DemoCase{{LessonMode::Education, LicenseType::C1, 0}, 0.75f},
+                                           DemoCase{{LessonMode::Education, LicenseType::C1, 1}, 2.0f},
+                                           DemoCase{{LessonMode::Education, LicenseType::C2, 0}, 2.0f},
+                                           DemoCase{{LessonMode::Education, LicenseType::C2, 1}, 0.75f}));
+
+}  // namespace
+}  // namespace vesk::testing
