@@ -12,6 +12,10 @@ struct DemoCase {
     float speed = 1;
 };
 
+void PrintTo(const DemoCase& c, std::ostream* out) {
+    *out << describe(c.run) << " at " << c.speed << "x";
+}
+
 class ReverseParkingDemonstration : public ::testing::TestWithParam<DemoCase> {};
 
 TEST_P(ReverseParkingDemonstration, ParksWithoutTouchingALineAndEnds) {
@@ -27,6 +31,8 @@ TEST_P(ReverseParkingDemonstration, ParksWithoutTouchingALineAndEnds) {
     yard.lesson()->OnEduTipClicked();
     std::vector<DaoChePhase> phases;
     bool played = false;
+    int framesOnGround = 0;  // the wheels feel the ground, so that a line under one would be told
+    auto* frontLeft = yard.car()->controller()->wheels[0].get();
     bool ended = yard.driver().stepUntil(
         [&] {
             auto* edu = yard.part<DaoCheEducation>();
@@ -35,6 +41,7 @@ TEST_P(ReverseParkingDemonstration, ParksWithoutTouchingALineAndEnds) {
             if (phases.empty() || phases.back() != phase) phases.push_back(phase);
             auto* d = edu->timeline();
             if (d && d->state() == animation::PlayState::Playing) played = true;
+            if (frontLeft && frontLeft->Collider() && frontLeft->Collider()->hit()) ++framesOnGround;
             return played && d->state() == animation::PlayState::Stopped;
         },
         static_cast<int>(200 / c.speed) * kFramesASecond);
@@ -43,6 +50,7 @@ TEST_P(ReverseParkingDemonstration, ParksWithoutTouchingALineAndEnds) {
     EXPECT_EQ(phases.back(), DaoChePhase::Finish) << describe(c.run) << " at " << c.speed;
     EXPECT_EQ(static_cast<int>(phases.size()), static_cast<int>(DaoChePhase::Finish) + 2);  // Invalid, Begin..Finish
     EXPECT_EQ(lineTouches, 0) << describe(c.run) << " at " << c.speed;
+    EXPECT_GT(framesOnGround, 60 * kFramesASecond / c.speed);
     auto errors = yard.errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
