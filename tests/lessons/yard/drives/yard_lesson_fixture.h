@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "content/cars/car_rig.h"
+#include "content/planner/reverse_parking.h"
 #include "drive/driver.h"
+#include "engine/core/enum_names.h"
+#include "engine/physics/scene/rigidbody.h"
 #include "engine/scene/world.h"
 #include "foundation/data/context.h"
 #include "foundation/settings/local_data.h"
@@ -15,6 +20,7 @@
 #include "lessons/yard/daoche/dao_che.h"
 #include "lessons/yard/daoche/dao_che_mode_parts.h"
 #include "vehicle/car/vesk_vehicle.h"
+#include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk::testing {
 
@@ -28,6 +34,10 @@ struct YardRun {
 
 inline std::string describe(const YardRun& run) {
     return std::string(run.licence == LicenseType::C1 ? "C1" : "C2") + (run.route == 0 ? " right" : " left");
+}
+
+inline void PrintTo(const YardRun& run, std::ostream* out) {
+    *out << describe(run) << " " << enumName(run.mode);
 }
 
 inline app::LaunchOptions quietOptions() {
@@ -77,6 +87,106 @@ public:
 private:
     drive::Driver driver_;
     bool started_ = false;
+};
+
+/// A driven run carried along the demonstrator's own plan (the car placed a little further each frame and given that
+/// speed), so that a test can reach any place of the item and drive the rest with the window's controls.
+inline constexpr float kGlideSpeed = 1.2f;  // m/s, a demonstrator's creep
+inline constexpr float kGlideStep = kGlideSpeed / kFramesASecond;
+
+/// Where the glide is: the required stops stood so far, and the car's pose in the garage's frame.
+struct GlidePoint {
+    int requiredStops = 0;
+    planner::CarPose pose;
+    Vec2 front{0.0f};
+};
+
+class PlannedDrive {
+public:
+    explicit PlannedDrive(const YardRun& run) : yard_(run) {
+        if (!yard_.started()) return;
+        env_ = dynamic_cast<const DaoCheEnvData*>(yard_.lesson()->curEnv);
+        if (env_) plan_ = planner::planReverseParking(*env_, planner::CarShape::of(content::CarDimensions::saloon()));
+        // The part is made in the lesson's first frame.
+        yard_.seconds(0.1f);
+    }
+
+    bool ready() { return env_ && plan_ && yard_.lesson()->subLesson; }
+    YardLesson& yard() { return yard_; }
+    const DaoCheEnvData& env() const { return *env_; }
+    DaoCheExam* exam() { return yard_.part<DaoCheExam>(); }
+    DaoChePhase phase() { return exam() ? exam()->phaseDetection()->phase() : DaoChePhase::Invalid; }
+    LessonMainWindow& window() { return *yard_.window(); }
+
+    /// Carries the car along the plan until `until` holds, then lets it stand with no speed; false when the plan
+    /// ends first. The move that ends at required stop `overrunStop` (1 is the first) runs on `overrun` metres.
+    bool glide(const std::function<bool(const GlidePoint&)>& until, int overrunStop = 0, float overrun = 0) {
+        GlidePoint at;
+        at.pose = plan_->start;
+        for (std::size_t i = 0; i < plan_->steps.size(); ++i) {
+            const auto& step = plan_->steps[i];
+            if (step.kind == planner::Step::Kind::Hold) {
+                stand(std::max(step.hold.seconds, 0.7f));
+                if (step.hold.required) ++at.requiredStops;
+                if (until(at)) return true;
+                continue;
+            }
+            const auto& move = step.move;
+            bool beforeStop = i + 1 < plan_->steps.size() && plan_->steps[i + 1].kind == planner::Step::Kind::Hold &&
+                              plan_->steps[i + 1].hold.required;
+            float length = move.length + (beforeStop && at.requiredStops + 1 == overrunStop ? overrun : 0);
+            planner::CarPose from = at.pose;
+            for (float s = 0; s < length; s += kGlideStep) {
+                at.pose = plan_->advance(from, move, s);
+                at.front = at.pose.toArea({0, plan_->car.frontZ});
+                place(at.pose, move.direction);
+                if (until(at)) {
+                    stand(0);
+                    return true;
+                }
+            }
+            at.pose = plan_->advance(from, move, move.length);
+        }
+        return false;
+    }
+    void stand(float seconds) {
+        if (auto* body = rigidbody()) body->body().setVelocity(Vec3(0));
+        yard_.seconds(seconds);
+    }
+
+    // The learner's fingers, through the window as the screen would report them.
+    void gear(GearEnum g) { window().OnGearChanged(g); }
+    void readyToDrive(GearEnum g) {
+        window().OnHandBreakChanged(false);
+        window().OnBreakChanged(0);
+        gear(g);
+        window().OnClutchChanged(1);
+    }
+    void steer(float value) { window().OnSteerWheelChanged(EventType::Drag, value); }
+    void brake() {
+        window().OnClutchChanged(0);
+        window().OnBreakChanged(1);
+    }
+
+private:
+    physics::Rigidbody* rigidbody() {
+        auto* car = yard_.car();
+        return car && car->controller() ? car->controller()->rigidbody() : nullptr;
+    }
+    void place(const planner::CarPose& pose, planner::Direction direction) {
+        auto* car = yard_.car();
+        const float yaw = glm::degrees(pose.heading);
+        SpawnPoint at{env_->ToWorldPos({pose.position.x, 0, pose.position.y}), env_->ToWorldRot({0, yaw, 0})};
+        at.position.y = car->object().position().y;
+        car->Set(at);
+        Vec2 f = pose.forward() * (direction == planner::Direction::Forward ? kGlideSpeed : -kGlideSpeed);
+        if (auto* body = rigidbody()) body->body().setVelocity(env_->ToWorldDir({f.x, 0, f.y}));
+        yard_.driver().step(1);
+    }
+
+    YardLesson yard_;
+    const DaoCheEnvData* env_ = nullptr;
+    std::optional<planner::Plan> plan_;
 };
 
 }  // namespace vesk::testing
