@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "lessons/framework/components/parking.h"
-#include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/input/car_utils.h"
+#include "vehicle/input/vehicle_state_shadow.h"
 
 namespace vesk {
 
@@ -90,9 +90,8 @@ void DaoCheExamer::OnWheelHitEdge(WheelType wheel) {
 }
 
 void DaoCheExamer::OnThrottlePressed(bool) {
-    auto* car = veskVehicle_.get();
-    if (!car) return;
-    GearEnum gear = car->gear();
+    // The gear the learner has selected, as the controls announced it.
+    GearEnum gear = VehicleStateShadow::Instance().gear();
     bool backing = currentPhase_ == DaoChePhase::StopAndToBackR || currentPhase_ == DaoChePhase::StopAndToBackL;
     bool leaving =
         currentPhase_ == DaoChePhase::StopAndToOutForLPark || currentPhase_ == DaoChePhase::StopAndToOutForFinish;
