@@ -2,6 +2,7 @@
 // must leave the fresh run clean: no count-down of the old run, the kerbs as the mode needs them, no announcement
 // from a lesson that has gone.
 
+#include "foundation/audio/start_end_audio.h"
 #include "foundation/scene/scene_misc_data.h"
 #include "yard_lesson_fixture.h"
 
@@ -90,6 +91,41 @@ TEST(ReverseParkingLesson, AnExamChangesRouteWithoutGuideMarks) {
     EXPECT_EQ(yard.lesson()->curRoute(), 1);
     auto errors = yard.errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace vesk::testing
+
+namespace vesk::testing {
+namespace {
+
+TEST(ReverseParkingLesson, TheExamEndsBelowThePassMarkAndOnlyAPassIsCalledFinished) {
+    YardLesson yard({LessonMode::Exam, LicenseType::C1, 0});
+    ASSERT_TRUE(yard.started());
+    auto* lesson = yard.lesson();
+    const auto* table = lesson->k2ExamTextAudio();
+    ASSERT_EQ(table->GetPoint(C1C2KouFen::Stay2Secends5), 5);
+    for (int i = 0; i < 4; ++i) lesson->OnKouFen(C1C2KouFen::Stay2Secends5);
+    EXPECT_EQ(lesson->examData().currentPoint, kPassMark);
+    EXPECT_FALSE(lesson->isFinished) << "80 still passes";
+    lesson->OnKouFen(C1C2KouFen::DaoCheStopRight);
+    EXPECT_EQ(lesson->examData().kouFenRecord().records().size(), 1u) << "a right stop costs nothing and is not listed";
+    lesson->OnKouFen(C1C2KouFen::Stay2Secends5);
+    EXPECT_TRUE(lesson->isFinished);
+    lesson->OnKouFen(C1C2KouFen::WheelOnRoadLine);
+    EXPECT_EQ(lesson->examData().currentPoint, kPassMark - 5) << "a fault after the end is ignored";
+    std::vector<std::string> spoken;
+    yard.driver().stepUntil(
+        [&] {
+            for (auto& line : yard.spoken()) spoken.push_back(line);
+            auto* audio = StartEndAudio::Instance();
+            return audio && !audio->IsPlaying() && audio->WaitingCount() == 0;
+        },
+        30 * kFramesASecond);
+    auto said = [&](const AssetRef& line) { return std::count(spoken.begin(), spoken.end(), line.key); };
+    EXPECT_EQ(said(table->GetFinishAudio(LessonType::DaoChe)), 0) << "a failed exam is not announced as finished";
+    EXPECT_EQ(said(table->GetAudio(C1C2KouFen::DaoCheStopRight)), 1);
+    EXPECT_EQ(said(table->GetAudio(C1C2KouFen::WheelOnRoadLine)), 0);
 }
 
 }  // namespace
