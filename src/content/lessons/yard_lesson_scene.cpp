@@ -63,10 +63,10 @@ std::shared_ptr<render::Material> markMaterial() {
 }
 
 void markObject(scene::SceneObject& parent, const char* name, render::MeshBuilder& b,
-                const std::shared_ptr<render::Material>& material) {
+                const std::shared_ptr<render::Material>& material, int layer = scene::Layers::Indicator) {
     auto& o = parent.addChild(name);
     o.addComponent<render::MeshRenderer>(std::make_shared<render::Mesh>(b.take()), material);
-    o.setLayer(scene::Layers::Indicator, true);
+    o.setLayer(layer, true);
 }
 
 /// The rig's five cameras, drawn through one brain on "MainCamera".
@@ -141,10 +141,13 @@ void buildIndicatorTemplates(scene::Scene& scene) {
     root.setActive(false);
     auto red = markMaterial();
     {
-        // Along the mirror's lower edge, where the learner sees it meet a line.
+        // A band round the lower quarter of the mirror housing, which the reference point lies 4 cm under; the
+        // door hides the housing's very bottom from the seat.
         render::MeshBuilder b;
-        b.box({0.03f, 0.012f, 0.16f});
-        markObject(root, "LeftRealMirrorBottom", b, red);
+        b.place(Transform{{0, 0.065f, 0.03f}});
+        b.box({0.125f, 0.035f, 0.215f});
+        // It wraps the housing the mirror's own camera sits in.
+        markObject(root, "LeftRealMirrorBottom", b, red, scene::Layers::NotSeeInRearMirror);
     }
     {
         render::MeshBuilder b;
