@@ -5,7 +5,6 @@
 #include "content/cars/car_model.h"
 #include "content/cars/car_rig.h"
 #include "content/grounds/car_yard.h"
-#include "content/grounds/track_path.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/scene/camera_view.h"
@@ -17,7 +16,7 @@
 #include "foundation/data/data_loading.h"
 #include "foundation/data/pdata.h"
 #include "foundation/scene/scene_misc_data.h"
-#include "lessons/framework/effects/opening_animation.h"
+#include "lessons/framework/effects/opening_flight.h"
 #include "lessons/framework/launcher/launcher.h"
 #include "lessons/framework/lesson/director_component.h"
 #include "vehicle/cameras/camera_brain_view.h"
@@ -44,9 +43,6 @@ constexpr float kCornerArm = 0.9f;    // m of each arm of a garage-corner mark
 constexpr float kCornerWidth = 0.2f;  // m, as wide as the lines the corner marks assume
 constexpr float kDotRadius = 0.04f;   // m
 constexpr Vec4 kMarkRed{0.96f, 0.16f, 0.16f, 1};
-constexpr int kFlightPriority = 20;       // above the rig's cameras
-constexpr float kFlightFieldOfView = 50;  // degrees
-constexpr float kFlightSeconds = 6;       // s from the sky to the seat
 
 template <class T>
 std::shared_ptr<const T> readData(assets::AssetStore& store, const char* key) {
@@ -107,31 +103,6 @@ VehicleCameraController& cameraRig(scene::Scene& scene, CameraBrainView*& brainO
     controller.lessonFinishPath = std::make_shared<animation::Spline>(animation::Spline::fromPoints(loop, true));
     controller.lessonFinishAnimTrack = Handle<scene::SceneObject>(&rig.addChild("FinishTrack"));
     return controller;
-}
-
-/// The opening flight: a camera that outranks the rig's rides each item's track under "Environment/SpawnPoints",
-/// easing in and out, aimed at the item.
-OpeningAnimation& openingFlight(scene::Scene& scene, CameraBrainView& brain) {
-    if (auto* spawnPoints = scene.find("Environment/SpawnPoints")) {
-        for (auto& item : spawnPoints->children()) {
-            auto* track = item->child("AnimTrack");
-            auto* authored = track ? track->getComponent<TrackPath>() : nullptr;
-            if (!authored) continue;
-            track->addComponent<AnimTrackPath>().path = std::make_shared<animation::Spline>(authored->spline);
-        }
-    }
-    auto& root = scene.addRoot("OpeningAnimation");
-    auto& camera = root.addChild("FlightCamera").addComponent<VirtualCameraObject>(brain);
-    camera.camera.priority = kFlightPriority;
-    camera.camera.fieldOfView = kFlightFieldOfView;
-    camera.camera.setEnabled(false);
-    auto& flight = root.addComponent<OpeningAnimation>();
-    flight.camera = Handle<VirtualCameraObject>(&camera);
-    flight.clip = [](OpeningAnimation& a, float seconds) {
-        float t = std::clamp(seconds / kFlightSeconds, 0.0f, 1.0f);
-        a.progress = t < 1 ? t * t * (3 - 2 * t) : 1.0f;
-    };
-    return flight;
 }
 
 }  // namespace
@@ -216,7 +187,8 @@ void buildYardLessonScene(scene::Scene& scene, assets::AssetStore& store) {
 
     CameraBrainView* brain = nullptr;
     auto& rig = cameraRig(scene, brain);
-    auto& flight = openingFlight(scene, *brain);
+    // The opening flight rides each item's track under "Environment/SpawnPoints", aimed at the item.
+    auto& flight = OpeningFlight::Make(scene.addRoot("Opening"), *brain);
 
     auto& misc = scene.addRoot("SceneMiscData").addComponent<K2SceneMiscData>();
     for (auto& curb : yard.curbColliders) misc.curbColliders.push_back(curb);

@@ -9,7 +9,6 @@
 #include "foundation/settings/local_data.h"
 #include "lessons/framework/exam/photo_taker.h"
 #include "lessons/framework/lesson_utils.h"
-#include "lessons/yard/base/yard_views.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/physics/vehicle_controller.h"
 
@@ -119,9 +118,9 @@ void K2::Release() {
     if (isReleased) return;
     go_.stop();
     initScore_.stop();
+    // The pictures leave the screen while the lesson still has its window.
+    if (cameraViews_) cameraViews_->Release();
     Lesson::Release();
-    if (sideViewMade_ && YardViews::releaseSideView) YardViews::releaseSideView(*this);
-    sideViewMade_ = false;
 }
 
 void K2::SetMode(LessonMode value) {
@@ -305,9 +304,20 @@ K2IndicatorManagerPtr K2::GetIndicatorManager(bool, int route) {
                                                 route, visible);
 }
 
+LessonCameraViews& K2::cameraViews() {
+    if (!cameraViews_)
+        cameraViews_ = std::make_unique<LessonCameraViews>(
+            [this]() -> CameraPictureDisplay* { return isReleased ? nullptr : GetMainWindowIfNecessary(); },
+            []() -> scene::SceneObject* {
+                auto* car = Context::vehicle.get();
+                return car ? car->sideViewCameraTrans() : nullptr;
+            });
+    return *cameraViews_;
+}
+
 void K2::ShowSideView(bool show) {
-    if (show) sideViewMade_ = true;
-    if (YardViews::showSideView) YardViews::showSideView(*this, show);
+    if (!show && !cameraViews_) return;
+    cameraViews().ShowSideView(show);
 }
 
 void K2::SetExtraEnvVisible(bool visible) {

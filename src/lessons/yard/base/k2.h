@@ -15,6 +15,7 @@
 #include "foundation/scene/scene_misc_data.h"
 #include "lessons/framework/exam/photo_taker.h"
 #include "lessons/framework/lesson/lesson.h"
+#include "lessons/framework/views/lesson_camera_views.h"
 #include "lessons/yard/base/k2_indicator_manager.h"
 
 namespace vesk {
@@ -65,6 +66,8 @@ public:
     /// A new manager for the route, with the learner's switch in a practice run.
     K2IndicatorManagerPtr GetIndicatorManager(bool education, int route);
     void ShowSideView(bool show);
+    /// The lesson's top and side pictures, made on first need.
+    LessonCameraViews& cameraViews();
     void SetExtraEnvVisible(bool visible);
     void PlayLessonFinishAudio();
     /// Kerbs off in a demonstration, on in a driven run.
@@ -87,7 +90,7 @@ protected:
 
 private:
     Handle<scene::SceneObject> tunnelDriving_, narrowRoadTurnAround_;
-    bool sideViewMade_ = false;
+    std::unique_ptr<LessonCameraViews> cameraViews_;
     Task<> initScore_, go_;
 };
 

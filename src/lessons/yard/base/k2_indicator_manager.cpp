@@ -7,7 +7,6 @@
 #include "foundation/data/context.h"
 #include "lessons/framework/lesson/lesson_main_window.h"
 #include "lessons/framework/lesson/lesson_ui_manager.h"
-#include "lessons/yard/base/yard_views.h"
 
 namespace vesk {
 
@@ -195,7 +194,7 @@ IndicatorPtr K2IndicatorManager::sceneLine(const std::string& path) const {
 IndicatorPtr K2IndicatorManager::mirrorMark(bool left) {
     auto scale = [left](bool enlarged) {
         return [left, enlarged](LessonMainWindow* window) {
-            if (YardViews::setRearMirrorScaled) YardViews::setRearMirrorScaled(window, left, enlarged);
+            if (window) window->SetRearMirrorScaled(left, enlarged);
         };
     };
     return std::make_unique<SimpleUIIndicator>(mainWindow(), scale(true), scale(false));

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "foundation/data/context.h"
 #include "foundation/settings/local_data.h"
-#include "lessons/yard/base/yard_views.h"
 #include "lessons/yard/daoche/dao_che_mode_parts.h"
 #include "vehicle/car/vesk_vehicle.h"
 
@@ -146,7 +145,7 @@ void DaoChe::placeTopCamera(int route) {
     const auto* garage = area(route);
     if (!garage) return;
     bool show = mode != LessonMode::Education && LocalData::Instance().MinimapVisible();
-    if (YardViews::placeTopView) YardViews::placeTopView(*this, garage->GetTopCameraData(), show);
+    cameraViews().PlaceTopView(garage->GetTopCameraData(), show);
 }
 
 }  // namespace vesk
