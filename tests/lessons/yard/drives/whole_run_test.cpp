@@ -16,7 +16,7 @@ TEST_P(ReverseParkingWholeRun, FinishesWithFullPoints) {
     ASSERT_TRUE(drive.ready()) << describe(run);
     auto* lesson = drive.yard().lesson();
     std::vector<std::string> spoken;
-    int topLineLit = 0, cornerLit = 0;
+    int topLineLit = 0, cornerLit = 0, sideViewOn = 0, sideViewOffInGarage = 0;
     drive.glide([&](const GlidePoint&) {
         for (auto& line : drive.yard().spoken()) spoken.push_back(line);
         if (auto* marks = lesson->indicatorManager.get()) {
@@ -25,6 +25,11 @@ TEST_P(ReverseParkingWholeRun, FinishesWithFullPoints) {
                                                : K2Indicator::DaoCheBackRightCorner))
                 ++cornerLit;
         }
+        auto* side = lesson->cameraViews().sideCamera();
+        auto phase = drive.phase();
+        bool nearingLine = phase == DaoChePhase::ToStopForRPark || phase == DaoChePhase::ToStopForLPark;
+        if (nearingLine && side && side->enabled()) ++sideViewOn;
+        if (phase == DaoChePhase::ToParkStopR && (!side || !side->enabled())) ++sideViewOffInGarage;
         return false;
     });
     drive.yard().driver().stepUntil(
@@ -40,6 +45,11 @@ TEST_P(ReverseParkingWholeRun, FinishesWithFullPoints) {
     const auto* table = lesson->k2ExamTextAudio();
     for (const auto& line : {table->GetStartAudio(LessonType::DaoChe), table->GetFinishAudio(LessonType::DaoChe)})
         EXPECT_NE(std::find(spoken.begin(), spoken.end(), line.key), spoken.end()) << describe(run) << line.key;
+    EXPECT_GT(sideViewOn, 0) << "the side view shows the front wheel nearing each control line";
+    EXPECT_GT(sideViewOffInGarage, 0) << "and goes once the car stops at the line";
+    auto* top = lesson->cameraViews().topViewManager();
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->visible()) << "the top view frames the garage";
     if (run.mode == LessonMode::Exercise) {
         EXPECT_GT(topLineLit, 0) << "the upper control line is lit on the way to it";
         EXPECT_GT(cornerLit, 0) << "the garage's far corner is marked while backing in";

@@ -115,7 +115,11 @@ public:
     YardLesson& yard() { return yard_; }
     const DaoCheEnvData& env() const { return *env_; }
     DaoCheExam* exam() { return yard_.part<DaoCheExam>(); }
-    DaoChePhase phase() { return exam() ? exam()->phaseDetection()->phase() : DaoChePhase::Invalid; }
+    DaoChePhase phase() {
+        if (auto* e = exam()) return e->phaseDetection()->phase();
+        if (auto* x = yard_.part<DaoCheExercise>()) return x->phaseDetection()->phase();
+        return DaoChePhase::Invalid;
+    }
     LessonMainWindow& window() { return *yard_.window(); }
 
     /// Carries the car along the plan until `until` holds, then lets it stand with no speed; false when the plan
