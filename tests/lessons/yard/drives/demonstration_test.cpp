@@ -26,9 +26,7 @@ TEST_P(ReverseParkingDemonstration, ParksWithoutTouchingALineAndEnds) {
     int lineTouches = 0;
     yard.car()->controller()->wheelHitEdgeCallback = [&](WheelType) { ++lineTouches; };
     yard.lesson()->SetEduPlaySpeed(c.speed);
-    // The learner touches the start tip once the demonstration is there.
-    ASSERT_TRUE(yard.driver().stepUntil([&] { return yard.part<DaoCheEducation>() != nullptr; }, 10));
-    yard.lesson()->OnEduTipClicked();
+    ASSERT_TRUE(yard.touchStartTip());
     std::vector<DaoChePhase> phases;
     bool played = false;
     int framesOnGround = 0;  // the wheels feel the ground, so that a line under one would be told
@@ -38,7 +36,7 @@ TEST_P(ReverseParkingDemonstration, ParksWithoutTouchingALineAndEnds) {
             auto* edu = yard.part<DaoCheEducation>();
             if (!edu || !edu->phaseDetection()) return false;
             auto phase = edu->phaseDetection()->phase();
-            if (phases.empty() || phases.back() != phase) phases.push_back(phase);
+            if (phase != DaoChePhase::Invalid && (phases.empty() || phases.back() != phase)) phases.push_back(phase);
             auto* d = edu->timeline();
             if (d && d->state() == animation::PlayState::Playing) played = true;
             if (frontLeft && frontLeft->Collider() && frontLeft->Collider()->hit()) ++framesOnGround;
@@ -46,9 +44,10 @@ TEST_P(ReverseParkingDemonstration, ParksWithoutTouchingALineAndEnds) {
         },
         static_cast<int>(200 / c.speed) * kFramesASecond);
     EXPECT_TRUE(ended) << describe(c.run) << " at " << c.speed;
-    ASSERT_FALSE(phases.empty());
-    EXPECT_EQ(phases.back(), DaoChePhase::Finish) << describe(c.run) << " at " << c.speed;
-    EXPECT_EQ(static_cast<int>(phases.size()), static_cast<int>(DaoChePhase::Finish) + 2);  // Invalid, Begin..Finish
+    // Every phase, each once, in the item's order.
+    std::vector<DaoChePhase> all;
+    for (int p = 0; p <= static_cast<int>(DaoChePhase::Finish); ++p) all.push_back(static_cast<DaoChePhase>(p));
+    EXPECT_EQ(phases, all) << describe(c.run) << " at " << c.speed;
     EXPECT_EQ(lineTouches, 0) << describe(c.run) << " at " << c.speed;
     EXPECT_GT(framesOnGround, 60 * kFramesASecond / c.speed);
     auto errors = yard.errors();

@@ -40,7 +40,7 @@ TEST_P(ReverseParkingNarration, SpeaksEveryLineOnceInOrder) {
     auto expected = narrationOf(yard.lesson()->timelineAsset().key);
     ASSERT_FALSE(expected.empty());
     yard.spoken();
-    yard.lesson()->OnEduTipClicked();
+    ASSERT_TRUE(yard.touchStartTip());
     std::vector<std::string> heard;
     bool played = false;
     yard.driver().stepUntil(

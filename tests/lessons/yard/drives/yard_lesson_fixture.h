@@ -79,6 +79,11 @@ public:
     Part* part() {
         return lesson() ? dynamic_cast<Part*>(lesson()->subLesson.get()) : nullptr;
     }
+    /// The learner's touch on the start tip of a demonstration, once its part is there; false when it fails.
+    bool touchStartTip() {
+        if (!driver_.stepUntil([this] { return part<DaoCheEducation>() != nullptr; }, 10)) return false;
+        return driver_.run("tap 教学模式车辆自动行驶，点击任意位置继续").value("ok", false);
+    }
     void seconds(float s) { driver_.step(static_cast<int>(s * kFramesASecond)); }
     /// The lines spoken since the last call.
     std::vector<std::string> spoken() { return driver_.app().takeSpoken(); }
