@@ -1,0 +1,69 @@
+#include "learner/model_learner.h"
+
+#include <fmt/format.h>
+
+#include "content/cars/car_rig.h"
+#include "content/planner/reverse_parking.h"
+#include "engine/core/enum_names.h"
+#include "foundation/data/yard_env_data.h"
+#include "lessons/framework/lesson/lesson.h"
+#include "vehicle/car/vesk_vehicle.h"
+
+namespace vesk::learner {
+
+namespace {
+constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kDefaultLock = 35;  // degrees of the road wheels at full lock, when the car says nothing
+}  // namespace
+
+std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle& car) {
+    if (lesson.mode == LessonMode::Education) return "a demonstration drives itself";
+    if (lesson.isFinished) return "the lesson has already finished";
+    if (lesson.lesson != LessonType::DaoChe)
+        return fmt::format("the model learner cannot drive lesson {} ({})", static_cast<int>(lesson.lesson),
+                           enumName(lesson.lesson));
+    auto* area = dynamic_cast<const DaoCheEnvData*>(lesson.curEnvData);
+    if (!area) return "the lesson has no reverse-parking area";
+    try {
+        follow(planner::planReverseParking(*area, planner::CarShape::of(content::CarDimensions::saloon())), *area, car);
+    } catch (const std::exception& e) {
+        return fmt::format("no route: {}", e.what());
+    }
+    return std::nullopt;
+}
+
+void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& car) {
+    area_ = &area;
+    car_ = &car;
+    float lock = kDefaultLock;
+    if (auto* controller = car.controller(); controller && controller->Config())
+        lock = controller->Config()->MaxSteerAngle;
+    pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lock);
+}
+
+CarSeen ModelLearner::look() const {
+    CarSeen seen;
+    if (!area_ || !car_) return seen;
+    auto& body = car_->object();
+    Vec3 p = area_->ToLocalPos(body.position());
+    Vec3 f = area_->ToLocalDir(body.forward());
+    seen.pose.position = {p.x, p.z};
+    seen.pose.heading = std::atan2(f.x, f.z);
+    if (auto* controller = car_->controller(); controller && controller->rigidbody())
+        seen.speed = glm::dot(controller->rigidbody()->body().velocity(), body.forward());
+    return seen;
+}
+
+void ModelLearner::update(float seconds) {
+    if (!pilot_) return;
+    pilot_->update(look(), seconds);
+}
+
+std::string ModelLearner::where() const {
+    if (!pilot_) return "before any route";
+    auto seen = look();
+    return fmt::format("{}; the car at ({:.2f}, {:.2f}) heading {:.1f} degrees in the area", pilot_->where(),
+                       seen.pose.position.x, seen.pose.position.y, seen.pose.heading * kDegreesPerRadian);
+}
+
+}  // namespace vesk::learner
