@@ -269,17 +269,24 @@ nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
     Context::selectedLesson.Set(*type, choice.data->title, 0, choice.data->scene, proficiency);
     Context::selectedLessonData = choice.data;
     Context::selectedMode = *mode;
-    Loading::StartLoad(choice.data->scene);
+    bool opened = false;
+    Connection opening = app_->world().sceneChanged.connect([&](scene::Scene&) { opened = true; });
+    // The loader may call back after this returns, so the flag is shared with it.
+    auto failed = std::make_shared<bool>(false);
+    Loading::StartLoad(choice.data->scene, {}, {}, [failed] { *failed = true; });
 
     Launcher* launcher = nullptr;
     bool started = stepUntil(
         [&] {
+            if (*failed) return true;
+            if (!opened) return false;
             launcher = app_->world().activeScene().findComponent<Launcher>();
             if (!launcher) return false;
             if (auto* flight = launcher->openingAnimation.get(); flight && flight->isAnimating()) flight->Skip();
             return launcher->inited();
         },
         kLaunchFrames);
+    if (*failed) return fail("the lesson scene failed to load");
     if (!started) {
         std::string scene = app_->world().activeScene().name();
         return fail(launcher ? "the lesson did not start" : "the lesson scene did not open (now in " + scene + ")");
