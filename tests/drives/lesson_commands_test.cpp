@@ -144,5 +144,19 @@ TEST(LessonCommands, ALaunchFromAnywhereChoosesTheLicenceAndReportsTheLesson) {
     EXPECT_TRUE(errors.empty()) << errors.dump();
 }
 
+TEST(LessonCommands, TheModelLearnerSaysWhereItGivesUp) {
+    drive::Driver driver{app::LaunchOptions{}};
+    StandIn standIn(driver);
+    ASSERT_TRUE(driver.run("lesson 206 Exercise C1").value("ok", false));
+    // With no controls in view the fingers find nothing to work.
+    for (auto* name : {"SteeringWheel", "ControllerContainer"})
+        if (auto* controls = driver.findVisible({name})) controls->setStyle("display", "none");
+    auto answer = driver.run("autodrive");
+    EXPECT_FALSE(answer.value("ok", true));
+    EXPECT_NE(error(answer).find("is not in view"), std::string::npos) << error(answer);
+    EXPECT_NE(error(answer).find("leg 1 of"), std::string::npos) << error(answer);
+    EXPECT_NE(error(answer).find("in the area"), std::string::npos) << error(answer);
+}
+
 }  // namespace
 }  // namespace vesk

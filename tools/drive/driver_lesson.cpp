@@ -30,7 +30,9 @@ constexpr int kLaunchFrames = 1800;    // frames a lesson may take from the requ
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr std::string_view kLobbyVehicleConfig = "vehicleconfiglobby";
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr int kAutodriveFrames = 60 * 400;  // the longest drive of a lesson, frames: more than its item timer
+constexpr int kFramesASecond = 60;
+constexpr int kAutodriveFrames = kFramesASecond * 400;  // the longest drive of a lesson: more than its item timer
+constexpr int kStuckFrames = kFramesASecond * 5;        // how long the learner waits on what it cannot mend
 
 nlohmann::json fail(std::string message) {
     return {{"ok", false}, {"error", std::move(message)}};
@@ -150,17 +152,27 @@ nlohmann::json Driver::autodrive() {
     DriverScreen screen(*this);
     learner::ModelLearner learner(screen);
     if (auto why = learner.begin(*running, *car)) return fail(*why);
-    int frames = 0;
+    int frames = 0, stuck = 0, waited = 0;
+    std::string gaveUp;
     for (; frames < kAutodriveFrames; ++frames) {
         running = lesson();
         if (!running || running->isFinished) break;
         learner.update(static_cast<float>(kFrameSeconds));
         step(1);
+        // Hands that cannot find a control, or a route driven to its end with no finish, will not come right.
+        stuck = learner.hands().problem().empty() ? 0 : stuck + 1;
+        waited = learner.arrived() ? waited + 1 : 0;
+        if (stuck > kStuckFrames) gaveUp = learner.hands().problem();
+        if (waited > kStuckFrames) gaveUp = "the route is driven but the lesson has not finished";
+        if (!gaveUp.empty()) break;
     }
     std::string where = learner.where();
     learner.letGo();
     if (!running) return fail("the lesson went away while the model learner drove, " + where);
-    if (!running->isFinished) return fail(fmt::format("the model learner gave up after {} s, {}", frames / 60, where));
+    if (!running->isFinished) {
+        if (gaveUp.empty()) gaveUp = fmt::format("it ran out of time after {} s", frames / kFramesASecond);
+        return fail(fmt::format("the model learner gave up: {}; {}", gaveUp, where));
+    }
     nlohmann::json answer = {{"ok", true}, {"seconds", frames * kFrameSeconds}};
     answer["score"] = running->examData().currentPoint;
     return answer;

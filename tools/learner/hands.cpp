@@ -191,6 +191,10 @@ GearEnum Hands::gear() {
 }
 
 void Hands::shift(GearEnum gear) {
+    if (!screen_.find({"ControllerContainer", "GearBox", "Root"})) {
+        problem_ = "the gear lever is not in view";
+        return;
+    }
     if (this->gear() == gear) return;
     ui::Element* target = nullptr;
     if (automatic()) {

@@ -24,10 +24,23 @@ std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle
                            enumName(lesson.lesson));
     auto* area = dynamic_cast<const DaoCheEnvData*>(lesson.curEnvData);
     if (!area) return "the lesson has no reverse-parking area";
+    // The route from where the car stands, which may differ from the record's start; the planner takes the start as
+    // for a garage on the right. The over-the-line variant starts where its record says.
+    area_ = area;
+    car_ = &car;
+    auto seen = look();
+    bool right = area->type == DaoCheType::Right;
+    Vec2 at{right ? seen.pose.position.x : -seen.pose.position.x, seen.pose.position.y};
+    DaoCheEnvData from = *area;
+    if (!area->enterOverQimiLine) {
+        from.spawnPoint.position = {at.x, 0, at.y};
+        from.spawnPoint.rotation = {0, (right ? seen.pose.heading : -seen.pose.heading) * kDegreesPerRadian, 0};
+    }
+    auto shape = planner::CarShape::of(content::CarDimensions::saloon());
     try {
-        follow(planner::planReverseParking(*area, planner::CarShape::of(content::CarDimensions::saloon())), *area, car);
+        follow(planner::planReverseParking(from, shape), *area, car);
     } catch (const std::exception& e) {
-        return fmt::format("no route: {}", e.what());
+        return fmt::format("no route from where the car stands: {}", e.what());
     }
     return std::nullopt;
 }
