@@ -115,6 +115,8 @@ TEST_F(VehicleScene, FingersMoveOffHoldTheCreepSteerAndStop) {
     drive(hands, 1);
     EXPECT_LT(glm::distance(body.position(), stopped), 0.01f);
     hands.letGo();
+    driver.step(kFramesASecond);  // the wheel's return to centre ends with this program
+    EXPECT_EQ(controller->steerAngle(), 0) << "let go, the wheel returns";
     EXPECT_TRUE(hands.problem().empty()) << hands.problem();
     auto errors = driver.run("state")["errors"];
     EXPECT_TRUE(errors.empty()) << errors.dump();
@@ -150,6 +152,7 @@ TEST_F(VehicleScene, FollowsTheReverseParkingRouteOnOpenGround) {
     EXPECT_LT(std::abs(end.speed) * kKmhPerMs, 0.07f);
     EXPECT_TRUE(learner.hands().problem().empty()) << learner.hands().problem();
     learner.letGo();
+    driver.step(kFramesASecond);
 }
 
 }  // namespace
