@@ -107,7 +107,7 @@ const T* asShared(const std::any& data) {
 
 /// The area record in its data file's words; empty when the lesson has none or its file says nothing of it.
 nlohmann::json areaRecord(const Launcher& launcher, const Lesson& lesson) {
-    const EnvData* area = lesson.curEnvData;
+    const EnvData* area = learner::currentArea(lesson);
     if (!area) return {};
     auto* yard = asShared<K2EnvData>(lesson.rawEnvData);
     if (!yard) return {};
@@ -270,6 +270,10 @@ nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
     const auto& vehicle = vehicles->vehicles[static_cast<std::size_t>(ids.front())];
     GearType gear = *licence == LicenseType::C2 ? GearType::Auto : GearType::Manual;
     LocalData::Instance().SetLicenseSelectedVehicle({vehicle.id, *licence, gear});
+    // The lesson asks the shared context for the licence and gearbox, which answer from the stored choice once
+    // something has tied them to the store.
+    if (!Context::licenseSelectedVehicle)
+        Context::licenseSelectedVehicle = [] { return LocalData::Instance().LicenseSelectedVehicle(); };
     ensureCar(vehicle, *licence);
 
     // The lesson list and the mode picker.

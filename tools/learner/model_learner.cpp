@@ -7,6 +7,7 @@
 #include "engine/core/enum_names.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/framework/lesson/lesson.h"
+#include "lessons/yard/base/k2.h"
 #include "vehicle/car/vesk_vehicle.h"
 
 namespace vesk::learner {
@@ -16,13 +17,19 @@ constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kDefaultLock = 35;  // degrees of the road wheels at full lock, when the car says nothing
 }  // namespace
 
+const EnvData* currentArea(const Lesson& lesson) {
+    // A yard lesson keeps the record of the chosen route; the base knows only its item's first.
+    if (auto* yard = dynamic_cast<const K2*>(&lesson); yard && yard->curEnv) return yard->curEnv;
+    return lesson.curEnvData;
+}
+
 std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle& car) {
     if (lesson.mode == LessonMode::Education) return "a demonstration drives itself";
     if (lesson.isFinished) return "the lesson has already finished";
     if (lesson.lesson != LessonType::DaoChe)
         return fmt::format("the model learner cannot drive lesson {} ({})", static_cast<int>(lesson.lesson),
                            enumName(lesson.lesson));
-    auto* area = dynamic_cast<const DaoCheEnvData*>(lesson.curEnvData);
+    auto* area = dynamic_cast<const DaoCheEnvData*>(currentArea(lesson));
     if (!area) return "the lesson has no reverse-parking area";
     // The route from where the car stands, which may differ from the record's start; the planner takes the start as
     // for a garage on the right. The over-the-line variant starts where its record says.

@@ -20,6 +20,9 @@ class VeskVehicle;
 
 namespace vesk::learner {
 
+/// The area record of the lesson's current item and route, or null.
+const EnvData* currentArea(const Lesson& lesson);
+
 class ModelLearner {
 public:
     explicit ModelLearner(TouchScreen& screen) : hands_(screen) {}

@@ -1,0 +1,48 @@
+// The reverse-parking exam driven end to end by the model learner, with nothing but fingers on the driving screen:
+// both routes, the manual car of C1 and the automatic car of C2. Each run must pass with full marks.
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "foundation/data/lesson_type.h"
+#include "foundation/data/vehicle_enums.h"
+#include "foundation/settings/local_data.h"
+
+namespace vesk {
+namespace {
+
+struct Drive {
+    const char* licence;
+    GearType gear;
+    int route;
+};
+
+TEST(ReverseParkingExam, TheModelLearnerScoresFullMarksOnEveryRouteAndGearbox) {
+    for (const auto& run : {Drive{"C1", GearType::Manual, 0}, Drive{"C1", GearType::Manual, 1},
+                            Drive{"C2", GearType::Auto, 0}, Drive{"C2", GearType::Auto, 1}}) {
+        std::string what = std::string(run.licence) + " route " + std::to_string(run.route);
+        drive::Driver driver{app::LaunchOptions{}};
+        // The route the lesson reads, as the route picker stores it for the built-in site.
+        auto& settings = LocalData::Instance();
+        settings.SetSelectedRoute(settings.K2SelectedRealEnv().envId, LessonType::DaoChe, run.gear, run.route);
+
+        auto launched = driver.run(std::string("lesson 206 Exam ") + run.licence);
+        ASSERT_TRUE(launched.value("ok", false)) << what << ": " << launched.dump();
+        auto before = driver.run("state");
+        ASSERT_EQ(before["mode"], "Exam") << what;
+        EXPECT_EQ(before["area"]["type"], run.route == 0 ? "Right" : "Left") << what;
+
+        auto drove = driver.run("autodrive");
+        EXPECT_TRUE(drove.value("ok", false)) << what << ": " << drove.dump();
+        auto after = driver.run("state");
+        EXPECT_EQ(after["finished"], true) << what;
+        EXPECT_EQ(after["score"], 100) << what << ": " << after["deductions"].dump();
+        EXPECT_EQ(after["car"]["gear"], run.gear == GearType::Auto ? "GearD" : "Gear1") << what;
+        // A correct stop is announced with its code, and costs nothing.
+        for (const auto& d : after["deductions"]) EXPECT_EQ(d["points"], 0) << what << ": " << d.dump();
+        EXPECT_TRUE(after["errors"].empty()) << what << ": " << after["errors"].dump();
+    }
+}
+
+}  // namespace
+}  // namespace vesk
