@@ -59,14 +59,14 @@ private:
     nlohmann::json lessonState(Lesson& lesson);
     nlohmann::json startLesson(const std::vector<std::string>& words);
     nlohmann::json autodrive();
-    /// Makes the kept car of the chosen vehicle when there is none, or when it is another vehicle.
+    /// Makes the kept car of the chosen vehicle, as the lobby would, when there is none or it is another vehicle's.
     void ensureCar(const data::VehicleDataItem& vehicle, LicenseType licence);
     nlohmann::json elements();
     nlohmann::json tap(const std::string& target);
     std::unique_ptr<app::App> app_;
     bool render_ = false;
     std::map<int, Vec2> fingers_;  ///< fingers that are down, where they are
-    int carVehicleId_ = -1;        ///< the vehicle whose kept car this driver made
+    int carVehicleId_ = -1;        ///< the vehicle of the kept car
 };
 
 }  // namespace vesk::drive

@@ -269,7 +269,9 @@ nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
         return fail("no vehicle is offered for " + w[3]);
     const auto& vehicle = vehicles->vehicles[static_cast<std::size_t>(ids.front())];
     GearType gear = *licence == LicenseType::C2 ? GearType::Auto : GearType::Manual;
-    LocalData::Instance().SetLicenseSelectedVehicle({vehicle.id, *licence, gear});
+    auto& settings = LocalData::Instance();
+    if (settings.LicenseSelectedVehicle().id == vehicle.id && Context::vehicle) carVehicleId_ = vehicle.id;
+    settings.SetLicenseSelectedVehicle({vehicle.id, *licence, gear});
     // The lesson asks the shared context for the licence and gearbox, which answer from the stored choice once
     // something has tied them to the store.
     if (!Context::licenseSelectedVehicle)

@@ -87,6 +87,7 @@ bool Hands::wheelThere() {
 }
 
 void Hands::update(float seconds) {
+    problem_.clear();
     auto* view = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
     auto* hub = screen_.find({"SteeringWheel", "SoundBtn"});
     auto* rim = screen_.find({"SteeringWheel", "Wheel"});

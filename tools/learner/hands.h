@@ -48,12 +48,12 @@ public:
     /// Whether the screen's car has an automatic gearbox, by its lever.
     bool automatic();
 
-    /// Turns the wheel on by a frame of `seconds`.
+    /// Starts a frame of `seconds`: forgets the last frame's problem and turns the wheel on.
     void update(float seconds);
     /// Lifts every finger.
     void letGo();
 
-    /// What the hands could not do last, empty when all went well.
+    /// What the hands could not do this frame, empty when all went well.
     const std::string& problem() const { return problem_; }
 
 private:
