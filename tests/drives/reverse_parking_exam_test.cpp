@@ -17,34 +17,40 @@ struct Drive {
     int route;
 };
 
-TEST(ReverseParkingExam, TheModelLearnerScoresFullMarksOnEveryRouteAndGearbox) {
-    for (const auto& run : {Drive{"C1", GearType::Manual, 0}, Drive{"C1", GearType::Manual, 1},
-                            Drive{"C2", GearType::Auto, 0}, Drive{"C2", GearType::Auto, 1}}) {
-        std::string what = std::string(run.licence) + " route " + std::to_string(run.route);
-        drive::Driver driver{app::LaunchOptions{}};
-        // The route the lesson reads, as the route picker stores it for the built-in site.
-        auto& settings = LocalData::Instance();
-        settings.SetSelectedRoute(settings.K2SelectedRealEnv().envId, LessonType::DaoChe, run.gear, run.route);
+class ReverseParkingExam : public ::testing::TestWithParam<Drive> {};
 
-        auto launched = driver.run(std::string("lesson 206 Exam ") + run.licence);
-        if (launched.value("error", std::string()).find("has no scene") != std::string::npos)
-            GTEST_SKIP() << "this build has no yard lesson scene";
-        ASSERT_TRUE(launched.value("ok", false)) << what << ": " << launched.dump();
-        auto before = driver.run("state");
-        ASSERT_EQ(before["mode"], "Exam") << what;
-        EXPECT_EQ(before["area"]["type"], run.route == 0 ? "Right" : "Left") << what;
+TEST_P(ReverseParkingExam, TheModelLearnerScoresFullMarks) {
+    const Drive& run = GetParam();
+    drive::Driver driver{app::LaunchOptions{}};
+    // The route the lesson reads, as the route picker stores it for the built-in site.
+    auto& settings = LocalData::Instance();
+    settings.SetSelectedRoute(settings.K2SelectedRealEnv().envId, LessonType::DaoChe, run.gear, run.route);
 
-        auto drove = driver.run("autodrive");
-        EXPECT_TRUE(drove.value("ok", false)) << what << ": " << drove.dump();
-        auto after = driver.run("state");
-        EXPECT_EQ(after["finished"], true) << what;
-        EXPECT_EQ(after["score"], 100) << what << ": " << after["deductions"].dump();
-        EXPECT_EQ(after["car"]["gear"], run.gear == GearType::Auto ? "GearD" : "Gear1") << what;
-        // A correct stop is announced with its code, and costs nothing.
-        for (const auto& d : after["deductions"]) EXPECT_EQ(d["points"], 0) << what << ": " << d.dump();
-        EXPECT_TRUE(after["errors"].empty()) << what << ": " << after["errors"].dump();
-    }
+    auto launched = driver.run(std::string("lesson 206 Exam ") + run.licence);
+    if (launched.value("error", std::string()).find("has no scene") != std::string::npos)
+        GTEST_SKIP() << "this build has no yard lesson scene";
+    ASSERT_TRUE(launched.value("ok", false)) << launched.dump();
+    auto before = driver.run("state");
+    ASSERT_EQ(before["mode"], "Exam");
+    EXPECT_EQ(before["area"]["type"], run.route == 0 ? "Right" : "Left");
+
+    auto drove = driver.run("autodrive");
+    EXPECT_TRUE(drove.value("ok", false)) << drove.dump();
+    auto after = driver.run("state");
+    EXPECT_EQ(after["finished"], true);
+    EXPECT_EQ(after["score"], 100) << after["deductions"].dump();
+    EXPECT_EQ(after["car"]["gear"], run.gear == GearType::Auto ? "GearD" : "Gear1");
+    // A correct stop is announced with its code, and costs nothing.
+    for (const auto& d : after["deductions"]) EXPECT_EQ(d["points"], 0) << d.dump();
+    EXPECT_TRUE(after["errors"].empty()) << after["errors"].dump();
 }
+
+INSTANTIATE_TEST_SUITE_P(RoutesAndGearboxes, ReverseParkingExam,
+                         ::testing::Values(Drive{"C1", GearType::Manual, 0}, Drive{"C1", GearType::Manual, 1},
+                                           Drive{"C2", GearType::Auto, 0}, Drive{"C2", GearType::Auto, 1}),
+                         [](const ::testing::TestParamInfo<Drive>& info) {
+                             return std::string(info.param.licence) + "Route" + std::to_string(info.param.route);
+                         });
 
 }  // namespace
 }  // namespace vesk
