@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "drive/driver.h"
 #include "foundation/data/lesson_type.h"
 #include "foundation/data/vehicle_enums.h"
@@ -40,6 +42,7 @@ TEST_P(ReverseParkingExam, TheModelLearnerScoresFullMarks) {
     EXPECT_EQ(after["finished"], true);
     EXPECT_EQ(after["score"], 100) << after["deductions"].dump();
     EXPECT_EQ(after["car"]["gear"], run.gear == GearType::Auto ? "GearD" : "Gear1");
+    EXPECT_LT(std::abs(after["car"]["speed"].get<float>()), 0.07f) << "the learner stands still at the end";
     // A correct stop is announced with its code, and costs nothing.
     for (const auto& d : after["deductions"]) EXPECT_EQ(d["points"], 0) << d.dump();
     EXPECT_TRUE(after["errors"].empty()) << after["errors"].dump();

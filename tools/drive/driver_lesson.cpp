@@ -167,6 +167,14 @@ nlohmann::json Driver::autodrive() {
         if (!gaveUp.empty()) break;
     }
     std::string where = learner.where();
+    // As a learner does at the end: stand still on the handbrake before letting go.
+    if (running && running->isFinished)
+        stepUntil(
+            [&] {
+                bool parked = learner.park(static_cast<float>(kFrameSeconds));
+                return parked || !lesson();
+            },
+            kStuckFrames);
     learner.letGo();
     if (!running) return fail("the lesson went away while the model learner drove, " + where);
     if (!running->isFinished) {

@@ -35,6 +35,8 @@ public:
 
     /// One frame of `seconds`.
     void update(float seconds);
+    /// Stops the car where it is and pulls the handbrake, a frame of `seconds` at a time; true once parked.
+    bool park(float seconds) { return !pilot_ || pilot_->park(look(), seconds); }
     /// Whether it has driven the whole route and stands at its end.
     bool arrived() const { return pilot_ && pilot_->done(); }
     /// Where it is, in words.

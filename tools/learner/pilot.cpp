@@ -223,6 +223,15 @@ void Pilot::update(const CarSeen& car, float seconds) {
     }
 }
 
+bool Pilot::park(const CarSeen& car, float seconds) {
+    hands_.update(seconds);
+    brakeHard();
+    stillFor_ = std::abs(car.speed) < kStillSpeed ? stillFor_ + seconds : 0;
+    if (stillFor_ < kStillSeconds) return false;
+    hands_.handbrake(true);
+    return hands_.handbrakePulled();
+}
+
 std::string Pilot::where() const {
     if (stage_ == Stage::Done) return "at the end of the route";
     if (leg_ >= legs()) return "past the route";

@@ -57,6 +57,8 @@ public:
     /// One frame of `seconds`: looks at the car and moves the fingers.
     void update(const CarSeen& car, float seconds);
     bool done() const { return stage_ == Stage::Done; }
+    /// Brings the car to a stand wherever it is and pulls the handbrake; true once it is parked so.
+    bool park(const CarSeen& car, float seconds);
     /// Where on the route it is, in words, for a report.
     std::string where() const;
 
