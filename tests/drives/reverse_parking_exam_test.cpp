@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "drive/driver.h"
 #include "foundation/data/lesson_type.h"
@@ -18,6 +19,10 @@ struct Drive {
     GearType gear;
     int route;
 };
+
+void PrintTo(const Drive& d, std::ostream* os) {
+    *os << d.licence << " route " << d.route;
+}
 
 class ReverseParkingExam : public ::testing::TestWithParam<Drive> {};
 
