@@ -34,7 +34,8 @@ float wrap(float a) {
     return a;
 }
 
-constexpr float kCreepGain = 6.0f;  // 1/m: how fast the creep's hold follows a speed error, per m/s
+constexpr float kCreepGain = 6.0f;       // 1/m: how fast the clutch's bite follows a speed error, per m/s
+constexpr float kCreepBrakeGain = 2.0f;  // s/m: brake for each m/s over the pace
 
 planner::Move moveOf(const planner::RouteLeg& leg) {
     return {leg.direction, leg.steering, leg.length};
@@ -47,7 +48,12 @@ void Creep::start() {
 }
 
 void Creep::update(float speed, float seconds) {
-    hold_ = std::clamp(hold_ + kCreepGain * (speed_ - std::abs(speed)) * seconds, 0.0f, 1.0f);
+    float over = std::abs(speed) - speed_;
+    // The bite sets where the idle settles, so it is eased in; the brake acts at once, so it goes by the excess.
+    if (hands_.hasClutch())
+        hold_ = std::clamp(hold_ - kCreepGain * over * seconds, 0.0f, 1.0f);
+    else
+        hold_ = 1 - std::clamp(kCreepBrakeGain * over / kMostBrake, 0.0f, 1.0f);
     apply();
 }
 

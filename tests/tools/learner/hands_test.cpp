@@ -34,12 +34,11 @@ protected:
         ASSERT_TRUE(driver.run("scene vehicle").value("ok", false));
         driver.step(10);
     }
-    /// The car the controls drive, after `taps` presses of the vehicle button.
-    scene::SceneObject& car(int taps = 0) {
+    /// The car the controls drive after `taps` more presses of the vehicle button, found by its name.
+    scene::SceneObject& car(const char* name, int taps = 0) {
         for (int i = 0; i < taps; ++i) driver.run("tap #Vehicle");
         driver.step(2);
-        const char* names[] = {"CarSaloonH", "CarSaloonT", "CarLorry"};
-        return *driver.app().world().activeScene().find(names[taps]);
+        return *driver.app().world().activeScene().find(name);
     }
     /// Runs `seconds` with the hands turning the wheel each frame.
     void drive(learner::Hands& hands, float seconds) {
@@ -54,77 +53,90 @@ protected:
 };
 
 TEST_F(VehicleScene, FingersMoveOffHoldTheCreepSteerAndStop) {
-    auto& body = car();
-    auto* controller = body.getComponent<VehicleController>();
-    learner::Hands hands(screen);
-    ASSERT_TRUE(hands.controlsInView());
-    ASSERT_FALSE(hands.automatic());
-    ASSERT_TRUE(hands.hasClutch());
-    EXPECT_TRUE(hands.handbrakePulled());
-
-    // Clutch down, first gear, handbrake off, clutch up: the car creeps off.
-    hands.clutch(0);
-    hands.shift(GearEnum::Gear1);
-    drive(hands, 0.5f);
-    EXPECT_EQ(hands.gear(), GearEnum::Gear1);
-    EXPECT_EQ(controller->gear(), GearEnum::Gear1);
-    EXPECT_NEAR(controller->clutch(), 0, 0.02f);
-    hands.handbrake(false);
-    EXPECT_FALSE(hands.handbrakePulled());
-    EXPECT_EQ(controller->handBreak, 0);
-    Vec3 start = body.position();
-    hands.clutch(1);
-    EXPECT_NEAR(controller->clutch(), 1, 0.02f);
-
-    // The creep holds its pace by the clutch's bite, where the idle alone would run on faster.
-    learner::Creep creep(hands);
-    creep.start();
-    auto creepFor = [&](float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * kFramesASecond); ++i) {
-            creep.update(glm::dot(controller->rigidbody()->body().velocity(), body.forward()), kFrame);
-            drive(hands, kFrame);
-        }
+    struct Car {
+        const char* name;
+        int taps;  ///< presses of the vehicle button from the one before
+        bool automatic;
     };
-    creepFor(6);
-    EXPECT_GT(glm::dot(body.position() - start, body.forward()), 1.5f);
-    float lowest = 100, highest = 0;
-    for (int i = 0; i < 3 * kFramesASecond; ++i) {
-        creepFor(kFrame);
-        lowest = std::min(lowest, controller->Speed());
-        highest = std::max(highest, controller->Speed());
-    }
-    float pace = learner::Creep::kSpeed * kKmhPerMs;
-    EXPECT_GT(lowest, pace - 0.3f);
-    EXPECT_LT(highest, pace + 0.3f);
+    for (const auto& c : {Car{"CarSaloonH", 0, false}, Car{"CarSaloonAuto", 2, true}}) {
+        auto& body = car(c.name, c.taps);
+        auto* controller = body.getComponent<VehicleController>();
+        learner::Hands hands(screen);
+        ASSERT_TRUE(hands.controlsInView()) << c.name;
+        ASSERT_EQ(hands.automatic(), c.automatic) << c.name;
+        ASSERT_EQ(hands.hasClutch(), !c.automatic) << c.name;
+        EXPECT_TRUE(hands.handbrakePulled()) << c.name;
 
-    // The wheel goes where it is asked, and the road wheels with it.
-    for (float wanted : {0.5f, -1.0f, 0.25f}) {
-        hands.steer(wanted);
-        creepFor(2);
-        EXPECT_TRUE(hands.wheelThere()) << wanted;
-        EXPECT_NEAR(hands.wheel(), wanted, 0.01f);
-        EXPECT_NEAR(controller->steerAngle(), wanted, 0.01f);
-    }
+        // Brake or clutch down, first gear or drive, handbrake off.
+        GearEnum forward = c.automatic ? GearEnum::GearD : GearEnum::Gear1;
+        if (c.automatic) {
+            hands.brake(1);
+            EXPECT_NEAR(controller->breaking(), 1, 0.02f) << c.name;
+        } else {
+            hands.clutch(0);
+            EXPECT_NEAR(controller->clutch(), 0, 0.02f) << c.name;
+        }
+        hands.shift(forward);
+        drive(hands, 0.5f);
+        EXPECT_EQ(hands.gear(), forward) << c.name;
+        EXPECT_EQ(controller->gear(), forward) << c.name;
+        hands.handbrake(false);
+        EXPECT_FALSE(hands.handbrakePulled()) << c.name;
+        EXPECT_EQ(controller->handBreak, 0) << c.name;
+        Vec3 start = body.position();
 
-    // The brake stops it, and it stays.
-    hands.brake(1);
-    hands.clutch(0);
-    drive(hands, 2);
-    EXPECT_LT(controller->Speed(), 0.05f);
-    Vec3 stopped = body.position();
-    drive(hands, 1);
-    EXPECT_LT(glm::distance(body.position(), stopped), 0.01f);
-    hands.letGo();
-    driver.step(kFramesASecond);  // the wheel's return to centre ends with this program
-    EXPECT_EQ(controller->steerAngle(), 0) << "let go, the wheel returns";
-    EXPECT_TRUE(hands.problem().empty()) << hands.problem();
+        // Brake off or clutch up: the car creeps off and holds its pace, by the clutch's bite or a touch of the
+        // brake, where the idle alone would run on faster.
+        learner::Creep creep(hands);
+        creep.start();
+        EXPECT_NEAR(c.automatic ? controller->breaking() : controller->clutch(), c.automatic ? 0 : 1, 0.02f);
+        auto creepFor = [&](float seconds) {
+            for (int i = 0; i < static_cast<int>(seconds * kFramesASecond); ++i) {
+                creep.update(glm::dot(controller->rigidbody()->body().velocity(), body.forward()), kFrame);
+                drive(hands, kFrame);
+            }
+        };
+        creepFor(6);
+        EXPECT_GT(glm::dot(body.position() - start, body.forward()), 1.5f) << c.name;
+        float lowest = 100, highest = 0;
+        for (int i = 0; i < 3 * kFramesASecond; ++i) {
+            creepFor(kFrame);
+            lowest = std::min(lowest, controller->Speed());
+            highest = std::max(highest, controller->Speed());
+        }
+        float pace = learner::Creep::kSpeed * kKmhPerMs;
+        EXPECT_GT(lowest, pace - 0.3f) << c.name;
+        EXPECT_LT(highest, pace + 0.3f) << c.name;
+
+        // The wheel goes where it is asked, and the road wheels with it.
+        for (float wanted : {0.5f, -1.0f, 0.25f}) {
+            hands.steer(wanted);
+            creepFor(2);
+            EXPECT_TRUE(hands.wheelThere()) << c.name << " " << wanted;
+            EXPECT_NEAR(hands.wheel(), wanted, 0.01f) << c.name;
+            EXPECT_NEAR(controller->steerAngle(), wanted, 0.01f) << c.name;
+        }
+
+        // The brake stops it, and it stays.
+        hands.brake(1);
+        if (!c.automatic) hands.clutch(0);
+        drive(hands, 2);
+        EXPECT_LT(controller->Speed(), 0.05f) << c.name;
+        Vec3 stopped = body.position();
+        drive(hands, 1);
+        EXPECT_LT(glm::distance(body.position(), stopped), 0.01f) << c.name;
+        hands.letGo();
+        driver.step(kFramesASecond);  // the wheel's return to centre ends with this program
+        EXPECT_EQ(controller->steerAngle(), 0) << "let go, the wheel returns";
+        EXPECT_TRUE(hands.problem().empty()) << hands.problem();
+    }
     auto errors = driver.run("state")["errors"];
     EXPECT_TRUE(errors.empty()) << errors.dump();
 }
 
 TEST_F(VehicleScene, FollowsTheReverseParkingRouteOnOpenGround) {
     // The T-gate saloon, clear of the ramp, with a garage on its right laid out round where it stands.
-    auto& body = car(1);
+    auto& body = car("CarSaloonT", 1);
     auto* vehicle = body.getComponent<VeskVehicle>();
     ASSERT_NE(vehicle, nullptr);
     DaoCheEnvData area;
