@@ -5,6 +5,7 @@
 #include "content/dev/kit_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/grounds/yard_scene.h"
+#include "content/lobby/lobby_scene.h"
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
@@ -18,11 +19,16 @@
 #include "foundation/audio/start_end_audio.h"
 #include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
+#include "foundation/loading/loading.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
+#include "foundation/ui/popups.h"
 #include "lessons/framework/launcher/lesson_table.h"
+#include "lobby/lobby.h"
+#include "lobby/ui/lobby_elements.h"
+#include "lobby/user_icon_utils.h"
 #include "services/backends/service_backends.h"
 #include "vehicle/controls/controls.h"
 #include "vehicle/mirrors/guide_line.h"
@@ -49,6 +55,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     openServices();
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
+    registerLobby();
     installGuideLines();
 }
 
@@ -150,6 +157,18 @@ void App::registerScenes() {
                               });
 }
 
+void App::registerLobby() {
+    ui::registerLobbyElements();
+    content::registerVehicleTemplates();
+    lobby::UserIconUtils::dataFolder = options_.dataDir;
+    lobby::Lobby::quitApplication = [this] { runtime_.requestQuit(); };
+    services_->setToast([](const std::string& text) { ui::PopupMessage::Show(text); });
+    world().registerScene(std::string(Loading::kLobbyScene), [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildLobbyScene(s);
+        co_return;
+    });
+}
+
 bool App::openScene(const std::string& name) {
     if (!world().hasScene(name)) return false;
     loading_ = world().loadScene(name);
@@ -157,7 +176,7 @@ bool App::openScene(const std::string& name) {
 }
 
 std::string App::firstScene() const {
-    return options_.scene.empty() ? "showroom" : options_.scene;
+    return options_.scene.empty() ? std::string(Loading::kLobbyScene) : options_.scene;
 }
 
 render::Image App::shot() {

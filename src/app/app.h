@@ -43,6 +43,8 @@ public:
 
 private:
     void registerScenes();
+    /// The lobby: its elements, the car templates, its scene and what it asks of the program.
+    void registerLobby();
     /// Opens the device settings in the data folder and keeps them saved every frame.
     void openSettings();
     /// Makes the online services on the back ends that the settings choose.

@@ -1,5 +1,7 @@
 #include "content/lobby/showroom.h"
 
+#include "content/lobby/lobby_scene.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -435,7 +437,10 @@ Showroom buildShowroomScene(scene::Scene& scene, bool closeUp) {
         for (const char* mirror : {"RearMirrorLeft", "RearMirrorRight"})
             if (auto* m = c->child(mirror))
                 if (auto* v = m->getComponent<render::CameraView>()) v->setEnabled(false);
-    if (closeUp) room.carCamera->priority = kCarCameraAhead;
+    if (closeUp)
+        room.carCamera->priority = kCarCameraAhead;
+    else
+        flyShowroomCamera(scene, room);
     return room;
 }
 
