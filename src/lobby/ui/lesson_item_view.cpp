@@ -73,6 +73,13 @@ void LessonItemView::SetMode(Mode mode) {
     for (auto* c : {kImageUss, kImageToBeContinuedUss}) imageView_->removeClass(c);
     imageView_->addClass(mode == Mode::ToBeContined ? kImageToBeContinuedUss : kImageUss);
     if (mode == Mode::NormalLesson && expLabel_) showExp(expValue_ > 0);
+    // The tile of lessons to come has no title: a line on its picture says what it is.
+    if (mode == Mode::ToBeContined && !toBeContinued_) {
+        toBeContinued_ = &imageView_->make<Label>(kToBeContinuedText);
+        toBeContinued_->addClass(kToBeContinuedUss);
+        toBeContinued_->setPickingMode(PickingMode::Ignore);
+    }
+    UIUtils::Show(toBeContinued_, mode == Mode::ToBeContined);
 }
 
 void LessonItemView::setTitle(std::string title) {

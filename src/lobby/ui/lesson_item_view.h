@@ -53,6 +53,8 @@ public:
     static constexpr const char* kExpLabelUss = "LessonItem_ExpLabel";
     static constexpr const char* kSelectedBottomLineUss = "LessonItem_SelectedBottomLine";
     static constexpr const char* kSelectedArrowUss = "LessonItem_SelectedArrow";
+    static constexpr const char* kToBeContinuedUss = "LessonItem_ToBeContinuedText";
+    static constexpr const char* kToBeContinuedText = "更多课程 敬请期待";
 
     /// Top-border tints by proficiency: below 50, 50 to 89, 90 and above; and after a reset.
     static constexpr Colour Blue{111 / 255.0f, 180 / 255.0f, 1 / 255.0f, 1};
@@ -115,6 +117,7 @@ private:
     Label* expLabel_ = nullptr;
     Element* selectedBottomLine_ = nullptr;
     Element* selectedArrow_ = nullptr;
+    Label* toBeContinued_ = nullptr;
     bool selected_ = false;
     Connection click_;
 };
