@@ -161,6 +161,9 @@ void App::registerLobby() {
     ui::registerLobbyElements();
     content::registerVehicleTemplates();
     lobby::UserIconUtils::dataFolder = options_.dataDir;
+    // The lessons and the lobby read the learner's vehicle through the shared context.
+    Context::licenseSelectedVehicle = [] { return LocalData::Instance().LicenseSelectedVehicle(); };
+    Context::advancedSelectedVehicle = [] { return LocalData::Instance().AdvancedSelectedVehicle(); };
     lobby::Lobby::quitApplication = [this] { runtime_.requestQuit(); };
     services_->setToast([](const std::string& text) { ui::PopupMessage::Show(text); });
     world().registerScene(std::string(Loading::kLobbyScene), [](scene::Scene& s, scene::LoadProgress&) -> Task<> {

@@ -1,0 +1,251 @@
+// The lobby as a learner uses it, in the program itself: the licence and vehicle, the closed entries of B2, the
+// city picker, the location request, the gain popup, quitting, and a start without a network.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "drive/driver.h"
+#include "engine/host/preferences.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "foundation/data/context.h"
+#include "foundation/loading/loading.h"
+#include "foundation/settings/local_data.h"
+#include "lobby/lobby.h"
+#include "services/services.h"
+#include "vehicle/car/vesk_vehicle.h"
+
+namespace vesk {
+namespace {
+
+constexpr int kFramesASecond = 60;
+
+class LobbyWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data_ = std::filesystem::temp_directory_path() / ("vesk-lobby-windows-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+    }
+    void TearDown() override {
+        driver_.reset();
+        std::filesystem::remove_all(data_);
+    }
+
+    /// Starts the program on the data folder; `stored` writes its settings first, as an earlier run would have.
+    drive::Driver& start(std::string webHost = {}, const std::function<void()>& stored = {}) {
+        if (stored) {
+            LocalData::Instance().Open(data_ / host::Preferences::kFileName);
+            stored();
+            LocalData::Instance().Close();
+        }
+        app::LaunchOptions options;
+        options.dataDir = data_.string();
+        options.webHost = std::move(webHost);
+        driver_ = std::make_unique<drive::Driver>(options);
+        return *driver_;
+    }
+    nlohmann::json run(const std::string& command) {
+        auto answer = driver_->run(command);
+        EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
+        return answer;
+    }
+    void seconds(float s) { driver_->step(static_cast<int>(s * kFramesASecond)); }
+    /// The first visible element with this text, or null json.
+    nlohmann::json element(const std::string& text) {
+        for (const auto& e : driver_->run("ui").value("elements", nlohmann::json::array()))
+            if (e.value("text", "") == text) return e;
+        return nullptr;
+    }
+    nlohmann::json named(const std::string& name) {
+        for (const auto& e : driver_->run("ui").value("elements", nlohmann::json::array()))
+            if (e.value("name", "") == name) return e;
+        return nullptr;
+    }
+    bool showsText(const std::string& part) {
+        for (const auto& e : driver_->run("ui").value("elements", nlohmann::json::array()))
+            if (e.value("text", "").find(part) != std::string::npos) return true;
+        return false;
+    }
+    static bool hasClass(const nlohmann::json& e, const std::string& c) {
+        for (const auto& k : e.value("classes", nlohmann::json::array()))
+            if (k == c) return true;
+        return false;
+    }
+    /// Through the licence chooser to the home screen with the learner's car.
+    void chooseLicence(const char* licence = "C1") {
+        seconds(1.5f);
+        run(std::string("tap #") + licence);
+        seconds(1.5f);
+    }
+
+    std::filesystem::path data_;
+    std::unique_ptr<drive::Driver> driver_;
+};
+
+TEST_F(LobbyWindows, WithoutANetworkTheAlertShowsAndTheLessonsStillStart) {
+    // Nothing answers on this port, so the connectivity test fails three times.
+    start("http://127.0.0.1:9");
+    seconds(2);
+    EXPECT_TRUE(showsText("检测到网络状态较差，请检查您的手机联网状态后重新尝试。"));
+    run("tap 确定");
+    chooseLicence();
+    EXPECT_TRUE(LocalData::Instance().UserId().empty()) << "no id is asked for without a network";
+    ASSERT_NE(Context::vehicle.get(), nullptr);
+    run("tap 科目二");
+    seconds(0.5f);
+    run("tap 取消");
+    run("tap 倒车入库");
+    seconds(0.5f);
+    run("tap 开始考试");
+    seconds(1);
+    EXPECT_EQ(Loading::assetSceneToLoad().key, "scenes/yard");
+}
+
+TEST_F(LobbyWindows, ATrialTileAndAFailedLaunchLeaveTheOtherTilesLive) {
+    start();
+    chooseLicence();
+    run("tap 进阶练习");
+    seconds(0.5f);
+    run("tap 更多课程 敬请期待");
+    seconds(0.5f);
+    run("tap 右侧倒车入库");
+    seconds(0.5f);
+    EXPECT_FALSE(element("自由练习").is_null()) << "the mode choice opened after the trial tile";
+
+    // The combined exam starts at once; its scene is not in this program, so the lobby stays and the list too.
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.5f);
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.5f);
+    run("tap 科目二");
+    seconds(0.5f);
+    run("tap 取消");
+    run("tap 五项联考");
+    seconds(1);
+    EXPECT_EQ(driver_->app().world().activeScene().name(), "lobby");
+    run("tap 倒车入库");
+    seconds(0.5f);
+    EXPECT_FALSE(element("点位教学").is_null()) << "a tile answers after the failed launch";
+}
+
+TEST_F(LobbyWindows, AnotherLicenceAndVehicleReplaceTheCarAndCloseTheEntriesOfB2) {
+    start();
+    chooseLicence();
+    auto* before = Context::vehicle.get();
+    ASSERT_NE(before, nullptr);
+    Context::selectedLesson.Set(LessonType::CheFang, "侧方停车", 0, {}, 90);
+    run("tap #VehicleSelect");
+    seconds(0.5f);
+    EXPECT_FALSE(element("使用中").is_null());
+    run("tap B2");
+    seconds(0.2f);
+    run("tap 更换车型");
+    seconds(2);
+    auto choice = LocalData::Instance().LicenseSelectedVehicle();
+    EXPECT_EQ(choice.licenseType, LicenseType::B2);
+    EXPECT_EQ(choice.id, 3);
+    EXPECT_EQ(Context::selectedLesson.lesson, LessonType::Invalid) << "the kept lesson was the other licence's";
+    auto* after = Context::vehicle.get();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_NEAR(after->object().position().x, lobby::Lobby::kSpotB2.x, 0.05f);
+    EXPECT_NEAR(after->object().position().z, lobby::Lobby::kSpotB2.z, 0.05f);
+
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.5f);
+    EXPECT_TRUE(hasClass(named("K3"), "Disabled"));
+    run("tap 科目三");
+    seconds(0.2f);
+    EXPECT_TRUE(showsText("稍后开放, 敬请期待"));
+    run("tap 科目二");
+    seconds(0.5f);
+    EXPECT_EQ(Context::selectedChapter, Chapter::B2K2);
+}
+
+TEST_F(LobbyWindows, AStoredVehicleTheCatalogueLacksGivesWayToTheFirstOfItsLicence) {
+    start({}, [] {
+        LocalData::Instance().SetLicenseTypeSelected(true);
+        LocalData::Instance().SetLicenseSelectedVehicle({42, LicenseType::C2, GearType::Auto});
+    });
+    seconds(2);
+    ASSERT_NE(Context::vehicle.get(), nullptr);
+    EXPECT_EQ(LocalData::Instance().LicenseSelectedVehicle().id, 2);
+}
+
+TEST_F(LobbyWindows, APickedCityShowsOnBothScreensIcons) {
+    start();
+    chooseLicence();
+    run("tap #Location");
+    seconds(1);
+    EXPECT_FALSE(element("请选择城市").is_null());
+    run("tap 广东省");
+    seconds(0.3f);
+    run("tap 广州市");
+    seconds(0.5f);
+    EXPECT_TRUE(element("请选择城市").is_null()) << "a city closes the picker";
+    EXPECT_EQ(LocalData::Instance().GetSelectedCity().name, "广州市");
+    EXPECT_FALSE(element("广州市").is_null()) << "the home screen's icon";
+    run("tap 科目二");
+    seconds(0.5f);
+    EXPECT_TRUE(element("取消").is_null()) << "a known city asks for no location";
+    EXPECT_FALSE(element("广州市").is_null()) << "the list's icon";
+}
+
+TEST_F(LobbyWindows, TheLocationRequestComesOnceIn12Hours) {
+    start();
+    chooseLicence();
+    run("tap 科目二");
+    seconds(0.5f);
+    EXPECT_FALSE(element("接受请求").is_null());
+    run("tap 取消");
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    run("tap 科目二");
+    seconds(0.5f);
+    EXPECT_TRUE(element("接受请求").is_null());
+}
+
+TEST_F(LobbyWindows, AHigherProficiencyRisesOnTheTileThroughTheGainPopup) {
+    start();
+    chooseLicence();
+    auto* services = services::Services::main();
+    ASSERT_NE(services, nullptr);
+    // As the result page leaves it after a perfect exam of reverse parking.
+    Context::selectedLesson.Set(LessonType::DaoChe, "倒车入库", 0, {}, 0);
+    services->userData.SetProficiency(LicenseType::C1, static_cast<std::uint16_t>(LessonType::DaoChe), 90);
+    run("tap 科目二");
+    seconds(0.3f);
+    EXPECT_TRUE(showsText("熟练度 <color=green>+90</color>"));
+    run("tap 取消");
+    seconds(2.5f);
+    EXPECT_FALSE(element("熟练度90").is_null()) << "the tile after the popup";
+    // Back and again: the kept proficiency now equals the stored one, so no popup.
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    run("tap 科目二");
+    seconds(0.3f);
+    EXPECT_FALSE(showsText("熟练度 <color=green>"));
+}
+
+TEST_F(LobbyWindows, BackOnTheHomeScreenAsksBeforeQuitting) {
+    start();
+    chooseLicence();
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    EXPECT_FALSE(element("是否退出Vesk学车？").is_null());
+    EXPECT_FALSE(driver_->app().runtime().quitRequested());
+    run("tap 确定");
+    EXPECT_TRUE(driver_->app().runtime().quitRequested());
+}
+
+}  // namespace
+}  // namespace vesk
