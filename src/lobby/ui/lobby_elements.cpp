@@ -12,6 +12,7 @@
 #include "lobby/ui/location_request_view.h"
 #include "lobby/ui/mode_select_ui.h"
 #include "lobby/ui/rating_view.h"
+#include "lobby/ui/top_header.h"
 #include "lobby/ui/vehicle_select_ui.h"
 
 namespace vesk::ui {
@@ -39,6 +40,7 @@ void registerLobbyElements(ElementFactory& f) {
     f.add<CityItem>("CityItem");
     f.add<LocationRequestView>("LocationRequestView");
     f.add<RatingView>("RatingView");
+    f.add<TopHeader>("TopHeader");
 }
 
 }  // namespace vesk::ui

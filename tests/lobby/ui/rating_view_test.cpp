@@ -20,12 +20,12 @@ struct RatingViewTest : testing::ScreenTest {
     std::shared_ptr<services::RatingPopup> popup;
 
     RatingViewTest() {
-        sheet(".RatingView { width: 1920px; height: 1080px; } .RatingView_BtnItem, .RatingView_CloseBtn { width: 200px;"
-              " height: 200px; } .RatingView_EleContainer { height: 400px; } .RatingView_MainBtns { flex-direction: "
-              "row; } .AttitudeButton { width: 200px; height: 80px; } .RatingView_InputText { height: 100px; }");
-        popup = ratingPopupOn(root)([this](services::RatingElement e, const std::string& roast) {
-            events.push_back({e, roast});
-        });
+        sheet(
+            ".RatingView { width: 1920px; height: 1080px; } .RatingView_BtnItem, .RatingView_CloseBtn { width: 200px;"
+            " height: 200px; } .RatingView_EleContainer { height: 400px; } .RatingView_MainBtns { flex-direction: "
+            "row; } .AttitudeButton { width: 200px; height: 80px; } .RatingView_InputText { height: 100px; }");
+        popup = ratingPopupOn(root)(
+            [this](services::RatingElement e, const std::string& roast) { events.push_back({e, roast}); });
         run(100);
     }
     RatingView& view() { return *root.findByType<RatingView>(); }
