@@ -184,17 +184,17 @@ TEST_F(LobbyWindows, APickedCityShowsOnBothScreensIcons) {
     run("tap #Location");
     seconds(1);
     EXPECT_FALSE(element("请选择城市").is_null());
-    run("tap 广东省");
+    run("tap 河北省");
     seconds(0.3f);
-    run("tap 广州市");
+    run("tap 保定");
     seconds(0.5f);
     EXPECT_TRUE(element("请选择城市").is_null()) << "a city closes the picker";
-    EXPECT_EQ(LocalData::Instance().GetSelectedCity().name, "广州市");
-    EXPECT_FALSE(element("广州市").is_null()) << "the home screen's icon";
+    EXPECT_EQ(LocalData::Instance().GetSelectedCity().name, "保定");
+    EXPECT_FALSE(element("保定").is_null()) << "the home screen's icon";
     run("tap 科目二");
     seconds(0.5f);
     EXPECT_TRUE(element("取消").is_null()) << "a known city asks for no location";
-    EXPECT_FALSE(element("广州市").is_null()) << "the list's icon";
+    EXPECT_FALSE(element("保定").is_null()) << "the list's icon";
 }
 
 TEST_F(LobbyWindows, TheLocationRequestComesOnceIn12Hours) {
