@@ -6,15 +6,22 @@
 #include <filesystem>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "drive/driver.h"
 #include "engine/host/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/scene/camera_view.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/panel.h"
 #include "foundation/data/context.h"
 #include "foundation/loading/loading.h"
 #include "foundation/settings/local_data.h"
 #include "lobby/lobby.h"
+#include "lobby/lobby_camera_controller.h"
 #include "services/services.h"
+#include "vehicle/cameras/camera_brain_view.h"
 #include "vehicle/car/vesk_vehicle.h"
 
 namespace vesk {
@@ -233,6 +240,33 @@ TEST_F(LobbyWindows, AHigherProficiencyRisesOnTheTileThroughTheGainPopup) {
     run("tap 科目二");
     seconds(0.3f);
     EXPECT_FALSE(showsText("熟练度 <color=green>"));
+}
+
+TEST_F(LobbyWindows, ATapOnTheCarSwitchesToItsCloseCameraAndASecondBack) {
+    start();
+    chooseLicence();
+    auto& world = driver_->app().world();
+    auto* eye = world.find("MainCamera");
+    auto* rig = world.find("LobbyCameras/CarCamera");
+    ASSERT_TRUE(eye && rig);
+    auto& carCamera = rig->getComponent<VirtualCameraObject>()->camera;
+    auto* car = Context::vehicle.get();
+    ASSERT_NE(car, nullptr);
+    auto& panel = driver_->app().display().panel();
+    auto tapCar = [&] {
+        Vec3 body = car->object().position() + Vec3(0, 0.8f, 0);
+        Vec3 pixel = render::worldToScreen(eye->getComponent<render::CameraView>()->camera(), panel.screenSize(), body);
+        Vec2 at = Vec2(pixel.x, pixel.y) / panel.scale();
+        run(fmt::format("down 1 {} {}", static_cast<int>(at.x), static_cast<int>(at.y)));
+        run("up 1");
+        seconds(0.2f);
+    };
+    EXPECT_EQ(carCamera.priority, lobby::LobbytCamareController::kCarCameraBehind);
+    tapCar();
+    EXPECT_EQ(carCamera.priority, lobby::LobbytCamareController::kCarCameraAhead);
+    seconds(2);
+    tapCar();
+    EXPECT_EQ(carCamera.priority, lobby::LobbytCamareController::kCarCameraBehind);
 }
 
 TEST_F(LobbyWindows, BackOnTheHomeScreenAsksBeforeQuitting) {

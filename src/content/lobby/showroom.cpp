@@ -55,7 +55,7 @@ constexpr Vec3 kLookAt{-4.4f, 1.2f, -2.6f};
 constexpr float kOverallFieldOfView = 42.0f;  // degrees, vertical
 constexpr float kCarFieldOfView = 46.0f;      // degrees, vertical
 constexpr Vec3 kCarCameraAt{4.2f, 1.25f, 4.9f};
-constexpr Vec3 kCarCameraLook{-2.6f, 1.1f, -0.4f};
+constexpr Vec3 kCarCameraLook{-3.5f, 1.0f, -0.6f};
 constexpr float kBlendTime = 1.2f;  // s between the two
 
 // The theme's colours.
