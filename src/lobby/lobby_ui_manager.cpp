@@ -62,6 +62,16 @@ std::unique_ptr<LobbyWindow> LobbyUIManager::CreateWindow(WindowType type) {
     return nullptr;
 }
 
+bool LobbyUIManager::Builds(WindowType type) {
+    switch (type) {
+        case WindowType::MainWindow:
+        case WindowType::LessonSelect:
+        case WindowType::ModeSelect:
+        case WindowType::VehicleSelect: return true;
+        default: return false;
+    }
+}
+
 void LobbyUIManager::update() {
     backPressed_ = std::exchange(backSeen_, false);
     if (curWindow_) curWindow_->Update();

@@ -44,6 +44,8 @@ public:
     /// Made on first use; none for a type with no window.
     LobbyWindow* GetWindow(WindowType type);
     std::unique_ptr<LobbyWindow> CreateWindow(WindowType type);
+    /// Whether this program has a window of the type.
+    static bool Builds(WindowType type);
 
     WindowType preWindowType() const { return preWindowType_; }
     WindowType curWindowType() const { return curWindowType_; }

@@ -116,6 +116,7 @@ TEST_F(LobbyJourney, FirstExamByTapsAloneAndItsProficiencyAfterARestart) {
         auto list = run("ui");
         EXPECT_TRUE(shows(list, "倒车入库"));
         EXPECT_TRUE(shows(list, "五项联考")) << "the C1 list names its combined exam";
+        EXPECT_TRUE(run("state")["errors"].empty()) << "every layout, style and picture was there";
         run("tap 倒车入库");
         run("step 30");
         EXPECT_TRUE(shows(run("ui"), "开始考试"));

@@ -246,9 +246,9 @@ CitySelectView::~CitySelectView() {
 void CitySelectView::loaded(std::shared_ptr<data::CityData> cities) {
     cityData_ = std::move(cities);
     std::int32_t code = LocalData::Instance().GetSelectedCity().id;
-    auto city = cityData_->GetCityByCityCode(code);
-    auto province = cityData_->GetProvinceByCityId(city.cityCode);
-    std::int32_t provinceCode = province.provinceCode;
+    // With no city stored there is nothing to look up (and nothing to report as missing).
+    auto city = code > 0 ? cityData_->GetCityByCityCode(code) : data::CityData::City::Default();
+    std::int32_t provinceCode = city.cityCode > 0 ? cityData_->GetProvinceByCityId(city.cityCode).provinceCode : 0;
     if (provinceCode == 0 && !cityData_->provinces.empty()) provinceCode = cityData_->provinces.front().provinceCode;
     currentProvinceCode_ = provinceCode;
     provinceList_->SetData(&cityData_->provinces, provinceCode);

@@ -70,6 +70,13 @@ void MainWindow::OnButtonClicked(ui::LobbyButton button) {
     log::info("Clicked: {}", enumName(button));
     playClick();
     const bool b2 = Context::LicenseType() == LicenseType::B2;
+    auto open = [this](WindowType type) {
+        // The account and settings windows come later; until then the button says so.
+        if (LobbyUIManager::Builds(type))
+            uiManager().SwitchTo(type);
+        else
+            ui::PopupMessage::Show(kClosedText);
+    };
     auto enter = [this](EntryType entry, Chapter chapter) {
         Context::selectedEntry = entry;
         Context::selectedChapter = chapter;
@@ -102,11 +109,11 @@ void MainWindow::OnButtonClicked(ui::LobbyButton button) {
         case LobbyButton::Location:
             if (auto* screen = ui_.get()) screen->ShowCitySelectView();
             break;
-        case LobbyButton::UserInfo: uiManager().SwitchTo(WindowType::UserInfo); break;
-        case LobbyButton::Settings: uiManager().SwitchTo(WindowType::Setting); break;
-        case LobbyButton::VehicleSelect: uiManager().SwitchTo(WindowType::VehicleSelect); break;
-        case LobbyButton::InCome: uiManager().SwitchTo(WindowType::InCome); break;
-        case LobbyButton::Admin: uiManager().SwitchTo(WindowType::Admin); break;
+        case LobbyButton::UserInfo: open(WindowType::UserInfo); break;
+        case LobbyButton::Settings: open(WindowType::Setting); break;
+        case LobbyButton::VehicleSelect: open(WindowType::VehicleSelect); break;
+        case LobbyButton::InCome: open(WindowType::InCome); break;
+        case LobbyButton::Admin: open(WindowType::Admin); break;
         default: break;
     }
 }
