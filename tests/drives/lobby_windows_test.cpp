@@ -175,6 +175,40 @@ TEST_F(LobbyWindows, AnotherLicenceAndVehicleReplaceTheCarAndCloseTheEntriesOfB2
     EXPECT_EQ(Context::selectedChapter, Chapter::B2K2);
 }
 
+TEST_F(LobbyWindows, TheListsAndModesFollowTheLicenceGearboxAndEntry) {
+    start({}, [] {
+        LocalData::Instance().SetLicenseTypeSelected(true);
+        LocalData::Instance().SetLicenseSelectedVehicle({2, LicenseType::C2, GearType::Auto});
+        LocalData::Instance().SetSelectedCity({"保定", 130600});
+    });
+    seconds(2);
+    run("tap 科目二");
+    seconds(0.5f);
+    EXPECT_TRUE(showsText("四项联考"));
+    EXPECT_FALSE(showsText("坡道")) << "an automatic car takes no slope start";
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    run("tap 科目三");
+    seconds(0.5f);
+    EXPECT_FALSE(showsText("加减挡位操作")) << "an automatic car changes no gears";
+    run("tap 起步");
+    seconds(0.5f);
+    EXPECT_FALSE(element("教学模式").is_null()) << "Subject 3 teaches in its own words";
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    run("tap 进阶练习");
+    seconds(0.5f);
+    run("tap 右侧倒车入库");
+    seconds(0.5f);
+    EXPECT_FALSE(element("自由练习").is_null());
+    EXPECT_TRUE(element("开始考试").is_null()) << "basic practice has no exam";
+}
+
 TEST_F(LobbyWindows, AStoredVehicleTheCatalogueLacksGivesWayToTheFirstOfItsLicence) {
     start({}, [] {
         LocalData::Instance().SetLicenseTypeSelected(true);
