@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "drive/driver.h"
+#include "engine/animation/tween.h"
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene/camera_view.h"
@@ -301,6 +302,38 @@ TEST_F(LobbyWindows, ATapOnTheCarSwitchesToItsCloseCameraAndASecondBack) {
     seconds(2);
     tapCar();
     EXPECT_EQ(carCamera.priority, lobby::LobbytCamareController::kCarCameraBehind);
+}
+
+TEST_F(LobbyWindows, ALessonsReturnReopensTheListOverThePausedRoomWithTheKeptCar) {
+    start();
+    chooseLicence();
+    run("tap 科目二");
+    seconds(0.5f);
+    run("tap 取消");
+    auto* car = Context::vehicle.get();
+    ASSERT_NE(car, nullptr);
+    car->object().setPosition({5, 0.5f, 5});  // where a lesson would leave it
+    // A lesson scene that does nothing, taken away as a lesson would be.
+    auto& world = driver_->app().world();
+    Loading::StartLoad(AssetRef{"empty"});
+    ASSERT_TRUE(driver_->stepUntil([&] { return world.activeScene().name() == "empty"; }, 5 * kFramesASecond));
+    Loading::Hide();
+    seconds(0.5f);
+    Loading::ReturnLobby();
+    ASSERT_TRUE(driver_->stepUntil([&] { return world.activeScene().name() == "lobby"; }, 5 * kFramesASecond));
+    seconds(1.5f);
+    EXPECT_EQ(Context::vehicle.get(), car) << "the kept car, not a new one";
+    EXPECT_NEAR(car->object().position().x, 0, 0.05f);
+    EXPECT_NEAR(car->object().position().z, 0, 0.05f);
+    EXPECT_FALSE(element("倒车入库").is_null()) << "the list of the entry chosen before";
+    EXPECT_TRUE(element("C1 小车手动挡").is_null()) << "no chooser on a return";
+    auto* camera = world.find("LobbyCameraController")->getComponent<lobby::LobbytCamareController>();
+    ASSERT_NE(camera->tweener(), nullptr);
+    EXPECT_TRUE(camera->tweener()->paused());
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    EXPECT_FALSE(camera->tweener()->paused()) << "the home screen flies the camera again";
 }
 
 TEST_F(LobbyWindows, BackOnTheHomeScreenAsksBeforeQuitting) {
