@@ -10,6 +10,7 @@
 #include "foundation/ui/attitude_button.h"
 #include "foundation/ui/plain_elements.h"
 #include "foundation/windows/ui_utils.h"
+#include "lobby/ui/picture.h"
 
 namespace vesk::ui {
 
@@ -47,6 +48,10 @@ ModeSelectUI::ModeSelectUI() : ElementBase(true, false, "ModeSelectUI") {
     auto& saveArea = description.make<Element>();
     saveArea.setName("SaveArea");
     saveArea.setStyle(StyleProperty::Width, Length::px(std::max(ScreenUtils::LeftCutoff(), kMinSaveArea)));
+    picture_ = &description.make<Element>();
+    picture_->setName("Picture");
+    picture_->addClass("LessonPicture");
+    UIUtils::Show(picture_, false);
     auto& scroll = description.make<ScrollView>(ScrollDirection::Vertical);
     scroll.setName("ScrollView");
     lessonDetail_ = &scroll.content().make<Label>();
@@ -89,6 +94,10 @@ void ModeSelectUI::SetRecommondMode(LessonMode mode) {
     educationModeBtn_->SetAttitude(attitude(LessonMode::Education));
     exerciseModeBtn_->SetAttitude(attitude(LessonMode::Exercise));
     examModeBtn_->SetAttitude(attitude(LessonMode::Exam));
+}
+
+void ModeSelectUI::SetLessonPicture(const AssetRef& picture) {
+    UIUtils::Show(picture_, ShowPicture(*picture_, picture));
 }
 
 void ModeSelectUI::SetEduButtonText(std::string text) {

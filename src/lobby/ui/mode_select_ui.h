@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/data/asset_ref.h"
 #include "foundation/data/lesson_enums.h"
 #include "foundation/ui/element_base.h"
 
@@ -29,6 +30,8 @@ public:
     void SetLessonDetail(std::string lessonDetail);
     void SetRecommondMode(LessonMode mode);
     void SetEduButtonText(std::string text);
+    /// The lesson's tile picture beside its description; none hides it.
+    void SetLessonPicture(const AssetRef& picture);
     bool eduBtnVisible() const;
     /// Hiding the Education button closes the row up.
     void setEduBtnVisible(bool visible);
@@ -56,6 +59,7 @@ private:
     AttitudeButton2 *educationModeBtn_, *exerciseModeBtn_, *examModeBtn_;
     CommonButton* returnBtn_;
     Label* lessonDetail_;
+    Element* picture_;
     Label* logoLabel_;
     std::string detailText_, lessonName_;
     LessonMode recommondMode_ = LessonMode::Invalid;

@@ -97,6 +97,7 @@ void ModeSelectWindow::OnShow(const std::any&) {
     if (lessonData_) {
         screen->SetLessonName(lessonData_->title);
         screen->SetLessonDetail(lessonData_->description);
+        screen->SetLessonPicture(lessonData_->image);
     }
     const Chapter chapter = Context::selectedChapter;
     screen->setExamBtnVisible(chapter != Chapter::BasicPractice);
