@@ -10,6 +10,7 @@
 
 #include "drive/driver.h"
 #include "engine/animation/tween.h"
+#include "engine/animation/virtual_camera.h"
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene/camera_view.h"
@@ -334,6 +335,18 @@ TEST_F(LobbyWindows, ALessonsReturnReopensTheListOverThePausedRoomWithTheKeptCar
     run("key Escape up");
     seconds(0.3f);
     EXPECT_FALSE(camera->tweener()->paused()) << "the home screen flies the camera again";
+}
+
+TEST_F(LobbyWindows, TheOverviewFliesToTheDollysEndAndBackInTwiceItsDuration) {
+    start();
+    chooseLicence();
+    auto* camera = driver_->app().world().find("LobbyCameraController")->getComponent<lobby::LobbytCamareController>();
+    ASSERT_NE(camera->tweener(), nullptr);
+    auto passed = [camera](float s) { return [camera, s] { return camera->tweener()->elapsed() >= s; }; };
+    ASSERT_TRUE(driver_->stepUntil(passed(camera->duration), 30 * kFramesASecond));
+    EXPECT_NEAR(camera->overallCamera->pathPosition, 1, 0.01f);
+    ASSERT_TRUE(driver_->stepUntil(passed(2 * camera->duration), 30 * kFramesASecond));
+    EXPECT_NEAR(camera->overallCamera->pathPosition, 0, 0.01f);
 }
 
 TEST_F(LobbyWindows, BackOnTheHomeScreenAsksBeforeQuitting) {
