@@ -83,6 +83,13 @@ protected:
             if (k == c) return true;
         return false;
     }
+    /// A finger drags the list up by about two rows; a tap presses only what is on the screen.
+    void scrollDown() {
+        run("down 1 960 900");
+        for (int y : {700, 500, 300}) run(fmt::format("move 1 960 {}", y));
+        run("up 1");
+        seconds(1);
+    }
     /// Through the licence chooser to the home screen with the learner's car.
     void chooseLicence(const char* licence = "C1") {
         seconds(1.5f);
@@ -118,9 +125,11 @@ TEST_F(LobbyWindows, ATrialTileAndAFailedLaunchLeaveTheOtherTilesLive) {
     chooseLicence();
     run("tap 进阶练习");
     seconds(0.5f);
+    scrollDown();
     run("tap 更多课程 敬请期待");
     seconds(0.5f);
-    run("tap 右侧倒车入库");
+    EXPECT_EQ(Context::selectedLesson.lesson, LessonType::Invalid) << "the trial tile chooses nothing";
+    run("tap 右侧斜位停车");
     seconds(0.5f);
     EXPECT_FALSE(element("自由练习").is_null()) << "the mode choice opened after the trial tile";
 
@@ -134,12 +143,16 @@ TEST_F(LobbyWindows, ATrialTileAndAFailedLaunchLeaveTheOtherTilesLive) {
     run("tap 科目二");
     seconds(0.5f);
     run("tap 取消");
+    // The combined exam is in the third row.
+    scrollDown();
     run("tap 五项联考");
     seconds(1);
     EXPECT_EQ(driver_->app().world().activeScene().name(), "lobby");
-    run("tap 倒车入库");
+    EXPECT_TRUE(showsText("稍后开放, 敬请期待")) << "the failed launch says so";
+    seconds(2);
+    run("tap 倒车入库原理");
     seconds(0.5f);
-    EXPECT_FALSE(element("点位教学").is_null()) << "a tile answers after the failed launch";
+    EXPECT_EQ(Context::selectedLesson.lesson, LessonType::DaoChePrinciple) << "a tile answers after the failed launch";
 }
 
 TEST_F(LobbyWindows, AnotherLicenceAndVehicleReplaceTheCarAndCloseTheEntriesOfB2) {

@@ -42,15 +42,20 @@ Task<> ModeSelectWindow::launch(AssetRef buildinScene, Handle<LobbyUIManager> ma
     while (Lobby::IsVehicleLoading()) co_await NextFrame();
     if (!stillAsked(manager, switches)) co_return;
     auto failed = [notLoaded] { invokeSlot(notLoaded); };
+    // A lesson whose scene this program cannot load yet says so, rather than doing nothing.
+    auto loadFailed = [notLoaded] {
+        ui::PopupMessage::Show(kNotYetText);
+        invokeSlot(notLoaded);
+    };
     const Chapter chapter = Context::selectedChapter;
     if (chapter != Chapter::K2 && chapter != Chapter::K3) {
-        Loading::StartLoad(buildinScene, {}, {}, failed);
+        Loading::StartLoad(buildinScene, {}, {}, loadFailed);
         co_return;
     }
     auto& settings = LocalData::Instance();
     const auto site = chapter == Chapter::K3 ? settings.K3SelectedRealEnv() : settings.K2SelectedRealEnv();
     if (site.IsDefault()) {
-        Loading::StartLoad(buildinScene, {}, {}, failed);
+        Loading::StartLoad(buildinScene, {}, {}, loadFailed);
         co_return;
     }
     const auto* cities = PData::allRealEnvCities();
@@ -77,7 +82,7 @@ Task<> ModeSelectWindow::launch(AssetRef buildinScene, Handle<LobbyUIManager> ma
         failed();
         co_return;
     }
-    Loading::StartLoad(item->scene, {}, {}, failed);
+    Loading::StartLoad(item->scene, {}, {}, loadFailed);
 }
 
 void ModeSelectWindow::Init() {

@@ -17,6 +17,7 @@ class ModeSelectWindow : public LobbyWindow {
 public:
     static constexpr const char* kNoNetworkText = "没有网络，请检查手机状态！";
     static constexpr const char* kDownloadTip = "正在从服务器下载资源，请耐心等待！";
+    static constexpr const char* kNotYetText = "稍后开放, 敬请期待";
 
     explicit ModeSelectWindow(LobbyUIManager& manager) : LobbyWindow(WindowType::ModeSelect, manager) {}
 
