@@ -237,6 +237,13 @@ TEST_F(LobbyWindows, AStoredVehicleTheCatalogueLacksGivesWayToTheFirstOfItsLicen
 TEST_F(LobbyWindows, APickedCityShowsOnBothScreensIcons) {
     start();
     chooseLicence();
+    // The list is built once; it must still follow a city picked later on the home screen.
+    run("tap 科目二");
+    seconds(0.5f);
+    run("tap 取消");
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
     run("tap #Location");
     seconds(1);
     EXPECT_FALSE(element("请选择城市").is_null());
@@ -249,7 +256,7 @@ TEST_F(LobbyWindows, APickedCityShowsOnBothScreensIcons) {
     EXPECT_FALSE(element("保定").is_null()) << "the home screen's icon";
     run("tap 科目二");
     seconds(0.5f);
-    EXPECT_TRUE(element("取消").is_null()) << "a known city asks for no location";
+    EXPECT_TRUE(element("接受请求").is_null()) << "a known city asks for no location";
     EXPECT_FALSE(element("保定").is_null()) << "the list's icon";
 }
 
