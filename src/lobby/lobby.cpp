@@ -10,6 +10,7 @@
 #include "foundation/data/vehicle_config.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/ui/popups.h"
+#include "lessons/framework/finish_effects.h"
 #include "lobby/lobby_ui_manager.h"
 #include "lobby/vehicle_templates.h"
 #include "lobby/windows/main_window.h"
@@ -59,6 +60,7 @@ Task<> Lobby::creationRoutine() {
         }
     }
     EnableRenderFeature(true);
+    FinishEffects::PreLoad();
     log::info("Lobby awake");
 }
 
