@@ -136,14 +136,8 @@ TEST_F(LobbyJourney, FirstExamByTapsAloneAndItsProficiencyAfterARestart) {
         run("autodrive");
         driver.step(5 * kFramesASecond);
         auto result = run("ui");
-        std::string back;
-        for (const char* candidate : {"返回列表", "返回大厅", "返回"})
-            if (shows(result, candidate)) {
-                back = candidate;
-                break;
-            }
-        ASSERT_FALSE(back.empty()) << "the result page offers a way back: " << result.dump();
-        run("tap " + back);
+        ASSERT_TRUE(shows(result, "退出")) << "the result page's way back: " << result.dump();
+        run("tap 退出");
         driver.stepUntil([&] { return driver.app().world().activeScene().name() == "lobby"; }, 10 * kFramesASecond);
         driver.step(30);
         EXPECT_TRUE(shows(run("ui"), "熟练度 <color=green>+")) << "the gain popup";
