@@ -337,8 +337,7 @@ def roundabout():
 def to_be_continued():
     body = rect(0, 0, W, 420, "#DCE6F2")
     for i in range(3):
-        body += f'<circle cx="{220 + i * 60}" cy="180" r="16" fill="#2A82E4" fill-opacity="{0.4 + i * 0.25}"/>'
-    body += '<rect x="150" y="250" width="260" height="14" rx="7" fill="#B8C4D2"/><rect x="190" y="280" width="180" height="14" rx="7" fill="#C9D3DE"/>'
+        body += f'<circle cx="{220 + i * 60}" cy="200" r="18" fill="#2A82E4" fill-opacity="{0.4 + i * 0.25}"/>'
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="420" viewBox="0 0 {W} 420">'
             f'<rect width="{W}" height="420" fill="#EEF3F9"/>{body}</svg>\n')
 
