@@ -5,6 +5,27 @@
 #include "foundation/data/data_loading.h"
 #include "lightsim/light_simulation_audio_data.h"
 
+namespace vesk::data::LightSimulation {
+
+void decode(const JsonReader& n, LightSimulationData::Item& out) {
+    requireObject(n);
+    readField(n, "CarType", out.CarType);
+    readField(n, "CarName", out.CarName);
+    readField(n, "IconAsset", out.IconAsset);
+    readField(n, "HaveLightKnob", out.HaveLightKnob);
+    readField(n, "BoGanAsset", out.BoGanAsset);
+    readField(n, "BoGanType", out.BoGanType);
+    readField(n, "UssName", out.UssName);
+    if (out.CarName.empty()) throw n.error("a car needs its \"CarName\"");
+}
+
+void decode(const JsonReader& n, LightSimulationData& out) {
+    requireObject(n);
+    readField(n, "Items", out.Items);
+}
+
+}  // namespace vesk::data::LightSimulation
+
 namespace vesk::lightsim {
 
 void decode(const data::JsonReader& n, LightState& out) {
@@ -66,6 +87,7 @@ void registerRecord(assets::AssetStore& store) {
 void registerLightSimulationLoaders(assets::AssetStore& store) {
     registerRecord<QuestionData>(store);
     registerRecord<LightSimulationAudioList>(store);
+    registerRecord<data::LightSimulation::LightSimulationData>(store);
 }
 
 }  // namespace vesk::lightsim
