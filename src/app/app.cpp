@@ -5,6 +5,7 @@
 #include "content/dev/kit_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/grounds/yard_scene.h"
+#include "content/lightsim/night_scene.h"
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
@@ -23,11 +24,26 @@
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
 #include "lessons/framework/launcher/lesson_table.h"
+#include "lightsim/light_simulation_ui.h"
+#include "lightsim/question_data.h"
 #include "services/backends/service_backends.h"
 #include "vehicle/controls/controls.h"
 #include "vehicle/mirrors/guide_line.h"
 
 namespace vesk::app {
+
+namespace {
+/// The light-usage drill's loaders, screen elements and scene; the theory screens' developer scene.
+void registerLightSimulationScenes(scene::World& world, assets::AssetStore& assets) {
+    lightsim::registerLightSimulationLoaders(assets);
+    lightsim::registerLightSimulationElements();
+    // The night-lighting lesson's own scene, under the name its catalogue entry gives.
+    world.registerScene("scenes/lightsimulation", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildNightScene(s);
+        co_return;
+    });
+}
+}  // namespace
 
 App::App(LaunchOptions options, bool interactive) : options_(std::move(options)) {
     if (options_.seed) Random::main().seed(*options_.seed);
@@ -49,6 +65,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     openServices();
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     registerScenes();
+    registerLightSimulationScenes(world(), *assets_);
     installGuideLines();
 }
 
@@ -149,6 +166,7 @@ void App::registerScenes() {
                                   co_return;
                               });
 }
+
 
 bool App::openScene(const std::string& name) {
     if (!world().hasScene(name)) return false;

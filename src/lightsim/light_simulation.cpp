@@ -81,6 +81,7 @@ Task<> LightSimulation::sceneStart() {
     if (auto* camera = BoGanCamera.get(); camera && Display::main()) {
         boGanRenderTexture_ = std::make_unique<render::RenderTarget>(BoGanTextureSize, BoGanTextureSize);
         camera->settings.target = Handle<render::RenderTarget>(boGanRenderTexture_.get());
+        camera->setEnabled(true);
         if (auto* u = ui_.get()) u->SetBoGanRenderTexture(boGanRenderTexture_->texture());
     }
     Loading::Hide();
