@@ -39,6 +39,8 @@ constexpr float kDash = 6.0f, kDashGap = 9.0f;  // m, the centre line
 constexpr float kLaneOffset = 1.9f;    // m the car sits right of the centre line
 constexpr float kPaintHeight = 0.01f;  // m
 constexpr std::uint32_t kSceneSeed = 251;
+constexpr float kEyeLift = 0.05f;   // m above the seat's eye point, to see more of the lit road over the bonnet
+constexpr float kLookDown = 2.0f;   // degrees more than the seat's aim
 
 // The car's lamps, from the front of the car.
 constexpr float kLampHeight = 0.68f;   // m
@@ -48,9 +50,9 @@ struct Beam {
     float range, outer, inner, intensity;
     Vec3 colour;
 };
-constexpr Beam kLowBeam{5.5f, 48.0f, 34.0f, 18.0f, 3.2f, {1.0f, 0.96f, 0.86f}};
-constexpr Beam kHighBeam{0.6f, 130.0f, 15.0f, 6.0f, 6.5f, {0.95f, 0.97f, 1.0f}};
-constexpr Beam kWidthLamp{22.0f, 9.0f, 60.0f, 35.0f, 0.55f, {1.0f, 0.78f, 0.45f}};
+constexpr Beam kLowBeam{3.0f, 55.0f, 38.0f, 22.0f, 11.0f, {1.0f, 0.96f, 0.86f}};
+constexpr Beam kHighBeam{0.3f, 150.0f, 18.0f, 7.0f, 14.0f, {0.95f, 0.97f, 1.0f}};
+constexpr Beam kWidthLamp{6.0f, 18.0f, 75.0f, 55.0f, 2.2f, {1.0f, 0.76f, 0.42f}};
 
 // The stalk's view: a picture 1024 pixels square of the stalk alone, hinge on the right, tip on the left.
 constexpr float kStalkCameraFov = 30.0f;   // degrees
@@ -87,7 +89,7 @@ void night(scene::Scene& scene) {
     env.sky.zenith = {0.01f, 0.015f, 0.04f};
     env.sky.horizon = {0.05f, 0.06f, 0.10f};
     env.sky.ground = {0.01f, 0.01f, 0.015f};
-    env.sky.skyLight = {0.025f, 0.03f, 0.05f};
+    env.sky.skyLight = {0.05f, 0.06f, 0.09f};
     env.sky.groundLight = {0.01f, 0.01f, 0.01f};
     env.sky.sunDisc = false;
     env.fog.colour = {0.04f, 0.05f, 0.08f};
@@ -102,7 +104,7 @@ void road(scene::Scene& scene) {
     MeshBuilder b;
     b.place(Transform{Vec3(0, 0, kRoadLength / 2 - 20)});
     b.planeGrid({kRoadWidth, kRoadLength}, 10);
-    add(scene, "Road", b, surface(render::Surface::Asphalt, {0.42f, 0.42f, 0.44f, 1}, kSceneSeed, 4));
+    add(scene, "Road", b, surface(render::Surface::Asphalt, {0.55f, 0.55f, 0.57f, 1}, kSceneSeed, 4));
     for (float side : {-1.0f, 1.0f}) {
         b.place(Transform{Vec3(side * (kRoadWidth / 2 + 20), -0.02f, kRoadLength / 2 - 20)});
         b.planeGrid({40, kRoadLength}, 20);
@@ -235,7 +237,8 @@ void buildNightScene(scene::Scene& scene) {
     auto* eye = car.findPath("InVehicleCameraPos");
     auto& viewObject = eye->addChild("MainCamera");
     const Vec3 aim = eye->child("Aim")->local().position;
-    viewObject.setLocalRotation(lookRotation(aim));
+    viewObject.setLocalPosition({0, kEyeLift, 0});
+    viewObject.setLocalRotation(angleAxis(kLookDown, Vec3(1, 0, 0)) * lookRotation(aim));
     auto& view = viewObject.addComponent<render::CameraView>();
     view.settings.fieldOfView = 58;
     view.settings.nearPlane = 0.05f;
