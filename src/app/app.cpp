@@ -167,7 +167,6 @@ void App::registerScenes() {
                               });
 }
 
-
 bool App::openScene(const std::string& name) {
     if (!world().hasScene(name)) return false;
     loading_ = world().loadScene(name);

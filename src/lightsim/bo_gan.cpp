@@ -154,10 +154,13 @@ NearLightState BoGan::RotateNearLight(int i) {
     }
     NearLightState next = nearLightState_;
     if (i > 0) {
-        if (nearLightState_ == NearLightState::Off) next = NearLightState::WidthLight;
-        else if (nearLightState_ == NearLightState::WidthLight) next = NearLightState::NearLight;
+        if (nearLightState_ == NearLightState::Off)
+            next = NearLightState::WidthLight;
+        else if (nearLightState_ == NearLightState::WidthLight)
+            next = NearLightState::NearLight;
     } else {
-        if (nearLightState_ == NearLightState::NearLight) next = NearLightState::WidthLight;
+        if (nearLightState_ == NearLightState::NearLight)
+            next = NearLightState::WidthLight;
         else if (nearLightState_ == NearLightState::WidthLight) {
             next = NearLightState::Off;
             wuDengState_ = WuDengState::Off;
@@ -185,11 +188,15 @@ WuDengState BoGan::RotateWuDeng(int i) {
     turnRing(*r, euler, wuDengTween_, 2);
     const bool lightOn = nearLightState_ != NearLightState::Off;
     if (direction > 0) {
-        if (wuDengState_ == WuDengState::Off && lightOn) wuDengState_ = WuDengState::FrontWuDeng;
-        else if (wuDengState_ == WuDengState::FrontWuDeng && lightOn) wuDengState_ = WuDengState::FrontBackWuDeng;
+        if (wuDengState_ == WuDengState::Off && lightOn)
+            wuDengState_ = WuDengState::FrontWuDeng;
+        else if (wuDengState_ == WuDengState::FrontWuDeng && lightOn)
+            wuDengState_ = WuDengState::FrontBackWuDeng;
     } else {
-        if (wuDengState_ == WuDengState::FrontWuDeng) wuDengState_ = WuDengState::Off;
-        else if (wuDengState_ == WuDengState::FrontBackWuDeng && lightOn) wuDengState_ = WuDengState::FrontWuDeng;
+        if (wuDengState_ == WuDengState::FrontWuDeng)
+            wuDengState_ = WuDengState::Off;
+        else if (wuDengState_ == WuDengState::FrontBackWuDeng && lightOn)
+            wuDengState_ = WuDengState::FrontWuDeng;
     }
     return wuDengState_;
 }

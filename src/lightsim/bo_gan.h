@@ -49,7 +49,7 @@ public:
 
     static constexpr std::string_view WuDengName = "wudeng";
     static constexpr std::string_view NearLightName = "jinguangdeng";
-    static constexpr float MoveDuration = 0.1f;   ///< s, every stalk and ring move
+    static constexpr float MoveDuration = 0.1f;    ///< s, every stalk and ring move
     static constexpr float RotationAngle = 15.0f;  ///< degrees, one ring step
     static constexpr float TiltAngle = 5.0f;       ///< degrees the stalk leaves its rest on each axis
 

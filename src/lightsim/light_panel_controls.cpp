@@ -26,8 +26,7 @@ ui::Element& part(ui::Element& parent, std::string_view name, std::string_view u
 
 // --- Knob ---
 
-LightKnobView::SwitcherView::SwitcherView(LightKnobView& knob)
-    : ElementBase(true, true, "SwitcherView"), knob_(knob) {
+LightKnobView::SwitcherView::SwitcherView(LightKnobView& knob) : ElementBase(true, true, "SwitcherView"), knob_(knob) {
     setName("LightSwitcher");
     addClass(RootUSS);
     background_ = &part(*this, "background", BackgroundUSS);
@@ -81,11 +80,15 @@ void LightKnobView::SwitcherView::OnPointerUp(ui::PointerEvent& e) {
     turned_ = true;
     const auto at = knob_.selected();
     if (moveAngle_ > 0) {
-        if (at == LightKnobView::Element::OffLight) knob_.onClicked(LightKnobView::Element::WidthLightBtn, true);
-        else if (at == LightKnobView::Element::WidthLightBtn) knob_.onClicked(LightKnobView::Element::NearLightBtn, true);
+        if (at == LightKnobView::Element::OffLight)
+            knob_.onClicked(LightKnobView::Element::WidthLightBtn, true);
+        else if (at == LightKnobView::Element::WidthLightBtn)
+            knob_.onClicked(LightKnobView::Element::NearLightBtn, true);
     } else {
-        if (at == LightKnobView::Element::NearLightBtn) knob_.onClicked(LightKnobView::Element::WidthLightBtn, true);
-        else if (at == LightKnobView::Element::WidthLightBtn) knob_.onClicked(LightKnobView::Element::OffLight, true);
+        if (at == LightKnobView::Element::NearLightBtn)
+            knob_.onClicked(LightKnobView::Element::WidthLightBtn, true);
+        else if (at == LightKnobView::Element::WidthLightBtn)
+            knob_.onClicked(LightKnobView::Element::OffLight, true);
     }
 }
 

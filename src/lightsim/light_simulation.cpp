@@ -73,8 +73,7 @@ Task<> LightSimulation::sceneStart() {
     }
     const int stored = LocalData::Instance().LightSimulationSelectedCar();
     if (stored < 0 || stored >= static_cast<int>(data_->Items.size())) {
-        if (auto* u = ui_.get())
-            u->ShowCarTypeSelectView(*data_, -1, [this](int s) { chooseCar(s, true); });
+        if (auto* u = ui_.get()) u->ShowCarTypeSelectView(*data_, -1, [this](int s) { chooseCar(s, true); });
     } else {
         initWithSelectedIndex(stored);
     }
@@ -340,8 +339,10 @@ const QuestionData::Item* LightSimulation::currentItem() const {
 void LightSimulation::askQuestion(int i) {
     auto* u = ui_.get();
     const bool exam = mainStatus_ == MainStatus::Exam;
-    if (exam) u->ExamClearQuestionAnswer();
-    else u->SimulationClearQuestionAnswer();
+    if (exam)
+        u->ExamClearQuestionAnswer();
+    else
+        u->SimulationClearQuestionAnswer();
     answerRemainTimeUI_ = static_cast<int>(AnswerWindow);
     remainTime_ = AnswerWindow;
     if (auto* state = u->lightState()) state->NearFarLightSwitchNum = 0;
@@ -352,8 +353,10 @@ void LightSimulation::askQuestion(int i) {
     subStatus_ = SubStatus::Question;
     const auto* item = currentItem();
     if (!item) return;
-    if (exam) u->ExamSetQuestion(item->Question);
-    else u->SimulationSetQuestion(item->Question);
+    if (exam)
+        u->ExamSetQuestion(item->Question);
+    else
+        u->SimulationSetQuestion(item->Question);
     remainTime_ = playClip(questions_[static_cast<std::size_t>(i)] + 1);
 }
 
@@ -367,8 +370,10 @@ void LightSimulation::examQuestion(int i) {
 void LightSimulation::setCountDown(int n) {
     auto* u = ui_.get();
     const std::string text = fmt::format(fmt::runtime(CountDownFormat), n);
-    if (mainStatus_ == MainStatus::Exam) u->ExamSetCountDown(text);
-    else if (mainStatus_ == MainStatus::Simulation) u->SimulationSetCountDown(text);
+    if (mainStatus_ == MainStatus::Exam)
+        u->ExamSetCountDown(text);
+    else if (mainStatus_ == MainStatus::Simulation)
+        u->SimulationSetCountDown(text);
 }
 
 bool LightSimulation::checkAnswer() {
@@ -393,16 +398,20 @@ void LightSimulation::setOperationCheck(bool isCorrect, const std::string& reaso
     auto* u = ui_.get();
     std::string text = isCorrect ? RightText : WrongText;
     if (!isCorrect && !reason.empty()) text += " (" + reason + ")";
-    if (mainStatus_ == MainStatus::Exam) u->ExamSetCountDown(text);
-    else if (mainStatus_ == MainStatus::Simulation) u->SimulationSetCountDown(text);
+    if (mainStatus_ == MainStatus::Exam)
+        u->ExamSetCountDown(text);
+    else if (mainStatus_ == MainStatus::Simulation)
+        u->SimulationSetCountDown(text);
     if (auto* a = checkResultAudio.get()) a->Play(isCorrect);
 }
 
 void LightSimulation::SetCorrectAnswer(const std::string& answer) {
     auto* u = ui_.get();
     const std::string text = "答案: " + answer;
-    if (mainStatus_ == MainStatus::Exam) u->ExamSetAnswer(text);
-    else if (mainStatus_ == MainStatus::Simulation) u->SimulationSetAnswer(text);
+    if (mainStatus_ == MainStatus::Exam)
+        u->ExamSetAnswer(text);
+    else if (mainStatus_ == MainStatus::Simulation)
+        u->SimulationSetAnswer(text);
 }
 
 void LightSimulation::onLightOperation() {

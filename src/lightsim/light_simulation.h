@@ -49,8 +49,8 @@ public:
     static constexpr const char* RightText = "操作: <color=\"green\">正确";
     static constexpr const char* WrongText = "操作: <color=\"red\">错误";
     static constexpr const char* EarlyReason = "抢指令";
-    static constexpr float AnswerWindow = 5.0f;  ///< s to act once the instruction has ended
-    static constexpr float VerdictPause = 2.0f;  ///< s from a right answer to the next question in the exam
+    static constexpr float AnswerWindow = 5.0f;    ///< s to act once the instruction has ended
+    static constexpr float VerdictPause = 2.0f;    ///< s from a right answer to the next question in the exam
     static constexpr int BoGanTextureSize = 1024;  ///< pixels a side of the stalk's picture
     static constexpr float HitDistance = 10.0f;    ///< m the stalk camera's ray reaches
     static constexpr int FullScore = 100;

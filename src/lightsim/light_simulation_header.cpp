@@ -66,8 +66,7 @@ LightSimulationTopHeader::LightSimulationTopHeader() : ElementBase(true, true, "
     }
 }
 
-LightSimulationTopHeader::TopItem& LightSimulationTopHeader::createTopItem(std::string_view iconUss,
-                                                                            std::string text) {
+LightSimulationTopHeader::TopItem& LightSimulationTopHeader::createTopItem(std::string_view iconUss, std::string text) {
     auto& item = make<TopItem>();
     item.setName("TopItem");
     item.addClass(TopHeaderItemUSS);
@@ -183,7 +182,8 @@ void LightSimulationExamView::ShowQuestionView(bool show) {
     if (questionView_ || !show) return;
     questionView_ = &make<LightSimulationQuestionView>(true);
     questionView_->clickCallback = [this](LightSimulationQuestionView::Element e) {
-        if (e == LightSimulationQuestionView::Element::Restart) invokeSlot(clickCallback, Element::RestartExam, 0);
+        if (e == LightSimulationQuestionView::Element::Restart)
+            invokeSlot(clickCallback, Element::RestartExam, 0);
         else if (e == LightSimulationQuestionView::Element::NextQuestionSet)
             invokeSlot(clickCallback, Element::NextExamQuestionSet, 0);
     };
@@ -272,8 +272,10 @@ CarTypeSelectView::CarTypeSelectView(const LightSimulationData& data, int select
     auto& returnBtn = named(*this, "ReturnBtn", ReturnUSS);
     returnPress_ = returnBtn.on(ui::PointerEventType::Down, [this](ui::PointerEvent& e) {
         e.stopPropagation();
-        if (selectedIndex_ < 0) invokeSlot(elementClickCallback, Element::ReturnToLobby);
-        else invokeSlot(itemClickCallback, selectedIndex_);
+        if (selectedIndex_ < 0)
+            invokeSlot(elementClickCallback, Element::ReturnToLobby);
+        else
+            invokeSlot(itemClickCallback, selectedIndex_);
     });
     auto& list = make<ui::ScrollView>();
     list.setName("List");

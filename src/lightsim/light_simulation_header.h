@@ -28,8 +28,16 @@ std::string getChinese(int number);
 
 class LightSimulationTopHeader : public ui::ElementBase {
 public:
-    enum class Element : std::int32_t { Return = 0, Tutorial = 1, Practice = 2, Simulation = 3, Exam = 4, Setting = 5,
-                                        CarType = 6, Invalid = 7 };
+    enum class Element : std::int32_t {
+        Return = 0,
+        Tutorial = 1,
+        Practice = 2,
+        Simulation = 3,
+        Exam = 4,
+        Setting = 5,
+        CarType = 6,
+        Invalid = 7
+    };
     static constexpr std::string_view RootUSS = "LightSimulation_TopHeader";
     static constexpr std::string_view ReturnBtnUSS = "ReturnButton";
     static constexpr std::string_view ReturnBtnPressedUSS = "ReturnButton--pressed";

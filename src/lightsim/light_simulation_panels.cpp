@@ -84,7 +84,8 @@ ui::Element& LightSimulationQuestionView::rightButton(std::string_view name, std
     auto& b = rightBtnContainer_->make<ui::Element>();
     b.setName(std::string(name));
     b.addClass(RightBtnUSS);
-    label(b, "Label", "LightSimulation_Question_RightBtn_Text", std::move(text)).setPickingMode(ui::PickingMode::Ignore);
+    label(b, "Label", "LightSimulation_Question_RightBtn_Text", std::move(text))
+        .setPickingMode(ui::PickingMode::Ignore);
     presses_ += b.on(ui::PointerEventType::Down, [this, report](ui::PointerEvent& e) {
         e.stopPropagation();
         invokeSlot(clickCallback, report);

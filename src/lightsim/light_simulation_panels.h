@@ -54,8 +54,13 @@ private:
 
 class LightSimulationQuestionView : public ui::ElementBase {
 public:
-    enum class Element : std::int32_t { PreQuestion = 0, NextQuestion = 1, RepeatQuestion = 2, Restart = 3,
-                                        NextQuestionSet = 4 };
+    enum class Element : std::int32_t {
+        PreQuestion = 0,
+        NextQuestion = 1,
+        RepeatQuestion = 2,
+        Restart = 3,
+        NextQuestionSet = 4
+    };
     static constexpr std::string_view RootUSS = "LightSimulation_Question";
     static constexpr std::string_view QAContainerUSS = "LightSimulation_Question_QAContainer";
     static constexpr std::string_view QAUSS = "LightSimulation_Question_QA";
@@ -113,7 +118,8 @@ class LightSimulationSimulationView : public ui::ElementBase {
 public:
     enum class Element : std::int32_t { Confirm = 0, PreQuestion = 1, NextQuestion = 2, RepeatQuestion = 3 };
     static constexpr std::string_view RootUSS = "LightSimulation_Simulation";
-    static constexpr const char* IntroductionText = "模拟模式从题库中随机抽取5道题目进行练习，\n使用右侧按钮进行题目的切换";
+    static constexpr const char* IntroductionText =
+        "模拟模式从题库中随机抽取5道题目进行练习，\n使用右侧按钮进行题目的切换";
 
     LightSimulationSimulationView();
     void Release() override;

@@ -20,7 +20,8 @@ void note(std::vector<float>& s, double start, double length, double hz, double 
     constexpr double kAttack = 0.004;  // s
     for (std::size_t i = 0; i < count && first + i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double envelope = std::min(1.0, t / kAttack) * std::exp(-t / decay) * std::min(1.0, (length - t) / kAttack);
+        const double envelope =
+            std::min(1.0, t / kAttack) * std::exp(-t / decay) * std::min(1.0, (length - t) / kAttack);
         s[first + i] += static_cast<float>(gain * envelope * std::sin(kTwoPi * hz * t));
     }
 }
@@ -54,7 +55,7 @@ AudioClip finish(std::vector<float> samples, const char* name) {
 AudioClip LightSimulationSounds::Correct() {
     static const AudioClip clip = [] {
         std::vector<float> s(static_cast<std::size_t>(0.6 * kRate));
-        note(s, 0.0, 0.25, 1318.5, 0.6, 0.12);  // E6
+        note(s, 0.0, 0.25, 1318.5, 0.6, 0.12);   // E6
         note(s, 0.12, 0.45, 1760.0, 0.7, 0.18);  // A6
         return finish(std::move(s), "LightSimulation/correct");
     }();

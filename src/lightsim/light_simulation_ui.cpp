@@ -357,8 +357,10 @@ void LightSimulationUI::OnPointerMove(ui::PointerEvent& e) {
     local.y = bogan_->layout().height - local.y;
     auto* hit = sceneController_->Hit(local);
     if (!hit) return;
-    if (hit->name() == BoGan::WuDengName) hitWuDeng_ = true;
-    else if (hit->name() == BoGan::NearLightName) hitNearLight_ = true;
+    if (hit->name() == BoGan::WuDengName)
+        hitWuDeng_ = true;
+    else if (hit->name() == BoGan::NearLightName)
+        hitNearLight_ = true;
 }
 
 void LightSimulationUI::OnPointerUp(ui::PointerEvent& e) {

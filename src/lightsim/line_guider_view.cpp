@@ -15,7 +15,10 @@ std::string px(float v) {
 }  // namespace
 
 LineGuiderView::LineGuiderView(Position pos, std::string text, float bevelLenght, float straightLineLength)
-    : PathPainter("LineGuiderView"), position_(pos), bevelLenght_(bevelLenght), straightLineLength_(straightLineLength) {
+    : PathPainter("LineGuiderView"),
+      position_(pos),
+      bevelLenght_(bevelLenght),
+      straightLineLength_(straightLineLength) {
     setPickingMode(ui::PickingMode::Ignore);
     labelWrapper_ = &make<ui::Element>();
     labelWrapper_->setName("LabelWrapper");
@@ -23,8 +26,8 @@ LineGuiderView::LineGuiderView(Position pos, std::string text, float bevelLenght
     label_ = &labelWrapper_->make<ui::Label>(std::move(text));
     label_->setName("Label");
     label_->setPickingMode(ui::PickingMode::Ignore);
-    for (auto* side : {"padding-bottom", "padding-left", "padding-right", "margin-bottom", "margin-left",
-                       "margin-right"})
+    for (auto* side :
+         {"padding-bottom", "padding-left", "padding-right", "margin-bottom", "margin-left", "margin-right"})
         label_->setStyle(side, "0px");
     build();
 }

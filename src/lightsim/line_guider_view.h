@@ -19,8 +19,15 @@ namespace vesk::lightsim {
 class LineGuiderView : public ui::PathPainter {
 public:
     /// Both the point of the target that is marked and the way the line runs.
-    enum class Position : std::int32_t { RightTop = 0, Right = 1, RightBottom = 2, LeftTop = 3, Left = 4,
-                                         LeftBottom = 5, Invalid = 6 };
+    enum class Position : std::int32_t {
+        RightTop = 0,
+        Right = 1,
+        RightBottom = 2,
+        LeftTop = 3,
+        Left = 4,
+        LeftBottom = 5,
+        Invalid = 6
+    };
     static constexpr ui::Colour LineColour{42 / 255.0f, 130 / 255.0f, 228 / 255.0f, 1.0f};
     static constexpr float LineWidth = 3.0f;
     static constexpr float DotRadius = 4.0f;

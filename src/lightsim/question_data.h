@@ -45,7 +45,8 @@ public:
     static const QuestionData& Main();
 };
 
-/// Teaches the asset store to read the drill's data files ("lightquestions", "lightsimulationaudio", "lightsimulationdata").
+/// Teaches the asset store to read the drill's data files ("lightquestions", "lightsimulationaudio",
+/// "lightsimulationdata").
 void registerLightSimulationLoaders(assets::AssetStore& store);
 
 void decode(const data::JsonReader& node, LightState& out);

@@ -32,19 +32,19 @@ namespace {
 using render::Material;
 using render::MeshBuilder;
 
-constexpr float kRoadWidth = 7.5f;     // m, two lanes
-constexpr float kRoadLength = 400.0f;  // m ahead of the car
-constexpr float kLineWidth = 0.15f;    // m
+constexpr float kRoadWidth = 7.5f;              // m, two lanes
+constexpr float kRoadLength = 400.0f;           // m ahead of the car
+constexpr float kLineWidth = 0.15f;             // m
 constexpr float kDash = 6.0f, kDashGap = 9.0f;  // m, the centre line
-constexpr float kLaneOffset = 1.9f;    // m the car sits right of the centre line
-constexpr float kPaintHeight = 0.01f;  // m
+constexpr float kLaneOffset = 1.9f;             // m the car sits right of the centre line
+constexpr float kPaintHeight = 0.01f;           // m
 constexpr std::uint32_t kSceneSeed = 251;
-constexpr float kEyeLift = 0.05f;   // m above the seat's eye point, to see more of the lit road over the bonnet
-constexpr float kLookDown = 2.0f;   // degrees more than the seat's aim
+constexpr float kEyeLift = 0.05f;  // m above the seat's eye point, to see more of the lit road over the bonnet
+constexpr float kLookDown = 2.0f;  // degrees more than the seat's aim
 
 // The car's lamps, from the front of the car.
-constexpr float kLampHeight = 0.68f;   // m
-constexpr float kLampSpread = 0.62f;   // m either side of the middle
+constexpr float kLampHeight = 0.68f;  // m
+constexpr float kLampSpread = 0.62f;  // m either side of the middle
 struct Beam {
     float pitch;  ///< degrees down from level
     float range, outer, inner, intensity;
@@ -55,7 +55,7 @@ constexpr Beam kHighBeam{0.3f, 150.0f, 18.0f, 7.0f, 14.0f, {0.95f, 0.97f, 1.0f}}
 constexpr Beam kWidthLamp{6.0f, 18.0f, 75.0f, 55.0f, 2.2f, {1.0f, 0.76f, 0.42f}};
 
 // The stalk's view: a picture 1024 pixels square of the stalk alone, hinge on the right, tip on the left.
-constexpr float kStalkCameraFov = 30.0f;   // degrees
+constexpr float kStalkCameraFov = 30.0f;                       // degrees
 constexpr Vec3 kStalkCameraOffset{-0.323f, -0.177f, -1.592f};  // m from the hinge
 constexpr float kStalkLampIntensity = 2.4f;
 

@@ -18,13 +18,13 @@ namespace {
 
 // The stalk runs from its hinge at the column towards -x, level, with its rings at the tip. m.
 constexpr float kShaftRadius = 0.016f;
-constexpr float kShaftEnd = 0.30f;    // hinge to the inner ring
+constexpr float kShaftEnd = 0.30f;  // hinge to the inner ring
 constexpr float kRingRadius = 0.042f;
 constexpr float kRingLength = 0.09f;
-constexpr float kRingGap = 0.13f;     // room between the rings for the inner ring's captions
+constexpr float kRingGap = 0.13f;  // room between the rings for the inner ring's captions
 constexpr float kCapLength = 0.015f;
-constexpr float kSymbolStep = 15.0f;  // degrees between a ring's positions
-constexpr float kMarkSpread = 0.035f; // m between the fog ring's three marks
+constexpr float kSymbolStep = 15.0f;   // degrees between a ring's positions
+constexpr float kMarkSpread = 0.035f;  // m between the fog ring's three marks
 
 enum class Ring { Light, Fog };
 
@@ -61,8 +61,8 @@ Vec3 onFace(float degrees, float z, float lift = 0) {
 }
 
 scene::SceneObject& ring(scene::SceneObject& root, Ring kind, float start, const StalkLook& look, bool frontBack) {
-    auto& r = root.addChild(std::string(kind == Ring::Light ? lightsim::BoGan::NearLightName
-                                                             : lightsim::BoGan::WuDengName));
+    auto& r =
+        root.addChild(std::string(kind == Ring::Light ? lightsim::BoGan::NearLightName : lightsim::BoGan::WuDengName));
     // The ring's own z runs along the shaft towards the tip, so that its steps turn about the shaft.
     r.setLocalPosition({-(start + kRingLength / 2), 0, 0});
     r.setLocalRotation(lookRotation(Vec3(-1, 0, 0)));
@@ -77,8 +77,8 @@ scene::SceneObject& ring(scene::SceneObject& root, Ring kind, float start, const
         b.cylinder(kRingRadius + 0.003f, 0.008f, 32);
     }
     // Symbols 15 degrees apart: off at the index, the next positions below it, so that an upward turn brings them up.
-    const Vec4 symbols[] = {Vec4(0.92f, 0.92f, 0.92f, 1), look.accent, kind == Ring::Light ? Vec4(0.3f, 0.85f, 0.45f, 1)
-                                                                                          : Vec4(1.0f, 0.62f, 0.15f, 1)};
+    const Vec4 symbols[] = {Vec4(0.92f, 0.92f, 0.92f, 1), look.accent,
+                            kind == Ring::Light ? Vec4(0.3f, 0.85f, 0.45f, 1) : Vec4(1.0f, 0.62f, 0.15f, 1)};
     for (int k = 0; k < 3; ++k) {
         b.colour(symbols[k]);
         const float degrees = -kSymbolStep * static_cast<float>(k);
@@ -145,16 +145,16 @@ scene::SceneObject& buildStalk(scene::Scene& scene, const StalkLook& look, bool 
 void registerStalkModels() {
     auto& models = lightsim::BoGanModels::main();
     models.add(kStalkKnobCar, [](scene::Scene& s) -> scene::SceneObject& {
-        return buildStalk(s, {{0.16f, 0.17f, 0.19f, 1}, {0.22f, 0.23f, 0.26f, 1}, {0.3f, 0.7f, 1.0f, 1}}, false,
-                          false, false);
+        return buildStalk(s, {{0.16f, 0.17f, 0.19f, 1}, {0.22f, 0.23f, 0.26f, 1}, {0.3f, 0.7f, 1.0f, 1}}, false, false,
+                          false);
     });
     models.add(kStalkOneFog, [](scene::Scene& s) -> scene::SceneObject& {
-        return buildStalk(s, {{0.14f, 0.14f, 0.15f, 1}, {0.26f, 0.26f, 0.28f, 1}, {0.35f, 0.75f, 1.0f, 1}}, true,
-                          false, false);
+        return buildStalk(s, {{0.14f, 0.14f, 0.15f, 1}, {0.26f, 0.26f, 0.28f, 1}, {0.35f, 0.75f, 1.0f, 1}}, true, false,
+                          false);
     });
     models.add(kStalkFrontBackFog, [](scene::Scene& s) -> scene::SceneObject& {
-        return buildStalk(s, {{0.18f, 0.16f, 0.15f, 1}, {0.30f, 0.28f, 0.26f, 1}, {0.4f, 0.8f, 1.0f, 1}}, true,
-                          true, true);
+        return buildStalk(s, {{0.18f, 0.16f, 0.15f, 1}, {0.30f, 0.28f, 0.26f, 1}, {0.4f, 0.8f, 1.0f, 1}}, true, true,
+                          true);
     });
 }
 
