@@ -6,6 +6,7 @@
 #include "content/dev/vehicle_scene.h"
 #include "content/grounds/yard_scene.h"
 #include "content/lightsim/night_scene.h"
+#include "content/lightsim/theory_scene.h"
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
@@ -26,6 +27,7 @@
 #include "lessons/framework/launcher/lesson_table.h"
 #include "lightsim/light_simulation_ui.h"
 #include "lightsim/question_data.h"
+#include "lightsim/theory/k1k4_view.h"
 #include "services/backends/service_backends.h"
 #include "vehicle/controls/controls.h"
 #include "vehicle/mirrors/guide_line.h"
@@ -37,9 +39,15 @@ namespace {
 void registerLightSimulationScenes(scene::World& world, assets::AssetStore& assets) {
     lightsim::registerLightSimulationLoaders(assets);
     lightsim::registerLightSimulationElements();
+    lightsim::k1k4::registerTheoryElements();
     // The night-lighting lesson's own scene, under the name its catalogue entry gives.
     world.registerScene("scenes/lightsimulation", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildNightScene(s);
+        co_return;
+    });
+    // The theory question bank, a portrait prototype that no menu opens.
+    world.registerScene("theory", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildTheoryScene(s);
         co_return;
     });
 }

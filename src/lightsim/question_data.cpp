@@ -26,6 +26,36 @@ void decode(const JsonReader& n, LightSimulationData& out) {
 
 }  // namespace vesk::data::LightSimulation
 
+namespace vesk::data {
+
+void decode(const JsonReader& n, K1K4DataItem& out) {
+    requireObject(n);
+    out = K1K4DataItem::Default();
+    readField(n, "id", out.id);
+    readField(n, "question", out.question);
+    readField(n, "images", out.images);
+    readField(n, "choiceA", out.choiceA);
+    readField(n, "choiceB", out.choiceB);
+    readField(n, "choiceC", out.choiceC);
+    readField(n, "choiceD", out.choiceD);
+    readField(n, "answers", out.answers);
+    readField(n, "explanation", out.explanation);
+    readField(n, "questionType", out.questionType);
+    readField(n, "difficulty", out.difficulty);
+    readField(n, "errorRate", out.errorRate);
+    for (auto a : out.answers)
+        if (a < 0 || a > 3) throw n["answers"].error("a choice is 0 to 3");
+}
+
+void decode(const JsonReader& n, K1K4Data& out) {
+    requireObject(n);
+    readField(n, "data", out.data);
+    readField(n, "maxId", out.maxId);
+    readField(n, "version", out.version);
+}
+
+}  // namespace vesk::data
+
 namespace vesk::lightsim {
 
 void decode(const data::JsonReader& n, LightState& out) {
@@ -88,6 +118,7 @@ void registerLightSimulationLoaders(assets::AssetStore& store) {
     registerRecord<QuestionData>(store);
     registerRecord<LightSimulationAudioList>(store);
     registerRecord<data::LightSimulation::LightSimulationData>(store);
+    registerRecord<data::K1K4Data>(store);
 }
 
 }  // namespace vesk::lightsim

@@ -17,12 +17,18 @@
 #include "engine/assets/asset_store.h"
 #include "foundation/data/data_decode.h"
 #include "foundation/data/light_simulation_data.h"
+#include "foundation/data/question_bank.h"
 #include "lightsim/light_state.h"
 
 namespace vesk::data::LightSimulation {
 void decode(const JsonReader& node, LightSimulationData::Item& out);
 void decode(const JsonReader& node, LightSimulationData& out);
 }  // namespace vesk::data::LightSimulation
+
+namespace vesk::data {
+void decode(const JsonReader& node, K1K4DataItem& out);
+void decode(const JsonReader& node, K1K4Data& out);
+}  // namespace vesk::data
 
 namespace vesk::lightsim {
 

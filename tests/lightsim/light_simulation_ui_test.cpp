@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ui/attitude_button.h"
-#include "lightsim/light_simulation_header.h"
 #include "lightsim/light_panel_controls.h"
+#include "lightsim/light_simulation_header.h"
 #include "lightsim/light_simulation_panels.h"
-#include "vehicle/controls/light_buttons.h"
 #include "screen_fixture.h"
+#include "vehicle/controls/light_buttons.h"
 
 namespace vesk::lightsim {
 namespace {
