@@ -286,8 +286,11 @@ void K1K4PageView::onMove(ui::PointerEvent& e) {
         if (glm::dot(d, d) <= Config::DragStart * Config::DragStart) return;
         isChecked_ = true;
         ignoreMove_ = !isHorizontal(touchPos_, at);
-        // A page drag is no press on a choice.
-        if (!ignoreMove_ && panel()) panel()->cancelClick(e.pointerId);
+        // A page drag is no press on a choice, and it follows the finger off the screen's edge.
+        if (!ignoreMove_) {
+            if (auto* p = panel()) p->cancelClick(e.pointerId);
+            capturePointer(e.pointerId);
+        }
     }
     if (ignoreMove_) return;
     const double dtMs = e.timeMs - lastMoveMs_;
@@ -307,7 +310,8 @@ void K1K4PageView::onMove(ui::PointerEvent& e) {
     DeltaPage(delta);
 }
 
-void K1K4PageView::onUp(ui::PointerEvent&) {
+void K1K4PageView::onUp(ui::PointerEvent& e) {
+    if (hasPointerCapture(e.pointerId)) releasePointer(e.pointerId);
     if (!isPointerDown_) return;
     isPointerDown_ = false;
     if (!loaded()) return;
