@@ -152,8 +152,9 @@ LightSimulationQuestionSetsView::LightSimulationQuestionSetsView(int count)
     auto& list = content.make<ui::ScrollView>();
     list.setName("ListView");
     list.addClass(ListViewUSS);
+    auto& grid = named(list.content(), "Grid", GridUSS);
     for (int i = 0; i < count; ++i) {
-        auto& item = list.content().make<LightSimulationQuestionSetsItemView>(i);
+        auto& item = grid.make<LightSimulationQuestionSetsItemView>(i);
         item.clickCallback = [this](int index) { invokeSlot(itemClickCallback, index); };
         items_.push_back(&item);
     }

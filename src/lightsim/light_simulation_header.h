@@ -109,6 +109,7 @@ public:
     static constexpr std::string_view RootUSS = "LightSimulation_QuestionSets";
     static constexpr std::string_view ContentUSS = "LightSimulation_QuestionSets_Content";
     static constexpr std::string_view ListViewUSS = "LightSimulation_QuestionSets_ListView";
+    static constexpr std::string_view GridUSS = "LightSimulation_QuestionSets_Grid";  ///< the sets in rows
     explicit LightSimulationQuestionSetsView(int count);
     void Release() override;
     std::function<void(int)> itemClickCallback;
