@@ -38,9 +38,12 @@ void LineGuiderView::build() {
     ui::Path line;
     float width = 1, height = 1;
     auto& w = *labelWrapper_;
+    // The wrapper is a caption's height tall and its bottom edge sits `bottom` below the anchor's level, so the
+    // caption stands on the level leg.
     auto wrap = [&w](const char* side, float sideValue, float bottom, float wrapperWidth) {
         w.setStyle(side, px(sideValue));
-        w.setStyle("bottom", px(bottom));
+        w.setStyle("top", px(1 - bottom - CaptionHeight));
+        w.setStyle("height", px(CaptionHeight));
         w.setStyle("width", px(wrapperWidth));
     };
     switch (position_) {
@@ -57,7 +60,7 @@ void LineGuiderView::build() {
         case Position::RightBottom:
             width = d + s;
             height = d + 3;
-            wrap("left", d, 0, s);
+            wrap("left", d, -d - 2, s);
             line.moveTo({0, 0}).lineTo({d, d}).lineTo({d + s, d});
             break;
         case Position::LeftTop:

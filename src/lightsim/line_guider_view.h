@@ -32,6 +32,7 @@ public:
     static constexpr float LineWidth = 3.0f;
     static constexpr float DotRadius = 4.0f;
     static constexpr float Diagonal = 0.70710677f;  ///< a 45-degree leg's horizontal share
+    static constexpr float CaptionHeight = 40.0f;   ///< units, one line of the tutorial's captions
 
     LineGuiderView(Position pos, std::string text, float bevelLenght, float straightLineLength);
     Position position() const { return position_; }
