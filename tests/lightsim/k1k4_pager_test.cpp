@@ -192,3 +192,24 @@ TEST(K1K4Page, StarsRatesAndTheGridShowWhatTheyAreGiven) {
 
 }  // namespace
 }  // namespace vesk::lightsim::k1k4
+
+namespace vesk::lightsim::k1k4 {
+namespace {
+
+TEST_F(PagerTest, SeveralPicturesTakeTurnsEvery125Milliseconds) {
+    auto& image = doc.root().make<QuestionImage>();
+    frame();
+    image.Set({AssetRef{"a.svg"}, AssetRef{"b.svg"}, AssetRef{"c.svg"}});
+    frames(2);
+    EXPECT_EQ(image.shown(), "a.svg");
+    frames(8);  // 133 ms later
+    EXPECT_EQ(image.shown(), "b.svg");
+    frames(15);
+    EXPECT_EQ(image.shown(), "a.svg") << "round again after the third";
+    image.Set({});
+    frame();
+    EXPECT_FALSE(image.displayedInHierarchy());
+}
+
+}  // namespace
+}  // namespace vesk::lightsim::k1k4

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/ui/widgets/label.h"
 #include "foundation/ui/attitude_button.h"
 #include "lightsim/light_panel_controls.h"
 #include "lightsim/light_simulation_header.h"
@@ -125,6 +128,70 @@ TEST_F(ScreenTest, AKnobTurnStepsOncePerGestureAndIsNoFogPull) {
     EXPECT_FALSE(sw->pulled());
     turn(-30);
     EXPECT_EQ(knob->selected(), LightKnobView::Element::WidthLightBtn);
+}
+
+}  // namespace
+}  // namespace vesk::lightsim
+
+namespace vesk::lightsim {
+namespace {
+
+TEST_F(ScreenTest, PanelsAndHeaderShowWhatTheControllerTellsThem) {
+    // The simulation's question panel: an empty start, a column that only its class shows, greyed buttons that
+    // still report.
+    std::vector<LightSimulationUI::Element> events;
+    screen.clickCallback = [&](LightSimulationUI::Element e, int) { events.push_back(e); };
+    screen.ShowSimulationView(true);
+    frame();
+    tap(*screen.simulationView()->confirmView()->confirmBtn());
+    auto* q = screen.simulationView()->questionView();
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(events, std::vector{LightSimulationUI::Element::SimulationConfirm});
+    EXPECT_FALSE(q->rightBtnContainer()->displayedInHierarchy());
+    screen.SimulationShowRightBtns(true);
+    screen.SimulationShowRightBtns(true);
+    screen.SimulationSetBtnGray(true, true);
+    frame();
+    EXPECT_TRUE(q->rightBtnContainer()->displayedInHierarchy());
+    tap(*q->rightBtnContainer()->find("PreQuestion"));
+    EXPECT_EQ(events.back(), LightSimulationUI::Element::PreQuestion);
+    EXPECT_EQ(q->examScore(), nullptr);
+
+    // The exam: nothing to show before a set is chosen; the score line comes back with a score.
+    screen.ShowExamView(true, 8);
+    frame();
+    screen.ExamClearQuestionAnswer();
+    tap(*screen.examView()->find("ListView")->find("Grid")->child(1).find("Label")->parent());
+    EXPECT_EQ(events.back(), LightSimulationUI::Element::QuestionSetSelect);
+    auto* exam = screen.examView()->questionView();
+    ASSERT_NE(exam, nullptr);
+    exam->ShowRestartAndNextSetBtn(false);
+    EXPECT_EQ(exam->btnContainer(), nullptr);
+    screen.ExamShowScore(false);
+    screen.ExamSetScore(100);
+    frame();
+    EXPECT_TRUE(exam->examScore()->displayedInHierarchy());
+    EXPECT_EQ(std::string(exam->examScore()->text()), "当前的分数为: 100");
+
+    // The header labels the set and marks the mode pressed, even one the controller keeps.
+    screen.ShowHeaderQuestionSet(true, 1);
+    EXPECT_EQ(std::string(screen.topHeader()->questionSetLabel()->text()), "第二组");
+    EXPECT_EQ(getChinese(9), "九");
+    EXPECT_THROW(getChinese(10), std::out_of_range);
+}
+
+TEST_F(ScreenTest, TheChooserRowsHoldFiveCarsAndItsReturnChoosesTheCurrentCar) {
+    LightSimulationData data;
+    data.Items.resize(6);
+    for (auto& i : data.Items) i.CarName = "车";
+    int chosen = -2;
+    screen.ShowCarTypeSelectView(data, 4, [&](int i) { chosen = i; });
+    frame();
+    EXPECT_EQ(screen.carTypeSelectView()->rowCount(), 2);
+    tap(*screen.carTypeSelectView()->find("ReturnBtn"));
+    EXPECT_EQ(chosen, 4);
+    screen.HideCarTypeSelectView();
+    EXPECT_EQ(screen.carTypeSelectView(), nullptr);
 }
 
 }  // namespace
