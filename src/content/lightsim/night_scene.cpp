@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <random>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "content/cars/car_model.h"
 #include "content/cars/car_rig.h"
@@ -20,6 +23,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "lightsim/bo_gan.h"
 #include "lightsim/light_simulation.h"
 #include "lightsim/light_simulation_audio.h"
 #include "lightsim/light_simulation_audio_data.h"
@@ -58,6 +62,18 @@ constexpr Beam kWidthLamp{6.0f, 18.0f, 75.0f, 55.0f, 2.2f, {1.0f, 0.76f, 0.42f}}
 constexpr float kStalkCameraFov = 30.0f;                       // degrees
 constexpr Vec3 kStalkCameraOffset{-0.323f, -0.177f, -1.592f};  // m from the hinge
 constexpr float kStalkLampIntensity = 2.4f;
+
+/// Each car of the drill: its stalk's key and its cabin's looks.
+struct Cabin {
+    const char* stalk;
+    SaloonLooks looks;
+};
+const Cabin kCabins[] = {
+    {kStalkKnobCar, {.gate = ManualGearType::H}},
+    {kStalkOneFog, {.paint = {0.72f, 0.14f, 0.12f, 1}, .stripe = {0.95f, 0.95f, 0.95f, 1}}},
+    {kStalkFrontBackFog,
+     {.gate = ManualGearType::T, .paint = {0.10f, 0.34f, 0.24f, 1}, .stripe = {0.96f, 0.65f, 0.14f, 1}}},
+};
 
 std::shared_ptr<Material> surface(render::Surface kind, Vec4 colour, std::uint32_t seed, float tile) {
     auto m = std::make_shared<Material>();
@@ -215,17 +231,33 @@ void buildNightScene(scene::Scene& scene) {
     night(scene);
     road(scene);
 
-    // The training car, standing in its lane; only its cabin is seen.
+    // The three training cars stand on one spot, in their lane; the chosen car's stalk shows its cabin alone.
     auto dims = CarDimensions::saloon();
-    auto& car = buildCar(scene, "NightCar", dims, {{kLaneOffset, 0.02f, 0}});
-    addSaloonLooks(car);
-    if (auto* body = physics::findRigidbody(car)) body->body().setKinematic(true);
-    for (const char* mirror : {"RearMirrorLeft", "RearMirrorRight"})
-        if (auto* m = car.child(mirror))
-            if (auto* c = m->getComponent<render::CameraView>()) c->setEnabled(false);
+    const Transform carPose{{kLaneOffset, 0.02f, 0}};
+    std::vector<Handle<scene::SceneObject>> cabins;
+    for (std::size_t i = 0; i < std::size(kCabins); ++i) {
+        auto& car = buildCar(scene, fmt::format("NightCar{}", i), dims, carPose);
+        addSaloonLooks(car, kCabins[i].looks);
+        if (auto* body = physics::findRigidbody(car)) body->body().setKinematic(true);
+        for (const char* mirror : {"RearMirrorLeft", "RearMirrorRight"})
+            if (auto* m = car.child(mirror))
+                if (auto* c = m->getComponent<render::CameraView>()) c->setEnabled(false);
+        car.setActive(i == 0);
+        cabins.emplace_back(&car);
+    }
+    auto& models = lightsim::BoGanModels::main();
+    for (std::size_t i = 0; i < std::size(kCabins); ++i) {
+        const auto* stalk = models.find(kCabins[i].stalk);
+        if (!stalk) continue;
+        models.add(kCabins[i].stalk, [make = *stalk, cabins, i](scene::Scene& s) -> scene::SceneObject& {
+            for (std::size_t c = 0; c < cabins.size(); ++c)
+                if (auto* car = cabins[c].get()) car->setActive(c == i);
+            return make(s);
+        });
+    }
 
-    auto& front = car.addChild("Lamps");
-    front.setLocalPosition({0, 0, dims.frontZ()});
+    auto& front = scene.addRoot("Lamps");
+    front.setPosition(carPose.position + Vec3(0, 0, dims.frontZ()));
     auto& controllerObject = scene.addRoot("LightSimulation");
     auto& controller = controllerObject.addComponent<lightsim::LightSimulation>();
     controller.NearLight = lamp(front, "NearLight", {0, kLampHeight, 0}, kLowBeam);
@@ -234,11 +266,10 @@ void buildNightScene(scene::Scene& scene) {
     controller.WidthLightRight = lamp(front, "WidthLightRight", {kLampSpread, kLampHeight, 0}, kWidthLamp);
 
     // The driver's view, which never sees the stalk model.
-    auto* eye = car.findPath("InVehicleCameraPos");
-    auto& viewObject = eye->addChild("MainCamera");
+    auto* eye = cabins[0]->findPath("InVehicleCameraPos");
     const Vec3 aim = eye->child("Aim")->local().position;
-    viewObject.setLocalPosition({0, kEyeLift, 0});
-    viewObject.setLocalRotation(angleAxis(kLookDown, Vec3(1, 0, 0)) * lookRotation(aim));
+    auto& viewObject = scene.addRoot("MainCamera");
+    viewObject.setPose(eye->position() + Vec3(0, kEyeLift, 0), angleAxis(kLookDown, Vec3(1, 0, 0)) * lookRotation(aim));
     auto& view = viewObject.addComponent<render::CameraView>();
     view.settings.fieldOfView = 58;
     view.settings.nearPlane = 0.05f;
