@@ -116,7 +116,10 @@ Setting::Setting() : ElementBase(true, false, "Setting") {
     content_ = &named(*this, "Content", "SettingContent");
     slideToggle_ = &content_->make<ui::SlideToggle>("答对自动跳到下一题");
     slideToggle_->setName("SlideToggle");
-    click_ = mask_->on(ui::PointerEventType::Click, [this](ui::PointerEvent&) { AnimHide(); });
+    // A tap beside the panel closes it; the switch on it stays a switch.
+    click_ = on(ui::PointerEventType::Click, [this](ui::PointerEvent& e) {
+        if (!e.target || !content_->contains(*e.target)) AnimHide();
+    });
 }
 
 void Setting::Init() {
