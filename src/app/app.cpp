@@ -3,7 +3,11 @@
 #include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
+#include "content/dev/lesson_popups/lesson_popups_scene.h"
+#include "content/dev/lesson_screen_scene.h"
+#include "content/dev/result_scene.h"
 #include "content/dev/vehicle_scene.h"
+#include "content/effects/particle_preload.h"
 #include "content/grounds/yard_scene.h"
 #include "content/lightsim/night_scene.h"
 #include "content/lightsim/theory_scene.h"
@@ -20,11 +24,24 @@
 #include "foundation/audio/start_end_audio.h"
 #include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
+#include "foundation/data/pdata.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
+#include "lessons/framework/effects/opening_animation_ui.h"
 #include "lessons/framework/launcher/lesson_table.h"
+#include "lessons/framework/lesson/lesson_ui_manager.h"
+#include "lessons/framework/popups/mode_select_view.h"
+#include "lessons/framework/popups/paused_view.h"
+#include "lessons/framework/popups/rear_mirror_modify_view.h"
+#include "lessons/framework/popups/route_select_view.h"
+#include "lessons/framework/popups/tips/tips_data.h"
+#include "lessons/framework/popups/tips/tips_view.h"
+#include "lessons/framework/results/lesson_finish_window.h"
+#include "lessons/framework/scene_viewing/scene_viewing_ui.h"
+#include "lessons/framework/scene_viewing/scene_viewing_window.h"
+#include "lessons/framework/screen/lesson_screen_elements.h"
 #include "lightsim/light_simulation_ui.h"
 #include "lightsim/question_data.h"
 #include "lightsim/theory/k1k4_view.h"
@@ -72,7 +89,9 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     openSettings();
     openServices();
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
+    loadLessonUIData();
     registerScenes();
+    registerLessonScreen();
     registerLightSimulationScenes(world(), *assets_);
     installGuideLines();
 }
@@ -123,6 +142,8 @@ void App::registerScenes() {
     ui::registerWidgetSamples();
     ui::registerKit();
     registerControls();
+    registerLessonPopups();
+    registerLessonResults();
     world().registerScene("empty", [](scene::Scene&, scene::LoadProgress&) -> Task<> { co_return; });
     world().registerScene("engine", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildEngineScene(s);
@@ -173,6 +194,85 @@ void App::registerScenes() {
                                   content::buildShowroomScene(s, closeUp);
                                   co_return;
                               });
+}
+
+void App::registerLessonScreen() {
+    vesk::registerLessonScreen(ui::ElementFactory::main());
+    for (auto [name, mode] :
+         {std::pair{"lesson-screen", LessonMode::Exercise}, std::pair{"lesson-screen-teach", LessonMode::Education}})
+        world().registerScene(name, [this, mode](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::buildLessonScreenScene(s, *assets_, mode);
+            co_return;
+        });
+}
+
+void App::loadLessonUIData() {
+    constexpr std::string_view kPath = "data/lessonuidata.json";
+    try {
+        auto json = assets_->readJson(kPath);
+        auto table = std::make_shared<data::LessonUIData>();
+        table->panelSettings = AssetRef{std::string(kPath)};
+        for (const auto& layout : json.at("visualTreeAssets"))
+            table->visualTreeAssets.push_back({layout.get<std::string>()});
+        // The lesson windows are drawn on the app's one panel; its scaling must be the one they were laid out for.
+        const auto& panel = json.at("panelSettings");
+        const auto& settings = display_->panel().settings();
+        Vec2 reference{panel.at("referenceResolution").at(0).get<float>(),
+                       panel.at("referenceResolution").at(1).get<float>()};
+        if (reference != settings.referenceSize || panel.at("match").get<float>() != settings.match)
+            log::warn("{}: the lesson windows were laid out for another panel", kPath);
+        LessonUIManager::lessonUIData = std::move(table);
+    } catch (const std::exception& e) {
+        log::error("{}: {}", kPath, e.what());
+    }
+}
+
+void App::registerLessonPopups() {
+    auto& f = ui::ElementFactory::main();
+    f.add<SceneViewingUI>("SceneViewingUI");
+    f.add<JoyStick>("JoyStick");
+    f.add<TipsView>("TipsView");
+    f.add<PausedView>("PausedView");
+    f.add<RouteSelectView>("RouteSelectView");
+    f.add<ModeSelectView>("ModeSelectView");
+    f.add<RearMirrorModifyView>("RearMirrorModifyView");
+    f.add<SeatModifyView>("SeatModifyView");
+    f.add<MirrorSeatAdjustView>("MirrorSeatAdjustView");
+    registerTipsDataLoader(*assets_);
+    LessonUIManager::windowMakers[static_cast<std::size_t>(WindowType::SceneViewing)] = [](LessonUIManager& m) {
+        return Window::Create<SceneViewingWindow>(m);
+    };
+    LessonUIManager::windowMakers[static_cast<std::size_t>(WindowType::SeatMirrorAdjust)] = [](LessonUIManager& m) {
+        return Window::Create<SeatMirrorAdjustWindow>(m);
+    };
+    // The overlays of the driving screen, over the yard from the driver's seat.
+    world().registerScene("lesson-popups", [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildLessonPopupsScene(s, *assets_);
+        co_return;
+    });
+}
+
+void App::registerLessonResults() {
+    auto& factory = ui::ElementFactory::main();
+    factory.add<LessonFinishUI>("LessonFinishUI");
+    factory.add<OpeningAnimationUI>("OpeningAnimationUI");
+    LessonUIManager::windowMakers[static_cast<std::size_t>(WindowType::LessonFinish)] =
+        [](LessonUIManager& manager) -> std::unique_ptr<Window> { return Window::Create<LessonFinishWindow>(manager); };
+    content::ParticlePreLoad::InstallFinishEffects();
+    // A perfect exam over the finish orbit, a failed one with its photographed deductions, and the top view.
+    const std::pair<const char*, content::ResultView> resultViews[] = {
+        {"lesson-result", content::ResultView::Success},
+        {"lesson-result-failed", content::ResultView::Failed},
+        {"lesson-result-top", content::ResultView::TopView},
+        {"lesson-opening", content::ResultView::Opening},
+        {"lesson-result-demo", content::ResultView::Demonstration},
+    };
+    for (auto [name, view] : resultViews)
+        world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            // The lesson's name and the car's come from the catalogues, as after the lobby.
+            if (!PData::lessonData()) co_await PData::Init(*assets_);
+            content::buildResultScene(s, *assets_, view);
+        });
 }
 
 bool App::openScene(const std::string& name) {

@@ -43,6 +43,15 @@ public:
 
 private:
     void registerScenes();
+    /// The driving screen's elements and its developer scenes.
+    void registerLessonScreen();
+    /// The layouts of the lesson windows, from "Data/LessonUIData".
+    void loadLessonUIData();
+    /// The lesson overlays' elements, the scene viewer's windows and their developer scene.
+    void registerLessonPopups();
+    /// The result window, its pages and the opening overlay by type name, the confetti at a good finish, and the
+    /// result's developer scenes.
+    void registerLessonResults();
     /// Opens the device settings in the data folder and keeps them saved every frame.
     void openSettings();
     /// Makes the online services on the back ends that the settings choose.

@@ -5,6 +5,7 @@
 
 #include "engine/render/particles.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace vesk::render {
 

@@ -31,12 +31,15 @@ public:
     virtual void balck(float alpha) = 0;
     /// Shows the two final texts, spread by `position` (1 is 960 px each way), at `alpha`.
     virtual void SetFinalText(bool visible, float position, float alpha) = 0;
+    /// The whole overlay, which goes with the flight.
+    virtual void SetVisible(bool visible) = 0;
     std::function<void()> clickCallback;
 };
 
 class OpeningAnimation : public scene::Component {
 public:
     static constexpr float kDefaultSeconds = 6;  ///< s of the flight when no clip is given
+    static constexpr int kPriority = 100;        ///< above every camera of the lesson's rig
     static constexpr std::string_view kSpawnPoints = "Environment/SpawnPoints/";
 
     // Driven by the clip.
@@ -46,10 +49,13 @@ public:
     float finalTextAlpha = 0;
     float finalPosition = 0;
 
-    /// Sets the values above for a time since the start, in seconds; without one `progress` runs from 0 to 1 over
-    /// `kDefaultSeconds`.
+    /// Sets the values above for a time since the start, in seconds; without one `DefaultClip` plays.
     std::function<void(OpeningAnimation&, float seconds)> clip;
+    /// The flight of `kDefaultSeconds`: out of black, along the whole track, and the title halves meeting in the
+    /// middle and parting again at the end.
+    static void DefaultClip(OpeningAnimation& flight, float seconds);
     Handle<VirtualCameraObject> camera;
+    /// The overlay; found on the flight object's own document when not given.
     OpeningAnimationView* ui = nullptr;
 
     /// The whole flight of a lesson; hides the loading overlay, with or without a track.
@@ -72,12 +78,14 @@ protected:
 
 private:
     void finish();
+    void bindOverlay();
 
     bool isAnimating_ = false;
     bool breaked_ = false;
     bool isAwaked_ = false;
     float elapsed_ = 0;
     std::string lessonTitle_;
+    OpeningAnimationView* overlayBound_ = nullptr;
 };
 
 }  // namespace vesk

@@ -234,6 +234,32 @@ void LessonMainWindow::ShowRouteSelect() {
     if (auto* s = ui()) s->ShowRouteSelect();
 }
 
+void LessonMainWindow::SetRearMirrorScaled(bool left, bool scaled) {
+    if (auto* s = ui()) s->SetRearMirrorScaled(left, scaled);
+}
+void LessonMainWindow::SetHeadlightVisible(bool visible) {
+    if (auto* s = ui()) s->SetHeadlightVisible(visible);
+}
+void LessonMainWindow::ShowModeSelectView(const ModeSelectAttitude& attitudes,
+                                          std::function<void(LessonMode)> callback) {
+    if (auto* s = ui()) s->ShowModeSelectView(attitudes, std::move(callback));
+}
+void LessonMainWindow::ShowTopView() {
+    if (auto* s = ui()) s->ShowTopView();
+}
+void LessonMainWindow::HideTopView() {
+    if (auto* s = ui()) s->HideTopView();
+}
+void LessonMainWindow::UpdateTopViewTexture(render::RenderTarget* texture) {
+    if (auto* s = ui(); s && texture) s->UpdateTopViewTexture(*texture);
+}
+void LessonMainWindow::ShowSideCamera(render::RenderTarget* texture) {
+    if (auto* s = ui(); s && texture) s->ShowSideCamera(*texture);
+}
+void LessonMainWindow::HideSideCamera() {
+    if (auto* s = ui()) s->HideSideCamera();
+}
+
 // --- Handlers ---
 
 void LessonMainWindow::OnButtonClicked(ElementType element, EventType event) {

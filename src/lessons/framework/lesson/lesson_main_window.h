@@ -9,6 +9,7 @@
 
 #include "lessons/framework/lesson/lesson_screen.h"
 #include "lessons/framework/lesson/lesson_window.h"
+#include "lessons/framework/views/camera_picture_display.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
 #include "vehicle/car/lesson_display.h"
 
@@ -17,7 +18,7 @@ namespace vesk {
 class LessonUIManager;
 class Lesson;
 
-class LessonMainWindow : public LessonWindow {
+class LessonMainWindow : public LessonWindow, public CameraPictureDisplay {
 public:
     using ElementType = LessonScreen::ElementType;
     static constexpr float kAutoBackAngle = 3;    ///< degrees off straight ahead that offer the way back
@@ -67,6 +68,15 @@ public:
     void HideCountDown();
     void SetScore(int score);
     void ShowRouteSelect();
+    void SetRearMirrorScaled(bool left, bool scaled);
+    void SetHeadlightVisible(bool visible);
+    void ShowModeSelectView(const ModeSelectAttitude& attitudes, std::function<void(LessonMode)> callback);
+    // The top and side cameras' pictures.
+    void ShowTopView() override;
+    void HideTopView() override;
+    void UpdateTopViewTexture(render::RenderTarget* texture) override;
+    void ShowSideCamera(render::RenderTarget* texture) override;
+    void HideSideCamera() override;
 
     // Handlers of the screen's reports.
     void OnButtonClicked(ElementType element, EventType event);

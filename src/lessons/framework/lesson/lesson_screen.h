@@ -7,17 +7,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/render_target.h"
 #include "engine/ui/element.h"
 #include "engine/ui/style/style_value.h"
 #include "foundation/data/lesson_enums.h"
 #include "foundation/data/lesson_type.h"
 #include "foundation/data/vehicle_enums.h"
+#include "lessons/framework/popups/mode_select_view.h"
+#include "vehicle/controls/control_style.h"
 #include "vehicle/input/ui_config.h"
 
 namespace vesk {
-
-/// Pointer-event kinds that the screen's controls report.
-enum class EventType { PointerDown = 0, PointerUp = 1, Click = 2, Drag = 3, Count = 4, Invalid = 5 };
 
 /// The buttons of the mirror and seat pads.
 enum class ModifyBtns { Left = 0, Right = 1, Top = 2, Bottom = 3, Center = 4 };
@@ -97,7 +97,8 @@ public:
     virtual void SetEducationText(const std::string& text) = 0;
     virtual void SetEducationTextAlpha(float alpha) = 0;
     virtual void HideEducationText() = 0;
-    virtual void SetSteeringWheelRotation(float degrees) = 0;
+    /// -1 full left .. 1 full right.
+    virtual void SetSteeringWheelRotation(float value) = 0;
     virtual void ShowEduFinishView() = 0;
     /// -1 left, 0 off, 1 right.
     virtual void SetTurnLight(int state) = 0;
@@ -117,6 +118,19 @@ public:
     virtual void SetCountDown(int seconds) = 0;
     virtual void HideCountDown() = 0;
     virtual void SetScore(int score) = 0;
+
+    /// The side camera's picture, made with the texture of the first call.
+    virtual void ShowSideCamera(render::RenderTarget&) {}
+    virtual void HideSideCamera() {}
+    /// The top camera's picture in the top row; hidden, it is forgotten.
+    virtual void ShowTopView() {}
+    virtual void HideTopView() {}
+    virtual void UpdateTopViewTexture(render::RenderTarget&) {}
+    /// The left or right mirror picture at twice its size, or back.
+    virtual void SetRearMirrorScaled(bool /*left*/, bool /*scaled*/) {}
+    virtual void SetHeadlightVisible(bool) {}
+    /// The mode popup without the exam choice, with the look of each button and where the choice goes.
+    virtual void ShowModeSelectView(const ModeSelectAttitude&, std::function<void(LessonMode)>) {}
 };
 
 }  // namespace vesk

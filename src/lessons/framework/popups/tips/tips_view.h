@@ -1,0 +1,82 @@
+#pragma once
+/// The view of the first-time tips: one tip at a time, as a dimmed layer with a rectangular hole round the control
+/// it explains and an explanation box beside it with "下一项" and "跳过所有" ("已了解" on the last one).
+
+#include <memory>
+
+#include "engine/core/task.h"
+#include "foundation/ui/element_base.h"
+#include "lessons/framework/popups/tips/tips_data.h"
+
+namespace vesk {
+
+/// The dimming layer: black at `opacity` everywhere but the hole.
+class ElementWithRectHole : public ui::Element {
+public:
+    static constexpr float kDefaultOpacity = 0.1f;
+
+    explicit ElementWithRectHole(render::Rect hole = {});
+    void SetOpacity(float opacity);
+    float opacity() const { return opacity_; }
+    const render::Rect& hole() const { return hole_; }
+
+    /// The layer's triangles for a panel of `size`: four bands round the hole.
+    static void buildMesh(render::Rect hole, Vec2 size, float opacity, std::vector<render::UiVertex>& vertices,
+                          std::vector<std::uint32_t>& indices);
+
+    void paintContent(ui::Painter& painter) const override;
+
+private:
+    render::Rect hole_;
+    float opacity_ = kDefaultOpacity;
+};
+
+class TipsView : public ui::ElementBase {
+public:
+    static constexpr const char* RootUSS = "TipsView";
+    static constexpr const char* ExplainUSS = "TipsView_Explain";
+    static constexpr const char* ExplainTextUSS = "TipsView_Explain_Text";
+    static constexpr const char* ButtonContainerUSS = "TipsView_ButtonContainer";
+    static constexpr const char* ButtonUSS = "TipsView_Button";
+    static constexpr const char* HoleUSS = "TipsView_Hole";
+
+    static constexpr float kHoleAlpha = 0.6f;
+    static constexpr double kHoleFadeMs = 300;
+    static constexpr double kBoxDelayMs = 300;
+    static constexpr double kBoxEnterMs = 300;
+    static constexpr float kBoxSlide = 150;      ///< panel units the box slides in from
+    static constexpr float kBoxGap = 20;         ///< panel units between the target and the box
+    static constexpr float kBoxBelowGap = 30;    ///< panel units under a target across the middle
+    static constexpr float kMinRoomBelow = 300;  ///< panel units a target's top must lie above the bottom edge
+    static constexpr float kCentreShare = 0.35f;
+    static constexpr float kCentreTopShare = 0.4f;
+    static constexpr float kCentreStartScale = 0.3f;
+
+    TipsView();
+
+    /// Shows one tip and waits for its answer; none for a tip without data.
+    Task<TipViewReturnType> Show(TipType tipType, const TipsData& tipsData, ui::Element* refRoot, bool isLastOne);
+
+    /// The panel's logical size.
+    Vec2 UiSize();
+    /// The free centre of the screen.
+    render::Rect CenterEmptySpaceRect();
+
+    /// Where a box goes for a target: its translation (none for a box the sheet places), and the direction it
+    /// slides in from.
+    struct Placement {
+        enum class Side { Centre, Left, Right, Below } side = Side::Right;
+        std::optional<Vec2> translate;
+        std::optional<float> viewWidth;  ///< the view narrowed so the box ends left of the target
+    };
+    static Placement place(render::Rect target, Vec2 uiSize);
+    static render::Rect holeFor(TipTarget target, ui::Element* refRoot, render::Rect centre);
+
+private:
+    void buildView(const TipData& data, ui::Element* refRoot, bool isLastOne, Operation<TipViewReturnType> answer);
+
+    Vec2 uiSizeCache_{0, 0};
+    render::Rect centerEmptySpaceRectCache_{};
+};
+
+}  // namespace vesk

@@ -1,0 +1,11 @@
+#pragma once
+/// Makes the driving screen's own elements known to layout documents by their type names: "LessonMainUI",
+/// "LessonSwitchMode" and "AttentionTextView".
+
+#include "engine/ui/layout_document.h"
+
+namespace vesk {
+
+void registerLessonScreen(ui::ElementFactory& factory = ui::ElementFactory::main());
+
+}  // namespace vesk
