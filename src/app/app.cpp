@@ -10,6 +10,8 @@
 #include "content/effects/particle_preload.h"
 #include "content/grounds/yard_scene.h"
 #include "content/lessons/yard_lesson_scene.h"
+#include "content/lightsim/night_scene.h"
+#include "content/lightsim/theory_scene.h"
 #include "content/lobby/lobby_scene.h"
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
@@ -46,6 +48,9 @@
 #include "lessons/framework/screen/lesson_screen_elements.h"
 #include "lessons/yard/base/narration_track.h"
 #include "lessons/yard/daoche/dao_che.h"
+#include "lightsim/light_simulation_ui.h"
+#include "lightsim/question_data.h"
+#include "lightsim/theory/k1k4_view.h"
 #include "lobby/lobby.h"
 #include "lobby/ui/lobby_elements.h"
 #include "lobby/user_icon_utils.h"
@@ -55,6 +60,25 @@
 #include "vehicle/timeline/demonstration_track_types.h"
 
 namespace vesk::app {
+
+namespace {
+/// The light-usage drill's loaders, screen elements and scene; the theory screens' developer scene.
+void registerLightSimulationScenes(scene::World& world, assets::AssetStore& assets) {
+    lightsim::registerLightSimulationLoaders(assets);
+    lightsim::registerLightSimulationElements();
+    lightsim::k1k4::registerTheoryElements();
+    // The night-lighting lesson's own scene, under the name its catalogue entry gives.
+    world.registerScene("scenes/lightsimulation", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildNightScene(s);
+        co_return;
+    });
+    // The theory question bank, a portrait prototype that no menu opens.
+    world.registerScene("theory", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildTheoryScene(s);
+        co_return;
+    });
+}
+}  // namespace
 
 App::App(LaunchOptions options, bool interactive) : options_(std::move(options)) {
     if (options_.seed) Random::main().seed(*options_.seed);
@@ -80,6 +104,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     registerYardLessons();
     registerLobby();
     registerLessonScreen();
+    registerLightSimulationScenes(world(), *assets_);
     installGuideLines();
 }
 
