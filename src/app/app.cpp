@@ -233,13 +233,6 @@ void App::registerLessonResults() {
     factory.add<OpeningAnimationUI>("OpeningAnimationUI");
     LessonUIManager::windowMakers[static_cast<std::size_t>(WindowType::LessonFinish)] =
         [](LessonUIManager& manager) -> std::unique_ptr<Window> { return Window::Create<LessonFinishWindow>(manager); };
-    // The result's slot of the lesson windows' layouts; the other slots stay as they are.
-    constexpr std::size_t kResultSlot = static_cast<std::size_t>(WindowType::LessonFinish);
-    auto layouts = LessonUIManager::lessonUIData ? std::make_shared<data::LessonUIData>(*LessonUIManager::lessonUIData)
-                                                 : std::make_shared<data::LessonUIData>();
-    if (layouts->visualTreeAssets.size() <= kResultSlot) layouts->visualTreeAssets.resize(kResultSlot + 1);
-    layouts->visualTreeAssets[kResultSlot] = AssetRef{"ui/lesson/result/lesson_finish.xml"};
-    LessonUIManager::lessonUIData = layouts;
     content::ParticlePreLoad::InstallFinishEffects();
     // A perfect exam over the finish orbit, a failed one with its photographed deductions, and the top view.
     const std::pair<const char*, content::ResultView> resultViews[] = {

@@ -19,7 +19,7 @@ bool shown(drive::Driver& driver, std::string_view name) {
     return false;
 }
 
-TEST(LessonScreenScene, KeysDriveTheCarThroughTheLessonWindowAndBackPauses) {
+TEST(LessonScreenScene, KeysDriveTheCarThroughTheLessonWindowBackPausesAndLeavingReleasesIt) {
     app::LaunchOptions options;
     drive::Driver driver(options);
     ASSERT_TRUE(driver.run("scene lesson-screen").value("ok", false));
@@ -47,8 +47,13 @@ TEST(LessonScreenScene, KeysDriveTheCarThroughTheLessonWindowAndBackPauses) {
     driver.run("key Escape up");
     driver.step(2);
     EXPECT_TRUE(shown(driver, "PausedView"));
-    auto errors = driver.run("state")["errors"];
-    EXPECT_TRUE(errors.empty()) << errors.dump();
+
+    // Leaving releases the lesson, its window and the screen with every overlay it made.
+    ASSERT_TRUE(driver.run("scene lesson-screen-teach").value("ok", false));
+    driver.step(30);
+    EXPECT_TRUE(shown(driver, "EduBeginTip") || shown(driver, "EduText"));
+    auto state = driver.run("state");
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
 }  // namespace

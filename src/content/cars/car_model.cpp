@@ -659,13 +659,17 @@ CarLooks addSaloonLooks(scene::SceneObject& root, const SaloonLooks& looks) {
     box(cabin, {0.05f, dashTop - 0.08f, dashBack + 0.02f}, {0.24f, 0.14f, 0.02f}, kGaugeFace, {-15, 0, 0});
     box(cabin, {0, 0.5f, dashBack - 0.25f}, {0.22f, 0.2f, 0.6f}, kDash);
     box(cabin, {0, 0.61f, dashBack - 0.3f}, {0.13f, 0.01f, 0.16f}, kGaugeFace);
-    const std::array<float, 3> columns{-0.04f, 0.0f, 0.04f};
-    for (float x : columns) box(cabin, {x, 0.617f, dashBack - 0.3f}, {0.006f, 0.004f, 0.1f}, kGaugeMark);
-    float barLength = looks.gate == ManualGearType::H ? 0.088f : 0.13f;
-    box(cabin, {looks.gate == ManualGearType::H ? 0.0f : 0.02f, 0.617f, dashBack - 0.3f}, {barLength, 0.004f, 0.006f},
-        kGaugeMark);
-    if (looks.gate == ManualGearType::T)
-        box(cabin, {0.084f, 0.617f, dashBack - 0.33f}, {0.006f, 0.004f, 0.06f}, kGaugeMark);
+    if (looks.automatic) {
+        box(cabin, {0, 0.617f, dashBack - 0.3f}, {0.008f, 0.004f, 0.13f}, kGaugeMark);
+    } else {
+        const std::array<float, 3> columns{-0.04f, 0.0f, 0.04f};
+        for (float x : columns) box(cabin, {x, 0.617f, dashBack - 0.3f}, {0.006f, 0.004f, 0.1f}, kGaugeMark);
+        float barLength = looks.gate == ManualGearType::H ? 0.088f : 0.13f;
+        box(cabin, {looks.gate == ManualGearType::H ? 0.0f : 0.02f, 0.617f, dashBack - 0.3f},
+            {barLength, 0.004f, 0.006f}, kGaugeMark);
+        if (looks.gate == ManualGearType::T)
+            box(cabin, {0.084f, 0.617f, dashBack - 0.33f}, {0.006f, 0.004f, 0.06f}, kGaugeMark);
+    }
     beam(cabin, {0, 0.61f, dashBack - 0.3f}, {0, 0.76f, dashBack - 0.33f}, {0.018f, 0.018f}, kTrim);
     cabin.colour(kTrim).place(Transform{{0, 0.78f, dashBack - 0.335f}});
     cabin.sphere(0.032f, 10, 6);
@@ -751,7 +755,7 @@ CarLooks addLorryLooks(scene::SceneObject& root, const LorryLooks& looks) {
     Vec3 inside{0, (belt + roofY) / 2, (cabBack + f) / 2};
     quad(wall, st[2].topPoint(-1), st[2].topPoint(1), st[3].beltPoint(1), st[3].beltPoint(-1),
          Vec3(0, 0, cabBack) - inside, looks.cab);
-    shell.add(wall);
+    shell.place(Mat4(1)).add(wall);
     for (float side : {-1.0f, 1.0f}) {
         // The back of the cab's sides is panel, not glass.
         Vec3 out{side, 0, 0};
@@ -760,7 +764,7 @@ CarLooks addLorryLooks(scene::SceneObject& root, const LorryLooks& looks) {
         MeshData panel;
         quad(panel, {x, belt, cabBack}, {x, belt, f - 1.05f}, {xt, roofY - 0.02f, f - 1.05f}, {xt, roofY, cabBack}, out,
              looks.cab);
-        shell.add(panel);
+        shell.place(Mat4(1)).add(panel);
         beam(shell, st[0].beltPoint(side), st[1].topPoint(side), {0.08f, 0.06f}, looks.cab);
         beam(shell, st[2].topPoint(side), st[3].beltPoint(side), {0.08f, 0.06f}, looks.cab);
         beam(shell, {side * cabHalf, belt, f - 1.05f}, {side * (cabHalf - 0.08f), roofY - 0.02f, f - 1.05f},

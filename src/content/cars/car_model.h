@@ -25,6 +25,7 @@ namespace vesk::content {
 /// A saloon: the small training car of the C1 and C2 licences.
 struct SaloonLooks {
     ManualGearType gate = ManualGearType::H;  ///< the pattern on the gear gate
+    bool automatic = false;                   ///< a straight P-R-N-D gate instead of the manual one
     float height = 1.45f;                     ///< m, roof
     Vec4 paint{0.95f, 0.96f, 0.97f, 1};
     Vec4 stripe{0.16f, 0.51f, 0.89f, 1};

@@ -5,6 +5,7 @@
 #include "engine/physics/scene/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "vehicle/cameras/outside_camera_frame.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/physics/vehicle_controller.h"
 
@@ -12,10 +13,11 @@ namespace vesk::content {
 
 namespace {
 
-constexpr float kPivotHeight = 0.5f;          // m, bumpers and sides
-constexpr float kMirrorOut = 0.12f;           // m beyond the body side
-constexpr float kMirrorDown = 15.0f;          // degrees the mirror cameras look down
-constexpr float kMirrorOutward = 20.0f;       // degrees they turn away from the body
+constexpr float kPivotHeight = 0.5f;  // m, bumpers and sides
+// The mirror cameras look down and away from the body so far that the flank and rear wheel fill about a fifth of
+// the picture and the ground beside the car the rest.
+constexpr float kMirrorDown = 22.0f;          // degrees the mirror cameras look down
+constexpr float kMirrorOutward = 13.0f;       // degrees they turn away from the body
 constexpr float kAimDistance = 1.0f;          // m ahead of the eye
 constexpr float kAimDrop = 0.12f;             // m the aim lies below the eye
 constexpr float kSideCameraOut = 1.2f;        // m beyond the left side
@@ -80,7 +82,7 @@ scene::SceneObject& fill(scene::SceneObject& root, const CarDimensions& d) {
     point(pivots, "PivotBack", {0, kPivotHeight, d.backZ()});
     point(pivots, "PivotLeft", {-halfW, kPivotHeight, 0});
     point(pivots, "PivotRight", {halfW, kPivotHeight, 0});
-    point(pivots, "LeftMirrorBottom", {-halfW - kMirrorOut, d.mirrorHeight - 0.1f, d.mirrorZ});
+    point(pivots, "LeftMirrorBottom", {-halfW - d.mirrorOut, d.mirrorHeight - 0.1f, d.mirrorZ});
     point(pivots, "FrontMiddle", {0, kBonnetHeight, d.frontZ()});
     point(pivots, "HeadLightLeft", {-halfW + kHeadLightInset, kLightHeight, d.frontZ()});
     point(pivots, "HeadLightRight", {halfW - kHeadLightInset, kLightHeight, d.frontZ()});
@@ -97,15 +99,16 @@ scene::SceneObject& fill(scene::SceneObject& root, const CarDimensions& d) {
     point(eye, "Aim", {0, -kAimDrop, kAimDistance});
     auto& steering = point(root, "SteeringWheel", d.driverEye + Vec3(0, -kSteeringWheelDrop, kSteeringWheelAhead));
     controller.steeringWheel = Handle<scene::SceneObject>(&steering);
-    root.addChild("Body");
+    root.addChild("Body").addComponent<OutsideCameraFrame>(d.outsideCameraScale, d.outsideCameraAim,
+                                                           d.outsideCameraPitch);
     auto& headLight = point(root, "HeadLight", {0, kLightHeight, d.frontZ()});
     auto& breakLight = point(root, "BreakLight", {0, kLightHeight, d.backZ()});
     controller.headLight = Handle<scene::SceneObject>(&headLight);
     controller.breakLight = Handle<scene::SceneObject>(&breakLight);
     // Mirror cameras look back along the flank, a little down and away from the body.
-    point(root, "RearMirrorLeft", {-halfW - kMirrorOut, d.mirrorHeight, d.mirrorZ},
+    point(root, "RearMirrorLeft", {-halfW - d.mirrorOut, d.mirrorHeight, d.mirrorZ},
           quatFromEuler({kMirrorDown, 180.0f + kMirrorOutward, 0.0f}));
-    point(root, "RearMirrorRight", {halfW + kMirrorOut, d.mirrorHeight, d.mirrorZ},
+    point(root, "RearMirrorRight", {halfW + d.mirrorOut, d.mirrorHeight, d.mirrorZ},
           quatFromEuler({kMirrorDown, 180.0f - kMirrorOutward, 0.0f}));
     // Last, so that it finds every part it looks up when it wakes.
     root.addComponent<VeskVehicle>();
@@ -128,6 +131,12 @@ CarDimensions CarDimensions::lorry() {
     d.driverEye = {-0.55f, 2.3f, 2.9f};  // far enough behind the windscreen to see dashboard and pillars
     d.mirrorZ = 3.6f;
     d.mirrorHeight = 2.1f;
+    d.mirrorOut = 0.35f;  // on arms, so that the bed's side and the rear wheels show past the cab
+    // Twice a car's distance keeps the camera behind the tail; circling the body's middle from lower down shows the
+    // cab over the bed rather than the bed's floor.
+    d.outsideCameraScale = 2.0f;
+    d.outsideCameraAim = 1.4f;
+    d.outsideCameraPitch = 25.0f;
     return d;
 }
 

@@ -31,6 +31,10 @@ struct CarDimensions {
     Vec3 driverEye{-0.37f, 1.2f, -0.1f};  ///< m, in the car's frame
     float mirrorZ = 0.75f;                ///< m ahead of the origin, door mirrors
     float mirrorHeight = 1.0f;            ///< m
+    float mirrorOut = 0.2f;               ///< m beyond the body side, door mirrors
+    float outsideCameraScale = 1.0f;      ///< times the outside camera's 4-8 m
+    float outsideCameraAim = 0.0f;        ///< m above the origin that the outside camera circles
+    float outsideCameraPitch = 45.0f;     ///< degrees above the horizontal that the outside camera starts at
 
     static CarDimensions saloon() { return {}; }
     static CarDimensions lorry();

@@ -14,7 +14,6 @@
 #include "foundation/data/data_loading.h"
 #include "lessons/framework/lesson/lesson.h"
 #include "lessons/framework/lesson/lesson_main_window.h"
-#include "lessons/framework/views/lesson_camera_views.h"
 #include "vehicle/cameras/camera_brain_view.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
 #include "vehicle/car/lesson_display.h"
@@ -27,9 +26,14 @@ namespace {
 
 constexpr float kSettle = 0.02f;      // m the car is dropped onto its wheels
 constexpr float kCameraBlend = 0.5f;  // s from one camera to the next
+constexpr float kGodHeight = 35;      // m, the scene viewer's view from above
 constexpr int kItemSeconds = 210;     // the count-down of a timed item
 constexpr float kCaptionSeconds = 4;  // s each teaching line stays
 constexpr const char* kCarConfig = "vehicleconfigk2";
+constexpr float kWarningFrom = 1;   // s into the practice
+constexpr float kWarningUntil = 6;  // s
+constexpr const char* kWarning = "注意观察左后视镜";
+constexpr ui::Colour kWarningColour{0.96f, 0.65f, 0.14f, 1};  // the theme's amber
 
 /// Teaching lines and the control each points at, as a demonstration would give them.
 struct TeachingStep {
@@ -100,16 +104,10 @@ protected:
         manager_ = std::make_unique<LessonUIManager>();
         LaunchData data{{}, manager_.get(), cameras, yard, {}, {}, {}};
         lesson_ = Lesson::Create<ScreenDrillLesson>(data, spawn, Chapter::K2);
+        // The driver's seat, as a lesson starts.
+        if (auto* rig = cameras.get()) rig->SwitchTo(CameraType::InVehicle);
         manager_->Init(lesson_.get());
         lesson_->Start();
-        if (mode == LessonMode::Exercise) {
-            // The top view over the garage and the side view of the wheel, as reverse parking shows them.
-            pictures_ = std::make_unique<LessonCameraViews>([this]() -> CameraPictureDisplay* { return window(); },
-                                                            []() -> scene::SceneObject* {
-                                                                auto* car = Context::vehicle.get();
-                                                                return car ? car->sideViewCameraTrans() : nullptr;
-                                                            });
-        }
     }
 
     void update() override {
@@ -128,12 +126,20 @@ protected:
             if (!scored_) {
                 scored_ = true;
                 w->SetScore(lesson_->examData().currentPoint);
-                if (pictures_) {
-                    pictures_->PlaceTopView(garageTop, true);
-                    pictures_->ShowSideView(true);
-                }
+                // The top view over the garage and the side view of the wheel, as reverse parking shows them.
+                lesson_->cameraViews().PlaceTopView(garageTop, true);
+                lesson_->cameraViews().ShowSideView(true);
             }
             w->SetCountDown(kItemSeconds - static_cast<int>(elapsed_));
+            // A warning comes and goes, as an item raises one when the car nears a line.
+            bool warned = elapsed_ >= kWarningFrom && elapsed_ < kWarningUntil;
+            if (warned != warned_) {
+                warned_ = warned;
+                if (warned)
+                    w->ShowAndSetAttentionText(kWarning, kWarningColour);
+                else
+                    w->HideAttentionText();
+            }
             return;
         }
         auto step = static_cast<std::size_t>(elapsed_ / kCaptionSeconds);
@@ -151,7 +157,6 @@ protected:
     }
 
     void onDestroy() override {
-        if (pictures_) pictures_->Release();
         if (lesson_) lesson_->Release();
         world().deferDestroy(std::move(lesson_));
         world().deferDestroy(std::move(manager_));
@@ -164,10 +169,10 @@ private:
 
     std::unique_ptr<LessonUIManager> manager_;
     LessonPtr lesson_;
-    std::unique_ptr<LessonCameraViews> pictures_;
     float elapsed_ = 0;  ///< s since the lesson started
     bool scored_ = false;
     bool finished_ = false;
+    bool warned_ = false;
     std::size_t shownStep_ = ~std::size_t{0};
 };
 
@@ -209,6 +214,10 @@ void buildLessonScreenScene(scene::Scene& scene, assets::AssetStore& store, Less
     cameras.inCamera = camera("InCamera");
     cameras.outCamera = camera("OutCamera");
     cameras.lessonFinishCamera = camera("LessonFinishCamera");
+    // The scene viewer walks one camera over the yard and flies the other high above it.
+    cameras.sceneViewingCamera_FirstView = camera("SceneViewingFirstView");
+    cameras.sceneViewingCamera_GodView = camera("SceneViewingGodView");
+    cameras.sceneViewingCamera_GodView->pose.position.y = kGodHeight;
 
     // The drill goes on the yard's launcher object, where the lesson car looks for its screen.
     auto* placeholder = scene.find("Launcher");

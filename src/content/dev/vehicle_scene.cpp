@@ -19,6 +19,7 @@
 #include "foundation/data/context.h"
 #include "vehicle/cameras/camera_brain_view.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
+#include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/controls/display_views.h"
 #include "vehicle/controls/gauge_view.h"
 #include "vehicle/controls/gear_box_view.h"
@@ -42,7 +43,8 @@ constexpr double kLookBackMs = 1600;     // the head turns back after this
 constexpr float kForwardLines = 6.0f;    // m of guide line ahead
 constexpr float kBackwardLines = 4.0f;   // m behind
 constexpr float kLorryForwardLines = 10.0f;
-constexpr float kCameraBlend = 0.5f;  // s from one camera to the next
+constexpr float kCameraBlend = 0.5f;        // s from one camera to the next
+constexpr float kPinchPerWheelLine = 5.0f;  // units of pinch a line of the mouse wheel stands for
 
 /// One vehicle that can be driven, with its gearbox and its guide lines.
 struct Drivable {
@@ -51,6 +53,7 @@ struct Drivable {
     ManualGearType gate = ManualGearType::H;
     std::unique_ptr<ReverseTrajectory2> ahead, behind;
     std::string title;
+    float wheelStop = SteeringWheelView::kMaxAngleCar;  ///< degrees the screen's wheel turns either way
 };
 
 std::unique_ptr<ReverseTrajectory2> guideLines(scene::SceneObject& car, bool forward, float lineLength) {
@@ -157,10 +160,10 @@ private:
         auto& d = cars[index];
         auto* o = d.root.get();
         if (!o) return;
+        // Every car's mirrors draw into the same two pictures: only the driven car's may be live.
         for (auto& other : cars)
-            for (const char* mirror : {"RearMirrorLeft", "RearMirrorRight"})
-                if (auto* m = other.root ? other.root->child(mirror) : nullptr)
-                    if (auto* cam = m->getComponent<render::CameraView>()) cam->setEnabled(&other == &d);
+            if (auto* car = other.root ? other.root->getComponent<VeskVehicle>() : nullptr)
+                car->RearCameraEnabled(&other == &d);
         if (auto* rig = cameras.get()) {
             auto& body = *o->child("Body");
             auto& eye = *o->child("InVehicleCameraPos");
@@ -182,7 +185,10 @@ private:
             c->ReStart();
         }
         if (auto* h = hand_.get()) h->ReStart();
-        if (auto* w = wheel_.get()) w->ReStart();
+        if (auto* w = wheel_.get()) {
+            w->SetMaxAngle(d.wheelStop);
+            w->ReStart();
+        }
         if (car) {
             car->Powered(true);
             car->Started(true);
@@ -191,7 +197,8 @@ private:
             car->handBreak = 1;
             car->gear(d.gearType == GearType::Auto ? GearEnum::GearP : GearEnum::GearN);
             car->breaking(d.gearType == GearType::Auto ? 1.0f : 0.0f);
-            car->clutch(0);
+            // An automatic has no clutch pedal: its drive is always taken up.
+            car->clutch(d.gearType == GearType::Auto ? 1.0f : 0.0f);
         }
         if (auto* b = box_.get(); b && d.gearType == GearType::Auto) b->SetGear(GearEnum::GearP, false);
         if (auto* label = root_ ? dynamic_cast<ui::Label*>(root_->find("VehicleName")) : nullptr)
@@ -288,6 +295,36 @@ private:
         tap("LookLeft", [this, &shadow] { look(-kLookDegrees), shadow.LookLeft(); });
         tap("LookRight", [this, &shadow] { look(kLookDegrees), shadow.LookRight(); });
         tap("Vehicle", [this] { choose((current_ + 1) % cars.size()); });
+        dragToLookAround();
+    }
+
+    /// A finger dragged over the open view turns the camera (round the car outside, the head inside); the mouse
+    /// wheel stands for a pinch and zooms the outside camera.
+    void dragToLookAround() {
+        auto* r = root_ ? root_->find("DrivingControls") : nullptr;
+        if (!r) return;
+        openView_ = r;
+        // Only a press on the view itself, not on a control over it.
+        handlers_ += r->on(ui::PointerEventType::Down, [this](ui::PointerEvent& e) {
+            if (e.target != openView_.get() || looking_) return;
+            looking_ = true;
+            lookPointer_ = e.pointerId;
+            if (auto* view = openView_.get()) view->capturePointer(e.pointerId);
+        });
+        handlers_ += r->on(ui::PointerEventType::Move, [this](ui::PointerEvent& e) {
+            if (!looking_ || e.pointerId != lookPointer_) return;
+            if (auto* rig = cameras.get()) rig->Move({e.delta.x, e.delta.y, 0});
+        });
+        auto release = [this](ui::PointerEvent& e) {
+            if (!looking_ || e.pointerId != lookPointer_) return;
+            looking_ = false;
+            if (auto* view = openView_.get()) view->releasePointer(e.pointerId);
+        };
+        handlers_ += r->on(ui::PointerEventType::Up, release);
+        handlers_ += r->on(ui::PointerEventType::Cancel, release);
+        handlers_ += r->on(ui::PointerEventType::Wheel, [this](ui::PointerEvent& e) {
+            if (auto* rig = cameras.get()) rig->Zoom(-e.delta.y * kPinchPerWheelLine);
+        });
     }
 
     void tap(const char* name, std::function<void()> action) {
@@ -337,6 +374,7 @@ private:
     }
 
     Handle<ui::Element> root_;
+    Handle<ui::Element> openView_;  ///< the screen's own area, where a drag turns the camera
     Handle<SteeringWheelView> wheel_;
     Handle<BreakView> brake_;
     Handle<ClutchView> clutch_;
@@ -352,6 +390,8 @@ private:
     Connections handlers_;
     std::size_t current_ = 0;
     bool chosen_ = false;
+    bool looking_ = false;  ///< a finger is turning the camera
+    int lookPointer_ = 0;
 };
 
 void configure(scene::SceneObject& car) {
@@ -379,8 +419,10 @@ void buildVehicleScene(scene::Scene& scene) {
     auto& lorry = buildCar(scene, "CarLorry", CarDimensions::lorry(), {{-5, 0.02f, -26}});
     addSaloonLooks(saloonH, {.gate = ManualGearType::H});
     addSaloonLooks(saloonT, {.gate = ManualGearType::T, .stripe = {0.2f, 0.7f, 0.45f, 1}});
+    auto& saloonAuto = buildCar(scene, "CarSaloonAuto", CarDimensions::saloon(), {{11, 0.02f, -24}});
+    addSaloonLooks(saloonAuto, {.automatic = true, .stripe = {0.96f, 0.65f, 0.14f, 1}});
     addLorryLooks(lorry);
-    for (auto* car : {&saloonH, &saloonT, &lorry}) configure(*car);
+    for (auto* car : {&saloonH, &saloonT, &saloonAuto, &lorry}) configure(*car);
 
     auto& eye = scene.addRoot("ViewCamera");
     auto& drawn = eye.addComponent<render::CameraView>();
@@ -406,8 +448,10 @@ void buildVehicleScene(scene::Scene& scene) {
                            guideLines(saloonH, false, kBackwardLines), "小车 H 挡"});
     driver.cars.push_back({&saloonT, GearType::Manual, ManualGearType::T, guideLines(saloonT, true, kForwardLines),
                            guideLines(saloonT, false, kBackwardLines), "小车 T 挡"});
+    driver.cars.push_back({&saloonAuto, GearType::Auto, ManualGearType::H, guideLines(saloonAuto, true, kForwardLines),
+                           guideLines(saloonAuto, false, kBackwardLines), "小车 自动挡"});
     driver.cars.push_back({&lorry, GearType::Manual, ManualGearType::H, guideLines(lorry, true, kLorryForwardLines),
-                           guideLines(lorry, false, kBackwardLines), "大车"});
+                           guideLines(lorry, false, kBackwardLines), "大车", SteeringWheelView::kMaxAngleLorry});
 }
 
 }  // namespace vesk::content

@@ -8,21 +8,12 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/ui/image/image_loader.h"
 
 namespace vesk::render {
 
 void savePng(const Image& image, const std::string& path) {
-    if (image.empty() || image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
-        throw std::runtime_error("no picture to write to " + path);
-    }
-    // SDL only reads the pixels; the surface borrows them.
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height,
-                                           32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
-        &SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
-    }
+    if (std::string error = image::savePng(image, path); !error.empty()) throw std::runtime_error(error);
 }
 
 Image loadImage(const std::string& path) {

@@ -1,11 +1,13 @@
 #include "vehicle/cameras/vehicle_camera_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/data/math_utils.h"
+#include "vehicle/cameras/outside_camera_frame.h"
 
 namespace vesk {
 
@@ -14,11 +16,12 @@ namespace {
 constexpr float kShortestLook = 0.00001f;  // a view direction shorter than this is no direction
 constexpr float kYawSettled = 0.01f;       // degrees
 
-animation::PoseSource poseOf(scene::SceneObject& o) {
-    return [target = Handle<scene::SceneObject>(&o)]() -> std::optional<Transform> {
+/// The pose of `o`, raised by `height` m along its own up.
+animation::PoseSource poseOf(scene::SceneObject& o, float height = 0) {
+    return [target = Handle<scene::SceneObject>(&o), height]() -> std::optional<Transform> {
         auto* t = target.get();
         if (!t) return std::nullopt;
-        return Transform{t->position(), t->rotation()};
+        return Transform{t->position() + t->rotation() * (kUp * height), t->rotation()};
     };
 }
 
@@ -37,9 +40,18 @@ void VehicleCameraController::SetupCamera(scene::SceneObject& inCameraFollow, sc
         c->follow(poseOf(inCameraFollow), {.offset = Vec3(0), .damping = Vec3(0)});
         c->lookAt(poseOf(inCameraAim));
     }
+    const auto* frame = outCameraFollow.getComponent<OutsideCameraFrame>();
+    outsideScale_ = frame ? frame->distanceScale : 1.0f;
+    const float aimHeight = frame ? frame->aimHeight : 0.0f;
+    if (frame) {
+        startOrbit_ = {-std::clamp(frame->startPitch, verticalMinAngle, verticalMaxAngle), kStartOrbit.y};
+        rot_ = startOrbit_;
+        lookDir_ = newLookDir_ = orbitDirection(rot_);
+    }
     if (auto* c = outCamera.get()) {
-        c->follow(poseOf(outCameraFollow), {.offset = orbitDirection(rot_) * curDistance_, .damping = Vec3(0)});
-        c->lookAt(poseOf(outCameraAim));
+        c->follow(poseOf(outCameraFollow, aimHeight),
+                  {.offset = orbitDirection(rot_) * curDistance_ * outsideScale_, .damping = Vec3(0)});
+        c->lookAt(poseOf(outCameraAim, &outCameraAim == &outCameraFollow ? aimHeight : 0.0f));
     }
     if (auto* c = lessonFinishCamera.get()) {
         c->lookAt(poseOf(lessonFinishCameraLookat));
@@ -207,7 +219,7 @@ void VehicleCameraController::ReStart() {
     desiredRotationY_ = 0;
     curRotationY_ = 0;
     inCameraRotVelocity_ = 0;
-    rot_ = kStartOrbit;
+    rot_ = startOrbit_;
     lookDir_ = newLookDir_ = orbitDirection(rot_);
 }
 
@@ -232,7 +244,7 @@ void VehicleCameraController::update() {
         curDistance_ = smoothDamp(curDistance_, desiredDistance_, distanceVel_, rotationSmoothing, dt);
         if (auto* c = outCamera.get()) {
             Vec3 forward = glm::length(lookDir_) > 0 ? lookRotation(lookDir_, kUp) * kForward : Vec3(0);
-            c->followSettings().offset = forward * curDistance_;
+            c->followSettings().offset = forward * curDistance_ * outsideScale_;
         }
         isFirstFrame_ = false;
     } else if (curCameraType_ == CameraType::InVehicle) {

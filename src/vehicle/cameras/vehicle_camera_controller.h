@@ -47,7 +47,8 @@ public:
 
     /// Makes the rig usable: the in-car camera follows `inCameraFollow` and looks at `inCameraAim`, the outside
     /// camera follows `outCameraFollow` and looks at `outCameraAim`, the finish camera looks at
-    /// `lessonFinishCameraLookat`.
+    /// `lessonFinishCameraLookat`. An `OutsideCameraFrame` on `outCameraFollow` scales the outside distances,
+    /// raises the point circled (and looked at, when it is the same object) and sets the pitch the orbit starts at.
     void SetupCamera(scene::SceneObject& inCameraFollow, scene::SceneObject& inCameraAim,
                      scene::SceneObject& outCameraFollow, scene::SceneObject& outCameraAim,
                      scene::SceneObject& lessonFinishCameraLookat);
@@ -69,6 +70,8 @@ public:
     Vec2 OrbitRotation() const { return rot_; }
     float DesiredDistance() const { return desiredDistance_; }
     float CurrentDistance() const { return curDistance_; }
+    /// How many times the rig's distances the outside camera stands from the vehicle it frames.
+    float OutsideScale() const { return outsideScale_; }
     bool inited() const { return isInited_; }
     /// The finish camera's place on its path, 0..1 (it runs on past 1 while orbiting).
     float FinishPathPosition() const;
@@ -85,11 +88,13 @@ private:
     void stopAutoBack();
 
     CameraType curCameraType_ = CameraType::Invalid;
+    Vec2 startOrbit_ = kStartOrbit;
     Vec2 rot_ = kStartOrbit;
     float curRotationY_ = 0, desiredRotationY_ = 0, inCameraRotVelocity_ = 0;
     bool isFirstFrame_ = true;
     Vec3 lookDir_{0}, newLookDir_{0}, lookDirVel_{0};
     float desiredDistance_ = DefaultDistance, curDistance_ = DefaultDistance, distanceVel_ = 0;
+    float outsideScale_ = 1.0f;
     bool isInited_ = false;
     Handle<scene::SceneObject> inCameraFollow_, outCameraFollow_, finishLookAt_;
     Handle<animation::Tween> cameraAutoBack_, lessonFinishAnimTweener_;

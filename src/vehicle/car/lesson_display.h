@@ -46,4 +46,17 @@ class World;
 /// Finds the lesson main window through "Launcher"; logs "Cannot find launcher." when there is no such object.
 LessonDisplay* findLessonDisplay(scene::World& world);
 
+// How a demonstration shows the controls it works, the same for every demonstration car: the guide hand points at
+// the control and the control moves. A null display shows nothing.
+
+/// -1 left, 0 off, 1 right.
+void showTurnLight(LessonDisplay* display, int turnLight);
+/// The throttle or the brake, shown only when pressed (`pressed` 1).
+void showPressed(LessonDisplay* display, LessonDisplay::ElementType pedal, int pressed, bool animated);
+/// 1 pulled; the bus learns of it too, whether or not a display shows it. Nothing happens when it is already so.
+void showHandBreak(LessonDisplay* display, int handBreak);
+/// A gear number, as `SetGear` takes it.
+void showGear(LessonDisplay* display, int gear);
+void showHorn(LessonDisplay* display);
+
 }  // namespace vesk

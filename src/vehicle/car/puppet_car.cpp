@@ -111,13 +111,8 @@ void PuppetCar::movePivot(Vec3 position) {
 }
 
 void PuppetCar::StartMove(CarMoveType carMoveType, DetailedMoveType moveType) {
-    if (carMoveType != carMoveType_) {
-        movedDistance_ = 0;
-        carMoveType_ = carMoveType;
-    }
-    moveType_ = moveType;
     // A centre placed before this move would swing the car round the old point.
-    preSteeringWheel_ = preTurnRadius_ = VeskVehicle::kNoSteering;
+    move_.start(carMoveType, moveType);
     auto* pivot = rotationPivot_.get();
     if (!pivot) return;
     Vec3 p = object().position();
@@ -130,38 +125,27 @@ void PuppetCar::StartMove(CarMoveType carMoveType, DetailedMoveType moveType) {
 void PuppetCar::UpdateMove(CarMoveType carMoveType, float distance, float s) {
     if (carMoveType == CarMoveType::Invalid) return;
     auto d = getMoveType(carMoveType, s);
-    if (d != moveType_) StartMove(carMoveType, d);
-    float delta = std::max(0.0f, distance - movedDistance_);
-    movedDistance_ = distance;
-    bool straight = moveType_ == DetailedMoveType::Forward || moveType_ == DetailedMoveType::Backward;
-    if (!straight) {
-        bool right = moveType_ == DetailedMoveType::ForwardRight || moveType_ == DetailedMoveType::BackwardRight;
-        if (s != preSteeringWheel_) {
-            float radius = CarUtils::GetTurningRadius(wheelBase_, std::abs(s) * maxSteerAngle);
+    if (d != move_.detailed()) StartMove(carMoveType, d);
+    const auto step = move_.step(distance, s, wheelBase_, maxSteerAngle, VeskVehicle::kWheelCircumference);
+    if (!step.straight) {
+        if (step.placeCentre) {
             auto* bl = wheels_[2].get();
             auto* br = wheels_[3].get();
             Vec3 c = (bl && br) ? (bl->position() + br->position()) * 0.5f : object().position();
             Vec3 r = Vec3(object().worldMatrix() * Vec4(kRight, 0));
-            movePivot(c + r * (right ? radius : -radius));
-            preSteeringWheel_ = s;
-            preTurnRadius_ = radius;
+            movePivot(c + r * step.centreSide);
         }
-        float angle = delta * 360.0f / (2 * kPi * preTurnRadius_);
-        if (moveType_ == DetailedMoveType::ForwardLeft || moveType_ == DetailedMoveType::BackwardRight) angle = -angle;
         if (auto* pivot = rotationPivot_.get())
-            pivot->setLocalRotation(pivot->local().rotation * angleAxis(angle, kUp));
+            pivot->setLocalRotation(pivot->local().rotation * angleAxis(step.turn, kUp));
     } else {
         Vec3 axis = unitOrZero(Vec3(object().worldMatrix() * Vec4(kForward, 0)));
-        if (moveType_ == DetailedMoveType::Backward) axis = -axis;
-        object().setPosition(object().position() + axis * delta);
+        if (move_.detailed() == DetailedMoveType::Backward) axis = -axis;
+        object().setPosition(object().position() + axis * step.distance);
         if (applyPhysics) settleOnGround();
     }
     SetUISteeringWheel(s);
-    bool backward = moveType_ == DetailedMoveType::Backward || moveType_ == DetailedMoveType::BackwardLeft ||
-                    moveType_ == DetailedMoveType::BackwardRight || moveType_ == DetailedMoveType::Invalid;
-    float roll = std::abs(delta) * 360.0f / VeskVehicle::kWheelCircumference * (backward ? -1.0f : 1.0f);
     for (auto& w : wheels_)
-        if (auto* wheel = w.get()) wheel->setLocalRotation(wheel->local().rotation * angleAxis(roll, kRight));
+        if (auto* wheel = w.get()) wheel->setLocalRotation(wheel->local().rotation * angleAxis(step.roll, kRight));
     for (auto& g : frontGroups_)
         if (auto* group = g.get()) group->setLocalRotation(angleAxis(maxSteerAngle * s, kUp));
 }
@@ -197,49 +181,27 @@ void PuppetCar::SetUISteeringWheel(float v) {
 }
 
 void PuppetCar::SetTurnLightUI(int turnLight) {
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::TurnLight, turnLight);
-        w->SetUILightState(turnLight);
-    }
+    showTurnLight(mainWindow(), turnLight);
 }
 
 void PuppetCar::SetThrottleUI(int throttle) {
-    auto* w = mainWindow();
-    if (!w || throttle != 1) return;
-    w->ShowGuideOn(LessonDisplay::ElementType::Throttle, 0);
-    w->SetPressed(LessonDisplay::ElementType::Throttle, true);
+    showPressed(mainWindow(), LessonDisplay::ElementType::Throttle, throttle, true);
 }
 
 void PuppetCar::SetBreakUI(int carBreak) {
-    auto* w = mainWindow();
-    if (!w || carBreak != 1) return;
-    w->ShowGuideOn(LessonDisplay::ElementType::Break, 0);
-    w->SetPressed(LessonDisplay::ElementType::Break, true);
+    showPressed(mainWindow(), LessonDisplay::ElementType::Break, carBreak, true);
 }
 
 void PuppetCar::SetHandBreakUI(int handBreak) {
-    bool pulled = handBreak == 1;
-    auto& bus = VehicleStateShadow::Instance();
-    if (pulled == bus.handBreak()) return;
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::HandBreak, 0);
-        w->SetHandBreak(pulled);
-    }
-    bus.handBreak(pulled);
+    showHandBreak(mainWindow(), handBreak);
 }
 
 void PuppetCar::SetGearUI(int gear) {
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::Gear, gear);
-        w->SetGear(gear, true);
-    }
+    showGear(mainWindow(), gear);
 }
 
 void PuppetCar::SetHorn(int horn) {
-    auto* w = mainWindow();
-    if (!w || horn != 1) return;
-    w->ShowGuideOn(LessonDisplay::ElementType::SteerWheel, 0);
-    w->SetHorn();
+    if (horn == 1) showHorn(mainWindow());
 }
 
 void PuppetCar::SetLookLeftRight(int leftRight) {

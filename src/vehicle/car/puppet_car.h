@@ -83,15 +83,11 @@ private:
     /// Moves the pivot while the car stays where it is on screen.
     void movePivot(Vec3 position);
 
-    CarMoveType carMoveType_ = CarMoveType::Invalid;
-    DetailedMoveType moveType_ = DetailedMoveType::Invalid;
-    float movedDistance_ = 0;
+    DemonstratedMove move_;
     float wheelBase_ = 2.623602f;
     std::array<Handle<scene::SceneObject>, 2> frontGroups_;  // left, right
     std::array<Handle<scene::SceneObject>, 4> wheels_;       // front left, front right, back left, back right
     Handle<scene::SceneObject> rotationPivot_;
-    float preSteeringWheel_ = VeskVehicle::kNoSteering;
-    float preTurnRadius_ = VeskVehicle::kNoSteering;
     Handle<LessonDisplay> mainWindow_;
     Handle<scene::SceneObject> cameraPos_, indicators_, headlight_, breaklight_;
     std::array<Handle<scene::SceneObject>, 12> points_;

@@ -15,10 +15,8 @@ namespace vesk {
 
 namespace {
 
-constexpr float kParallel = 1e-15f;    // below this the angle of two axes is not taken
-constexpr float kFacingZone = 145.0f;  // degrees: a zone counts when its forward axis faces the car
-constexpr float kForwardStraight = 0.0003f;
-constexpr float kBackwardStraight = 0.01f;
+constexpr float kParallel = 1e-15f;          // below this the angle of two axes is not taken
+constexpr float kFacingZone = 145.0f;        // degrees: a zone counts when its forward axis faces the car
 constexpr float kLookPause = 2.0f;           // s between looking left and right
 constexpr float kHornGap = 1.0f;             // s between horn soundings
 constexpr float kSteerSmoothTime = 0.8f;     // s, of demonstration heading and steering
@@ -163,8 +161,7 @@ void VeskVehicle::Set(const SpawnPoint& spawn) {
 
 void VeskVehicle::resetDemonstration() {
     // A turning centre from before the car was placed anew would swing it round the old point.
-    preSteeringWheel_ = kNoSteering;
-    preTurnRadius_ = kNoSteering;
+    move_.forgetCentre();
 }
 
 void VeskVehicle::Reset() {
@@ -319,25 +316,12 @@ void VeskVehicle::LookLeftRight(int leftRight) {
 // --- Timeline movement ---
 
 VeskVehicle::DetailedMoveType VeskVehicle::getMoveType(CarMoveType carMoveType, float s) {
-    switch (carMoveType) {
-        case CarMoveType::Backward:
-            if (std::abs(s) < kBackwardStraight) return DetailedMoveType::Backward;
-            return s < 0 ? DetailedMoveType::BackwardLeft : DetailedMoveType::BackwardRight;
-        case CarMoveType::Forward:
-            if (std::abs(s) < kForwardStraight) return DetailedMoveType::Forward;
-            return s < 0 ? DetailedMoveType::ForwardLeft : DetailedMoveType::ForwardRight;
-        default: log::error("Car movetype unsupported."); return DetailedMoveType::Invalid;
-    }
+    return DemonstratedMove::moveTypeOf(carMoveType, s);
 }
 
 void VeskVehicle::StartMove(CarMoveType carMoveType, DetailedMoveType moveType) {
-    if (carMoveType != carMoveType_) {
-        movedDistance_ = 0;
-        carMoveType_ = carMoveType;
-    }
-    moveType_ = moveType;
     // A straight move afterwards must not swing round a centre placed before it.
-    resetDemonstration();
+    move_.start(carMoveType, moveType);
     if (controller_ && controller_->rigidbody()) {
         Transform pose;
         pose.position = controller_->position();
@@ -350,37 +334,27 @@ void VeskVehicle::UpdateMove(CarMoveType carMoveType, float distance, float stee
     if (carMoveType == CarMoveType::Invalid || !controller_ || !controller_->rigidbody()) return;
     const float s = steeringWheel;
     auto detailed = getMoveType(carMoveType, s);
-    if (detailed != moveType_) StartMove(carMoveType, detailed);
-    float d = std::max(0.0f, distance - movedDistance_);
-    movedDistance_ = distance;
+    if (detailed != move_.detailed()) StartMove(carMoveType, detailed);
+    const auto step = move_.step(distance, s, WheelBase, maxSteerAngle_, kWheelCircumference);
 
     auto* rb = controller_->rigidbody();
     Transform pose = rb->body().pose();
     pose.rotation = object().rotation();
-    if (moveType_ == DetailedMoveType::Forward || moveType_ == DetailedMoveType::Backward) {
-        Vec3 axis = object().forward() * (carMoveType_ == CarMoveType::Backward ? -1.0f : 1.0f);
-        pose.position += axis * d;
+    if (step.straight) {
+        Vec3 axis = object().forward() * (move_.move() == CarMoveType::Backward ? -1.0f : 1.0f);
+        pose.position += axis * step.distance;
     } else {
-        bool rightTurn = moveType_ == DetailedMoveType::ForwardRight || moveType_ == DetailedMoveType::BackwardRight;
-        if (s != preSteeringWheel_) {
-            float radius = CarUtils::GetTurningRadius(WheelBase, std::abs(s) * maxSteerAngle_);
+        if (step.placeCentre) {
             auto* bl = backLeftWheel();
             auto* br = backRightWheel();
             Vec3 rear = (bl && br) ? (bl->position() + br->position()) * 0.5f : pose.position;
-            pivotPos_ = rear + object().right() * (rightTurn ? radius : -radius);
-            preSteeringWheel_ = s;
-            preTurnRadius_ = radius;
+            pivotPos_ = rear + object().right() * step.centreSide;
         }
-        float angle = d * 360.0f / (2 * kPi * preTurnRadius_);
-        if (moveType_ == DetailedMoveType::ForwardLeft || moveType_ == DetailedMoveType::BackwardRight) angle = -angle;
-        rotateAround(pose, pivotPos_, kUp, angle);
+        rotateAround(pose, pivotPos_, kUp, step.turn);
     }
     rb->teleport(pose);
     SetUISteeringWheel(s);
-    bool backward = moveType_ == DetailedMoveType::Backward || moveType_ == DetailedMoveType::BackwardLeft ||
-                    moveType_ == DetailedMoveType::BackwardRight || moveType_ == DetailedMoveType::Invalid;
-    float roll = std::abs(d) * 360.0f / kWheelCircumference;
-    controller_->RotateWheel(backward ? -roll : roll);
+    controller_->RotateWheel(step.roll);
     controller_->steerAngle(s);
 }
 
@@ -502,26 +476,15 @@ void VeskVehicle::SetUISteeringWheel(float v) {
 }
 
 void VeskVehicle::SetTurnLightUI(int turnLight) {
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::TurnLight, turnLight);
-        w->SetUILightState(turnLight);
-    }
+    showTurnLight(mainWindow(), turnLight);
 }
 
 void VeskVehicle::SetThrottleUI(int throttle, bool anim) {
-    if (throttle != 1) return;
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::Throttle, 0);
-        w->SetPressed(LessonDisplay::ElementType::Throttle, anim);
-    }
+    showPressed(mainWindow(), LessonDisplay::ElementType::Throttle, throttle, anim);
 }
 
 void VeskVehicle::SetBreakUI(int carBreak, bool anim) {
-    if (carBreak != 1) return;
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::Break, 0);
-        w->SetPressed(LessonDisplay::ElementType::Break, anim);
-    }
+    showPressed(mainWindow(), LessonDisplay::ElementType::Break, carBreak, anim);
 }
 
 void VeskVehicle::SetClutchUI(int clutch) {
@@ -530,30 +493,17 @@ void VeskVehicle::SetClutchUI(int clutch) {
 }
 
 void VeskVehicle::SetHandBreakUI(int handBreak) {
-    bool pulled = handBreak == 1;
-    auto& bus = VehicleStateShadow::Instance();
-    if (pulled == bus.handBreak()) return;
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::HandBreak, 0);
-        w->SetHandBreak(pulled);
-    }
-    bus.handBreak(pulled);
+    showHandBreak(mainWindow(), handBreak);
 }
 
 void VeskVehicle::SetGearUI(int gear) {
-    if (auto* w = mainWindow()) {
-        w->ShowGuideOn(LessonDisplay::ElementType::Gear, gear);
-        w->SetGear(gear, true);
-    }
+    showGear(mainWindow(), gear);
 }
 
 void VeskVehicle::SetHorn(int times) {
     if (times == 0) return;
     if (times == 1) {
-        if (auto* w = mainWindow()) {
-            w->ShowGuideOn(LessonDisplay::ElementType::SteerWheel, 0);
-            w->SetHorn();
-        }
+        showHorn(mainWindow());
         return;
     }
     horn_ = hornRoutine(times);
@@ -561,10 +511,7 @@ void VeskVehicle::SetHorn(int times) {
 
 Task<> VeskVehicle::hornRoutine(int times) {
     for (int i = 0; i < times; ++i) {
-        if (auto* w = mainWindow()) {
-            w->ShowGuideOn(LessonDisplay::ElementType::SteerWheel, 0);
-            w->SetHorn();
-        }
+        showHorn(mainWindow());
         co_await Seconds(kHornGap);
     }
 }

@@ -17,6 +17,7 @@
 #include "foundation/data/env_data.h"
 #include "foundation/settings/local_data.h"
 #include "vehicle/car/demo_path.h"
+#include "vehicle/car/demonstrated_move.h"
 #include "vehicle/car/lesson_display.h"
 #include "vehicle/car/traffic_light.h"
 #include "vehicle/car/trajectory.h"
@@ -26,29 +27,20 @@
 namespace vesk {
 
 enum class VehicleMode : std::uint8_t { Normal = 0, Edu = 1, Replay = 2, Display = 3, Invalid = 4 };
-enum class CarMoveType : std::int32_t { Forward = 0, Backward = 1, Invalid = 2 };
 
 class VeskVehicle : public scene::Component, public VehicleInterface {
 public:
-    enum class DetailedMoveType : std::int32_t {
-        Forward,
-        Backward,
-        ForwardLeft,
-        ForwardRight,
-        BackwardLeft,
-        BackwardRight,
-        Invalid
-    };
+    using DetailedMoveType = vesk::DetailedMoveType;
 
     static constexpr float CalculateSpeedTimeSpan = 0.2f;     ///< s between speed samples
     static constexpr float WheelBase = 2.623602f;             ///< m, of the demonstration geometry
     static constexpr float kWheelCircumference = 2.1362832f;  ///< m
     static constexpr float kDefaultMaxSteerAngle = 35;        ///< degrees
-    static constexpr float kNoSteering = 99;                  ///< no turning centre placed yet
-    static constexpr float kHeadTurnAngle = 60;               ///< degrees
-    static constexpr float kHeadTurnTime = 0.8f;              ///< s each way
-    static constexpr float kMirrorPitchRange = 20;            ///< degrees
-    static constexpr float kMirrorYawRange = 30;              ///< degrees
+    static constexpr float kNoSteering = DemonstratedMove::kNoSteering;
+    static constexpr float kHeadTurnAngle = 60;     ///< degrees
+    static constexpr float kHeadTurnTime = 0.8f;    ///< s each way
+    static constexpr float kMirrorPitchRange = 20;  ///< degrees
+    static constexpr float kMirrorYawRange = 30;    ///< degrees
 
     std::function<void(WheelType)> wheelHitEdgeCallback;  ///< a slot examiners may clear; never called here
     std::function<void(TrafficLight&)> enterTrafficLight;
@@ -120,7 +112,7 @@ public:
     void UpdateMove(CarMoveType carMoveType, float distance, float steeringWheel);
     void StartMove(CarMoveType carMoveType, DetailedMoveType moveType);
     static DetailedMoveType getMoveType(CarMoveType carMoveType, float steeringWheel);
-    DetailedMoveType moveType() const { return moveType_; }
+    DetailedMoveType moveType() const { return move_.detailed(); }
     /// Prepares and places the car for a drive along `data`'s path.
     void InitSplineMove(const EduPathData& data);
     /// One frame along the path; the path position half a wheelbase ahead of the car (past 1 at the end).
@@ -183,13 +175,9 @@ private:
     float headTurnStartYaw_ = 0;
 
     // Demonstration state.
-    CarMoveType carMoveType_ = CarMoveType::Invalid;
-    DetailedMoveType moveType_ = DetailedMoveType::Invalid;
-    float movedDistance_ = 0;
+    DemonstratedMove move_;
     Vec3 pivotPos_{0.0f};
     float maxSteerAngle_ = kDefaultMaxSteerAngle;
-    float preSteeringWheel_ = kNoSteering;
-    float preTurnRadius_ = kNoSteering;
     EduPathData eduPathData_;
     float currentT_ = 0;
     float currentRotation_ = 0, rotationVelocity_ = 0;

@@ -23,6 +23,13 @@ TurnInfo::TurnInfo(ui::Element& root, float maxAngle) : root_(&root), maxAngle_(
     rightArrow_ = root.find("RightArrow");
     leftArrow_ = root.find("LeftArrow");
     pointer_ = root.find("Pointer");
+    SetMaxAngle(maxAngle);
+}
+
+void TurnInfo::SetMaxAngle(float maxAngle) {
+    maxAngle_ = maxAngle;
+    if (auto* r = rightArrow_.get()) controls::setRotation(*r, maxAngle / kPointerRatio);
+    if (auto* l = leftArrow_.get()) controls::setRotation(*l, -maxAngle / kPointerRatio);
 }
 
 void TurnInfo::Update(float a) {
@@ -224,6 +231,14 @@ void SteeringWheelView::Update(float deltaSeconds) {
 
 void SteeringWheelView::ShowTurnInfo(bool show) {
     if (turnInfo_) turnInfo_->SetDisplay(show);
+}
+
+void SteeringWheelView::SetMaxAngle(float degrees) {
+    if (degrees <= 0) return;
+    maxAngle_ = degrees;
+    if (turnInfo_) turnInfo_->SetMaxAngle(degrees);
+    setCurrentRotation(std::clamp(currentRotation_, -maxAngle_, maxAngle_));
+    turnImage();
 }
 
 void SteeringWheelView::SetTurnLightState(TurnLightState state) {

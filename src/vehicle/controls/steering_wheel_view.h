@@ -19,7 +19,8 @@
 namespace vesk {
 
 /// The wheel-turns read-out: a pointer turned a ninth of the wheel, and marks at centre, half a turn, one turn and
-/// the stop either way, the nearest of which is highlighted.
+/// the stop either way, the nearest of which is highlighted. The stop marks stand where the pointer stands at the
+/// wheel's own stop.
 class TurnInfo {
 public:
     static constexpr float Threshold = 15;  ///< degrees of the wheel within which a mark counts
@@ -31,6 +32,9 @@ public:
     TurnInfo(ui::Element& root, float maxAngle);
 
     void Update(float curAngle);
+    /// Moves the stop marks to a wheel that turns `maxAngle` degrees either way.
+    void SetMaxAngle(float maxAngle);
+    float maxAngle() const { return maxAngle_; }
     bool Display() const;
     void SetDisplay(bool shown);
     void Highlight(ui::Element* item);
@@ -75,6 +79,9 @@ public:
     /// Advances the stalk's blink cycle by a frame; the driving screen calls it every frame.
     void Update(float deltaSeconds);
     void ShowTurnInfo(bool show);
+    /// Makes the wheel one of another vehicle, turning `degrees` either way (a car 520, a lorry 900); the wheel and
+    /// its read-out keep their place within the new stops.
+    void SetMaxAngle(float degrees);
     void SetTurnLightState(TurnLightState state);
     void ReStart();
 

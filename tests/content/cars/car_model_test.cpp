@@ -38,6 +38,9 @@ const render::MeshRenderer* renderer(const scene::SceneObject& parent, const cha
     return o ? o->getComponent<render::MeshRenderer>() : nullptr;
 }
 
+constexpr float kRoofSignHeight = 0.4f;  // m the roof sign stands above the roof
+constexpr float kHandlesOut = 0.04f;     // m handles, arch flares and trim stand out of the sides
+
 struct Case {
     const char* name;
     bool lorry;
@@ -67,10 +70,14 @@ TEST_F(CarModel, EachCarKeepsItsBudgetAndHasEveryPart) {
         EXPECT_NE(headLight.findInDescendants("BeamLeft")->getComponent<render::SpotLightView>(), nullptr);
         EXPECT_NE(headLight.findInDescendants("BeamRight")->getComponent<render::SpotLightView>(), nullptr);
 
-        // Everything drawn lies within the car's length and width (mirrors aside) and above the ground.
+        // Everything drawn lies within the car's length and width (mirrors aside), above the ground and no higher
+        // than the roof sign: a part placed by the wrong frame floats off the body.
+        const CarDimensions dims = c.lorry ? CarDimensions::lorry() : CarDimensions::saloon();
         auto& shell = renderer(body, "Shell")->mesh->bounds();
         EXPECT_GE(shell.min.y, -0.001f);
-        EXPECT_NEAR(shell.max.z - shell.min.z, c.lorry ? 9.0f : 4.5f, 0.1f);
+        EXPECT_LE(shell.max.y, dims.height + kRoofSignHeight);
+        EXPECT_LE(std::max(-shell.min.x, shell.max.x), dims.width / 2 + kHandlesOut);
+        EXPECT_NEAR(shell.max.z - shell.min.z, dims.length, 0.1f);
     }
 }
 

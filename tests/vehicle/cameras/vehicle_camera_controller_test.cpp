@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "vehicle/cameras/camera_brain_view.h"
+#include "vehicle/cameras/outside_camera_frame.h"
 
 namespace vesk {
 namespace {
@@ -75,6 +76,35 @@ TEST_F(CameraRig, TheOutsideCameraStartsBehindAndAboveTheBody) {
     EXPECT_NEAR(offset.x, 0, 1e-3f);
     EXPECT_NEAR(offset.y, 4.243f, 1e-2f);
     EXPECT_NEAR(offset.z, -4.243f, 1e-2f);
+}
+
+TEST_F(CameraRig, ALongVehicleIsCircledFartherOutAboutItsMiddle) {
+    // A 9 m lorry whose tail lies 5.2 m behind its origin: at the rig's own distances the camera would stand over
+    // its bed, and zoomed in at a low pitch inside it.
+    constexpr float kTail = -5.2f, kHeight = 3.2f;
+    body->addComponent<OutsideCameraFrame>(2.0f, 1.4f, 25.0f);
+    setup();
+    EXPECT_FLOAT_EQ(controller->OutsideScale(), 2);
+    controller->SwitchTo(CameraType::OutVehicle);
+    frames(1);
+    out.update(kFrame);
+    const Vec3 start = out.state().position;
+    EXPECT_NEAR(start.y, 1.4f + 12 * std::sin(glm::radians(25.0f)), 0.02f);
+    EXPECT_LT(start.z, kTail - 1);
+    const Vec3 ahead = out.state().rotation * kForward;
+    EXPECT_NEAR(glm::dot(glm::normalize(Vec3(0, 1.4f, 0) - start), ahead), 1, 1e-3f);  // looks at the middle
+
+    controller->Zoom(-100);  // nearest, and as low as the orbit goes
+    controller->Move({0, -2000, 0});
+    frames(120);
+    out.update(kFrame);
+    const Vec3 low = out.state().position;
+    EXPECT_LT(low.z, kTail - 2);
+    EXPECT_GT(low.y, 1.4f);
+    EXPECT_LT(low.y, kHeight);  // level with the body, behind it
+
+    controller->ReStart();  // a restart goes back to the vehicle's own start
+    EXPECT_FLOAT_EQ(controller->OrbitRotation().x, -25);
 }
 
 TEST_F(CameraRig, ZoomStepsClampAtFourAndEightMetres) {

@@ -65,6 +65,28 @@ TEST_F(WheelTest, TurnsByTheAngleDraggedRoundTheHubAndStopsAtTheLock) {
     EXPECT_EQ(view->turnInfo()->highlighted(), view->find("RightArrow"));
 }
 
+TEST_F(WheelTest, TheStopMarksStandAtEachVehiclesOwnStop) {
+    auto* right = view->find("RightArrow");
+    auto* left = view->find("LeftArrow");
+    EXPECT_NEAR(controls::rotationOf(*right), 520.0f / 9, 0.01);
+    EXPECT_NEAR(controls::rotationOf(*left), -520.0f / 9, 0.01);
+
+    // A lorry's wheel turns 900 degrees either way: its stop marks read 100 on the pointer's scale.
+    turn(300);
+    view->SetMaxAngle(SteeringWheelView::kMaxAngleLorry);
+    EXPECT_NEAR(controls::rotationOf(*right), 100, 0.01);
+    EXPECT_NEAR(controls::rotationOf(*left), -100, 0.01);
+    for (float a = 310; a <= 1000; a += 10) move(at(a));
+    EXPECT_FLOAT_EQ(view->currentRotation(), 900);
+    EXPECT_FLOAT_EQ(events.back().second, 1);
+    EXPECT_EQ(view->turnInfo()->highlighted(), right);
+
+    // Back to a car, the wheel stands at the car's stop.
+    view->SetMaxAngle(SteeringWheelView::kMaxAngleCar);
+    EXPECT_FLOAT_EQ(view->currentRotation(), 520);
+    EXPECT_NEAR(controls::rotationOf(*right), 520.0f / 9, 0.01);
+}
+
 TEST_F(WheelTest, AFingerNearTheHubTurnsNothingAndTheTurnResumesWithoutAJump) {
     turn(30);
     Vec2 nearHub = kHub + (at(-60) - kHub) * 0.1f;  // 15 units from the centre

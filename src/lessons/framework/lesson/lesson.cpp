@@ -54,7 +54,12 @@ Lesson::Lesson(const LaunchData& launchData, LessonType lessonType, Chapter less
       rawEnvData(launchData.envData),
       rawMiscData(launchData.miscData),
       envIndicatorData(launchData.envIndicatorData),
-      sceneMiscData(launchData.sceneMiscData) {
+      sceneMiscData(launchData.sceneMiscData),
+      cameraViews_([this]() -> CameraPictureDisplay* { return GetMainWindowIfNecessary(); },
+                   []() -> scene::SceneObject* {
+                       auto* v = car();
+                       return v ? v->sideViewCameraTrans() : nullptr;
+                   }) {
     curLessonData = catalogueEntry(lesson, chapter);
     curEnvData = GetCurEnvData();
 }
@@ -251,6 +256,7 @@ void Lesson::Release() {
     FinishEffects::Stop();
     if (subLesson) subLesson->Release();
     dropSubLesson();
+    cameraViews_.Release();
     if (uiManager) uiManager->Release();
     uiManager = nullptr;
     mainWindow_.reset();
@@ -264,10 +270,12 @@ LessonMainWindow* Lesson::GetMainWindowIfNecessary() {
 }
 
 void Lesson::EnableTopAndRearCamera() {
+    cameraViews_.CameraEnabled(true);
     if (auto* v = car()) v->RearCameraEnabled(true);
 }
 
 void Lesson::DisableTopAndRearCamera() {
+    cameraViews_.CameraEnabled(false);
     if (auto* v = car()) v->RearCameraEnabled(false);
 }
 

@@ -21,6 +21,7 @@
 #include "lessons/framework/lesson/lesson_main_window.h"
 #include "lessons/framework/lesson/lesson_ui_manager.h"
 #include "lessons/framework/lesson/sub_lesson.h"
+#include "lessons/framework/views/lesson_camera_views.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
 #include "vehicle/input/ui_config.h"
 
@@ -106,6 +107,10 @@ public:
     LessonMainWindow* GetMainWindowIfNecessary();
     void EnableTopAndRearCamera();
     void DisableTopAndRearCamera();
+    /// The top view, made on first need; none while there is no main window.
+    TopViewManager* topViewManager() { return cameraViews_.topViewManager(); }
+    /// The top and side pictures of this lesson, freed with it.
+    LessonCameraViews& cameraViews() { return cameraViews_; }
 
     LessonUIManager* uiManager = nullptr;
     Handle<scene::SceneObject> eduRoot;
@@ -136,6 +141,7 @@ private:
     void applyEduPlaySpeed();
 
     Handle<LessonMainWindow> mainWindow_;
+    LessonCameraViews cameraViews_;
     ExamDataPtr examDataInner_;
     float exerciseFinishDelay_ = kDefaultFinishDelay;
     Task<> finishRoutine_;

@@ -97,7 +97,8 @@ public:
     virtual void SetEducationText(const std::string& text) = 0;
     virtual void SetEducationTextAlpha(float alpha) = 0;
     virtual void HideEducationText() = 0;
-    virtual void SetSteeringWheelRotation(float degrees) = 0;
+    /// -1 full left .. 1 full right.
+    virtual void SetSteeringWheelRotation(float value) = 0;
     virtual void ShowEduFinishView() = 0;
     /// -1 left, 0 off, 1 right.
     virtual void SetTurnLight(int state) = 0;

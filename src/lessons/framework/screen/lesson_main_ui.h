@@ -1,6 +1,6 @@
 #pragma once
 /// The driving screen: the root element of the main window's layout. It holds the controls (pedals, gear lever,
-/// steering wheel with stalk and horn, handbrake), the gauges, the two button rows under the mirrors, the mirror
+/// steering wheel with stalk and horn, handbrake), the gauges, the two button columns under the mirrors, the mirror
 /// pictures, the score and the overlays it makes on first use (notice, caption, play speed, count-down, guide rings,
 /// finish button, hazard and lights-check buttons). It finds its parts by name at its first layout, applies the
 /// lesson's configuration, performs the starting assists of the pedals, turns one-finger drags and two-finger pinches
@@ -78,7 +78,8 @@ public:
     void SetEducationText(const std::string& text) override;
     void SetEducationTextAlpha(float alpha) override;
     void HideEducationText() override;
-    void SetSteeringWheelRotation(float degrees) override;
+    /// -1 full left .. 1 full right, as the lesson car gives it.
+    void SetSteeringWheelRotation(float value) override;
     void ShowEduFinishView() override;
     void SetTurnLight(int state) override;
     void SetRPGValue(float value) override;

@@ -382,9 +382,21 @@ TEST_F(ScreenTest, GuideRingsRunSideBySideAndAreReusedOnceFinished) {
     screen->ShowGuideOn(ET::HandBreak, 0);
     screen->ShowGuideOn(ET::TurnLight, 2);  // no such stalk position: nothing
     frame();
-    int rings = 0;
-    screen->forEachDescendant([&](ui::Element& e) { rings += dynamic_cast<GuideView*>(&e) != nullptr; });
-    EXPECT_EQ(rings, 2);
+    std::vector<GuideView*> rings;
+    screen->forEachDescendant([&](ui::Element& e) {
+        if (auto* g = dynamic_cast<GuideView*>(&e)) rings.push_back(g);
+    });
+    ASSERT_EQ(rings.size(), 2u);
+    frame();
+    // A new ring centres itself on its control once it has been laid out.
+    auto unscaledCentre = [](const ui::Element& e) {
+        auto r = e.layout();
+        return Vec2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    Vec2 ring = unscaledCentre(*rings[0]);
+    Vec2 throttle = centre(*screen->throttleView());
+    EXPECT_NEAR(ring.x, throttle.x, 1.0f);
+    EXPECT_NEAR(ring.y, throttle.y, 1.0f);
     run(1);
     EXPECT_EQ(screen->cachedGuide()->idleCount(), 2u);
     screen->ShowGuideOn(ET::Break, 0);
