@@ -316,10 +316,11 @@ void App::registerLessonResults() {
 }
 
 void App::registerRoad() {
-    // The town from above and from the seat at the starting-off place.
+    // The town from above, and from the seat at the starting-off place and before the main junction.
     const std::pair<const char*, content::TownView> townViews[] = {
         {"town", content::TownView::Above},
         {"town-seat", content::TownView::Seat},
+        {"town-junction", content::TownView::Junction},
     };
     for (auto [name, view] : townViews)
         world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {

@@ -57,9 +57,9 @@ struct SignalSize {
     float poleRadius = 0.12f;
     float armHeight = 5.6f;
     float armReach = 5.5f;  ///< from the pole over the road
-    Vec3 head{0.45f, 1.35f, 0.32f};
-    float lampRadius = 0.16f;
-    float lampPitch = 0.42f;  ///< between lamp centres
+    Vec3 head{0.6f, 1.65f, 0.35f};
+    float lampRadius = 0.22f;
+    float lampPitch = 0.5f;  ///< between lamp centres
 };
 
 /// A trigger zone before each stop line, from this far back to a little past it.
@@ -344,11 +344,11 @@ private:
         flatShape(b, straight, tip, dir);
         if (!alsoLeft) return;
         // A branch off the shaft bending to the left, ending in its own head.
-        constexpr float kBranchAt = -4.0f, kBranchOut = 1.1f;  // m
+        constexpr float kBranchAt = -4.0f, kBranchOut = 0.5f, kBranchHead = 0.9f;  // m
         const Vec2 branch[] = {{-kShaft / 2, kBranchAt + 0.3f},
                                {-kBranchOut, kBranchAt + 1.2f},
                                {-kBranchOut, kBranchAt + 1.2f + kHead / 2},
-                               {-kBranchOut - kHeadLength * 0.8f, kBranchAt + 1.2f},
+                               {-kBranchOut - kBranchHead, kBranchAt + 1.2f},
                                {-kBranchOut, kBranchAt + 1.2f - kHead / 2},
                                {-kBranchOut, kBranchAt + 1.2f - kHead / 2 + (kHead - kShaft) / 2},
                                {-kShaft / 2, kBranchAt - 0.3f}};

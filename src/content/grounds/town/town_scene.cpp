@@ -29,8 +29,12 @@ Town openTown(scene::Scene& scene, assets::AssetStore& store, TownView view) {
             eye.setPose(from, lookRotation(target - from));
             break;
         }
-        case TownView::Seat: {
-            SpawnPoint start = town.roadData->GetSpawnPoint(LessonType::StartToGo, InnerOrOuterLane::Outer, kStartBack);
+        case TownView::Seat:
+        case TownView::Junction: {
+            SpawnPoint start =
+                view == TownView::Seat
+                    ? town.roadData->GetSpawnPoint(LessonType::StartToGo, InnerOrOuterLane::Outer, kStartBack)
+                    : town.roadData->GetSpawnPoint(LessonType::StreetTurnLeft, InnerOrOuterLane::Inner, 0);
             const CarDimensions car = CarDimensions::saloon();
             auto& body = buildCar(scene, "TestCar", car,
                                   Transform{start.position + Vec3(0, kSettle, 0), quatFromEuler(start.rotation)});

@@ -1,5 +1,6 @@
 #pragma once
-/// The town as a developer scene, seen from above a junction or from the driver's seat at the starting-off place.
+/// The town as a developer scene, seen from above a junction, or from the driver's seat at the starting-off place or
+/// before a junction.
 
 #include "content/grounds/town/town.h"
 #include "engine/assets/asset_store.h"
@@ -7,8 +8,9 @@
 namespace vesk::content {
 
 enum class TownView : std::uint8_t {
-    Above,  ///< high over the junction where the main road meets the cross street, looking down the main road
-    Seat,   ///< a driver's eye at the starting-off place
+    Above,     ///< high over the junction where the main road meets the cross street, looking down the main road
+    Seat,      ///< a driver's eye at the starting-off place
+    Junction,  ///< a driver's eye at the start of the left turn, 42 m before the stop line of the main junction
 };
 
 /// The data file of the town's road network.
