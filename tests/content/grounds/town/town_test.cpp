@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "content/grounds/town/road_item_areas.h"
 #include "content/grounds/town/town_scene.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
+#include "engine/core/enum_names.h"
 #include "engine/physics/scene/physics_scene.h"
 #include "engine/physics/scene/rigidbody.h"
 #include "engine/render/window.h"
@@ -84,6 +86,38 @@ TEST(TownNetwork, StartingOffSpawnsInTheOuterLaneFacingAlongTheRoad) {
     EXPECT_TRUE(map.PointIn(spawn.position + heading * (kBack + 0.5f), LessonType::StartToGo));
     EXPECT_FALSE(map.IsOutEnd(spawn.position + heading * 20.0f, LessonType::StartToGo));
     EXPECT_TRUE(map.IsOutEnd(spawn.position + heading * 33.0f, LessonType::StartToGo));
+}
+
+TEST(TownNetwork, EachItemsAreaIsItsCarriagewayFromItsStart) {
+    RoadNetworkFile net = townNetwork();
+    scene::SceneObject o{"RoadData"};
+    auto& map = o.addComponent<RoadData>();
+    fillRoadData(net, map);
+    const K3EnvData areas = roadItemAreas(map);
+    const LessonType items[] = {LessonType::StartToGo,       LessonType::StraightDriving,
+                                LessonType::CrossWalk,       LessonType::BusStation,
+                                LessonType::SchoolArea,      LessonType::ChangeLanes,
+                                LessonType::MeetingCar,      LessonType::TurnAround,
+                                LessonType::StreetTurnRight, LessonType::Overtake,
+                                LessonType::PullOver,        LessonType::StreetTurnLeft,
+                                LessonType::GearUpDown,      LessonType::IntersectionStraight};
+    for (LessonType lesson : items) {
+        const auto& area = static_cast<const RoadSectionEnvData&>(*areas.GetEnvData(lesson));
+        ASSERT_GT(area.length, 0) << enumName(lesson);
+        // The spawn lies in the outer lane, behind the start, facing along the road.
+        const Vec3 spawn = area.ToWorldPos(area.spawnPoint.position);
+        EXPECT_EQ(map.GetLane(spawn, lesson), 1) << enumName(lesson);
+        EXPECT_FALSE(area.PointIn(spawn)) << enumName(lesson);
+        // Just past the start, in either lane, the car is in both the road map's zone and the area.
+        for (float x : {-1.75f, -5.4f}) {
+            const Vec3 p = area.ToWorldPos({x, 0, 1});
+            EXPECT_TRUE(area.PointIn(p)) << enumName(lesson) << " " << x;
+            EXPECT_TRUE(map.PointIn(p, lesson)) << enumName(lesson) << " " << x;
+        }
+        // Over the centre line is out.
+        EXPECT_FALSE(area.PointIn(area.ToWorldPos({-7.4f, 0, 1}))) << enumName(lesson);
+    }
+    EXPECT_NEAR(areas.crossWalk.stopLine, glm::length(Vec3(0, 0, -352) - Vec3(0, 0, -395)), 0.05f);
 }
 
 TEST(TownNetwork, RefusesWhatItCannotPlace) {
