@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "content/grounds/ground_collider.h"
 #include "content/grounds/sign_text.h"
@@ -48,6 +49,10 @@ constexpr float kTreeSpacing = 12.0f;                 // m
 constexpr float kLampSpacing = 36.0f;                 // m
 constexpr float kLampHeight = 8.0f;                   // m
 constexpr float kBuildingSetback = 3.0f;              // m from the pavement to the buildings
+constexpr float kBusStopOut = 0.6f * kPavementWidth;  // m from the kerb to the shelter's middle
+constexpr float kSchoolOut = 16.0f;                   // m from the kerb to the school's front
+constexpr Vec3 kSchoolSize{48, 13, 18};               // m
+constexpr float kSecondRow = 26.0f;                   // m behind the first row
 constexpr float kClearOfJunction = 14.0f;           // m from a street's end at a junction to its first building or tree
 constexpr std::uint64_t kSceneryLayoutSeed = 2024;  // the same town on every visit
 
@@ -481,6 +486,8 @@ private:
     }
 
     void scenery(SceneObject& env, const RoadData& map) {
+        if (net_.busStop) busStop_ = kerbside(map, *net_.busStop, kBusStopOut).first;
+        if (net_.school) school_ = schoolCentre(map, *net_.school);
         auto& trees = env.addChild("Trees");
         auto& crowns = trees.addChild("Crowns");
         crowns.setLayer(scene::Layers::NotSeeInPhotoCamera);
@@ -499,7 +506,7 @@ private:
                 // Trees in the pavement's outer half, lamps by the kerb.
                 for (float d = from; d <= to; d += kTreeSpacing) {
                     const Vec3 p = line.at(d) + line.rightAt(d) * (sign * (half + kPavementWidth * 0.7f));
-                    if (nearPlace(p, 10.0f)) continue;
+                    if (nearBusStop(p)) continue;
                     tree(trunks, leaves, p + Vec3(0, kKerbHeight, 0), 1.0f + chance_.range(-0.15f, 0.2f));
                 }
                 for (float d = from + kLampSpacing / 2; d <= to; d += kLampSpacing) {
@@ -507,21 +514,23 @@ private:
                     const Vec3 foot = line.at(d) + r * (half + 0.5f) + Vec3(0, kKerbHeight, 0);
                     streetLamp(lampPoles, lampHeads, foot, -r);
                 }
-                // A row of buildings behind the pavement, of mixed widths and heights.
-                for (float d = from + 4; d < to - 8;) {
-                    const float width = chance_.range(14.0f, 30.0f), depth = chance_.range(12.0f, 20.0f);
-                    const float height = chance_.range(8.0f, 22.0f);
-                    const float mid = d + width / 2;
-                    if (mid + width / 2 > to) break;
-                    const Vec3 r = line.rightAt(mid) * sign;
-                    const Vec3 front = line.at(mid) + r * (half + kPavementWidth + kBuildingSetback);
-                    const Vec3 centre = front + r * (depth / 2);
-                    if (!nearPlace(front, 28.0f) && clearOfRoads(centre, depth / 2 - 1, map)) {
-                        auto pick = static_cast<std::size_t>(chance_.range(0, static_cast<int>(walls.size()) - 1));
-                        building(walls[pick], glass, roofs, centre, r, {width, height, depth});
+                // Two rows of buildings behind the pavement, of mixed widths and heights.
+                for (float row : {0.0f, kSecondRow})
+                    for (float d = from + 4; d < to - 8;) {
+                        const float width = chance_.range(14.0f, 30.0f), depth = chance_.range(12.0f, 20.0f);
+                        const float height = chance_.range(8.0f, 22.0f) * (row > 0 ? 1.3f : 1.0f);
+                        const float mid = d + width / 2;
+                        if (mid + width / 2 > to) break;
+                        const Vec3 r = line.rightAt(mid) * sign;
+                        const Vec3 front = line.at(mid) + r * (half + kPavementWidth + kBuildingSetback + row);
+                        const Vec3 centre = front + r * (depth / 2);
+                        if (!nearSchool(centre, std::max(width, depth) / 2) &&
+                            clearOfRoads(centre, depth / 2 - 1, map)) {
+                            auto pick = static_cast<std::size_t>(chance_.range(0, static_cast<int>(walls.size()) - 1));
+                            building(walls[pick], glass, roofs, centre, r, {width, height, depth});
+                        }
+                        d += width + chance_.range(3.0f, 8.0f);
                     }
-                    d += width + chance_.range(3.0f, 8.0f);
-                }
             }
         }
         show(trees, trunks, m_.bark);
@@ -539,10 +548,15 @@ private:
         if (net_.school) school(env, map, *net_.school);
     }
 
-    bool nearPlace(Vec3 p, float radius) const {
-        for (const auto* place : {&net_.busStop, &net_.school})
-            if (*place && glm::length(p - (*place)->at) < radius + 10.0f) return true;
-        return false;
+    /// The shelter stands where a tree of the row would.
+    bool nearBusStop(Vec3 p) const {
+        constexpr float kClear = 7.0f;  // m
+        return busStop_ && glm::length(p - *busStop_) < kClear;
+    }
+    /// The school's grounds keep other buildings off.
+    bool nearSchool(Vec3 centre, float reach) const {
+        constexpr float kGrounds = 30.0f;  // m round the school's middle
+        return school_ && glm::length(centre - *school_) < kGrounds + reach;
     }
 
     static void tree(MeshBuilder& trunks, MeshBuilder& leaves, Vec3 p, float size) {
@@ -617,7 +631,7 @@ private:
     }
 
     void busStop(SceneObject& env, const RoadData& map, const StreetPlace& place) {
-        auto [kerb, dir] = kerbside(map, place, kPavementWidth * 0.6f);
+        auto [kerb, dir] = kerbside(map, place, kBusStopOut);
         const Vec3 right = getNormal(dir, kUp);
         auto& o = env.addChild("BusStop");
         constexpr float kLength = 8.0f, kDepth = 1.6f, kHeight = 2.6f;  // m
@@ -639,20 +653,31 @@ private:
         back.box({0.04f, kHeight - 0.8f, kLength});
         show(o.addChild("Back"), back, m_.glass);
         board(o, "公交车站", base + dir * (kLength / 2 + 1.5f), -dir, 3.0f, {.board = 0x2A82E4FF});
-        // The bay's yellow lettering on the road.
-        MeshBuilder mark;
-        const Vec3 edge = kerb - right * (kPavementWidth * 0.6f + 1.8f) + Vec3(0, kPaintLift, 0);
-        std::vector<Vec3> box{edge - dir * 12.0f, edge + dir * 12.0f};
-        mark.ribbon(box, 0.2f);
-        show(o.addChild("Bay"), mark, m_.yellow);
+        // The bay's yellow box on the road beside the kerb.
+        constexpr float kBayLength = 24.0f, kBayWidth = 3.0f, kBayLine = 0.2f;  // m
+        MeshBuilder bay;
+        const Vec3 kerbEdge = kerb - right * kBusStopOut + Vec3(0, kPaintLift, 0);
+        const Vec3 inner = kerbEdge - right * kBayWidth;
+        const Vec3 corners[] = {inner - dir * (kBayLength / 2), inner + dir * (kBayLength / 2),
+                                kerbEdge + dir * (kBayLength / 2), kerbEdge - dir * (kBayLength / 2)};
+        for (int k = 0; k < 3; ++k) {
+            std::vector<Vec3> side{corners[k], corners[k + 1]};
+            bay.ribbon(side, kBayLine);
+        }
+        show(o.addChild("Bay"), bay, m_.yellow);
+    }
+
+    Vec3 schoolCentre(const RoadData& map, const StreetPlace& place) const {
+        auto [kerb, dir] = kerbside(map, place, kSchoolOut);
+        return kerb + getNormal(dir, kUp) * (kSchoolSize.z / 2);
     }
 
     void school(SceneObject& env, const RoadData& map, const StreetPlace& place) {
-        auto [kerb, dir] = kerbside(map, place, kPavementWidth + kBuildingSetback + 10);
+        auto [kerb, dir] = kerbside(map, place, kSchoolOut);
         const Vec3 right = getNormal(dir, kUp);
         auto& o = env.addChild("School");
         MeshBuilder walls, glass, roofs;
-        building(walls, glass, roofs, kerb + right * 9.0f, right, {48, 13, 18});
+        building(walls, glass, roofs, schoolCentre(map, place), right, kSchoolSize);
         show(o, walls, plain({0.95f, 0.86f, 0.70f, 1}));
         show(o.addChild("Windows"), glass, m_.glass);
         auto& roof = o.addChild("Roof");
@@ -684,6 +709,8 @@ private:
     Materials m_;
     Random chance_;
     Town town_;
+    std::optional<Vec3> busStop_;  ///< the shelter's middle
+    std::optional<Vec3> school_;   ///< the school's middle
 };
 
 }  // namespace

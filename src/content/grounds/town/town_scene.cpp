@@ -25,7 +25,7 @@ Town openTown(scene::Scene& scene, assets::AssetStore& store, TownView view) {
     switch (view) {
         case TownView::Above: {
             const Vec3 target{0, 0, 205};
-            const Vec3 from{-28, 34, 150};
+            const Vec3 from{-16, 35, 178};
             eye.setPose(from, lookRotation(target - from));
             break;
         }
