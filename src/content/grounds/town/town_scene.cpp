@@ -1,5 +1,6 @@
 #include "content/grounds/town/town_scene.h"
 
+#include "content/cars/car_model.h"
 #include "content/cars/car_rig.h"
 #include "engine/core/log.h"
 #include "engine/render/scene/camera_view.h"
@@ -38,6 +39,11 @@ Town openTown(scene::Scene& scene, assets::AssetStore& store, TownView view) {
             const CarDimensions car = CarDimensions::saloon();
             auto& body = buildCar(scene, "TestCar", car,
                                   Transform{start.position + Vec3(0, kSettle, 0), quatFromEuler(start.rotation)});
+            try {
+                addSaloonLooks(body, {});
+            } catch (const std::exception& e) {
+                log::error("The test car has no looks: {}", e.what());
+            }
             if (auto* controller = body.getComponent<VehicleController>()) {
                 try {
                     controller->Config(*store.load<VehicleConfig>(kCarConfig));
