@@ -15,6 +15,7 @@
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/layers.h"
+#include "lessons/road/network/minimap_spline_info.h"
 #include "lessons/road/network/road_data.h"
 #include "lessons/road/network/traffic_light_manager.h"
 #include "vehicle/car/traffic_light.h"
@@ -54,6 +55,8 @@ constexpr float kSchoolOut = 16.0f;                   // m from the kerb to the 
 constexpr Vec3 kSchoolSize{48, 13, 18};               // m
 constexpr float kSecondRow = 26.0f;                   // m behind the first row
 constexpr float kClearOfJunction = 14.0f;           // m from a street's end at a junction to its first building or tree
+constexpr float kMinimapSide = 360.0f;              // px of the map's longer side
+constexpr float kMinimapMargin = 12.0f;             // px round the roads
 constexpr std::uint64_t kSceneryLayoutSeed = 2024;  // the same town on every visit
 
 /// Sizes of a signal head on its pole, in metres.
@@ -199,6 +202,8 @@ public:
         for (std::size_t i = 0; i < net_.streets.size(); ++i) street(streets, i, map);
         zones(lightsRoot, manager, map);
         scenery(env, map);
+        auto& minimap = scene_.addRoot("MinimapSpline").addComponent<MinimapSplineInfo>();
+        minimap.Fit(*map.splineContainer, kMinimapSide, kMinimapMargin);
         return town_;
     }
 
