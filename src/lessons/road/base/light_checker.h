@@ -15,11 +15,12 @@ public:
 
     /// Starts the count at once.
     explicit LightChecker(std::function<void()> callback);
+    ~LightChecker() { Cancel(); }
     LightChecker(const LightChecker&) = delete;
     LightChecker& operator=(const LightChecker&) = delete;
 
-    /// Stops a running count; the callback is then never called.
-    void Cancel() { waitHandle.stop(); }
+    /// Stops a running count; the callback is then never called. Safe from inside the callback.
+    void Cancel();
     bool running() const { return !waitHandle.done(); }
 
     std::function<void()> finishCallback;
@@ -28,6 +29,7 @@ private:
     Task<> wait();
 
     Task<> waitHandle;
+    bool firing_ = false;  ///< the callback runs inside the count's own routine
 };
 
 }  // namespace vesk
