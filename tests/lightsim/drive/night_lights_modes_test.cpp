@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include "drive/driver.h"
 #include "engine/assets/asset_store.h"
@@ -26,7 +29,8 @@ constexpr int kFramesASecond = 60;
 
 app::LaunchOptions withSettings() {
     app::LaunchOptions o;
-    o.dataDir = ::testing::TempDir() + "night_lights_modes";
+    // One folder a test process: the cases run side by side.
+    o.dataDir = ::testing::TempDir() + "night_lights_modes-" + std::to_string(::getpid());
     std::filesystem::remove_all(o.dataDir);
     std::filesystem::create_directories(o.dataDir);
     return o;
