@@ -9,6 +9,7 @@
 #include "content/dev/vehicle_scene.h"
 #include "content/effects/particle_preload.h"
 #include "content/grounds/yard_scene.h"
+#include "content/lessons/yard_lesson_scene.h"
 #include "content/lobby/lobby_scene.h"
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
@@ -43,12 +44,15 @@
 #include "lessons/framework/scene_viewing/scene_viewing_ui.h"
 #include "lessons/framework/scene_viewing/scene_viewing_window.h"
 #include "lessons/framework/screen/lesson_screen_elements.h"
+#include "lessons/yard/base/narration_track.h"
+#include "lessons/yard/daoche/dao_che.h"
 #include "lobby/lobby.h"
 #include "lobby/ui/lobby_elements.h"
 #include "lobby/user_icon_utils.h"
 #include "services/backends/service_backends.h"
 #include "vehicle/controls/controls.h"
 #include "vehicle/mirrors/guide_line.h"
+#include "vehicle/timeline/demonstration_track_types.h"
 
 namespace vesk::app {
 
@@ -74,6 +78,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     loadLessonUIData();
     registerScenes();
     registerLobby();
+    registerYardLessons();
     registerLessonScreen();
     installGuideLines();
 }
@@ -190,6 +195,17 @@ void App::registerLobby() {
     world().registerScene(std::string(Loading::kLobbyScene), [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildLobbyScene(s);
         co_return;
+    });
+}
+
+void App::registerYardLessons() {
+    timeline::registerDemonstrationTracks();
+    timeline::registerNarrationTrack();
+    LessonTable::Add<DaoChe>(LessonType::DaoChe);
+    world().registerScene(content::kYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
+        if (!PData::lessonData()) co_await PData::Init(*assets_);
+        content::buildYardLessonScene(s, *assets_);
     });
 }
 
