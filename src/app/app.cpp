@@ -10,6 +10,8 @@
 #include "content/effects/particle_preload.h"
 #include "content/grounds/yard_scene.h"
 #include "content/lessons/yard_lesson_scene.h"
+#include "content/lightsim/night_scene.h"
+#include "content/lightsim/theory_scene.h"
 #include "content/lobby/lobby_scene.h"
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
@@ -46,6 +48,9 @@
 #include "lessons/framework/screen/lesson_screen_elements.h"
 #include "lessons/yard/base/narration_track.h"
 #include "lessons/yard/daoche/dao_che.h"
+#include "lightsim/light_simulation_ui.h"
+#include "lightsim/question_data.h"
+#include "lightsim/theory/k1k4_view.h"
 #include "lobby/lobby.h"
 #include "lobby/ui/lobby_elements.h"
 #include "lobby/user_icon_utils.h"
@@ -55,6 +60,25 @@
 #include "vehicle/timeline/demonstration_track_types.h"
 
 namespace vesk::app {
+
+namespace {
+/// The light-usage drill's loaders, screen elements and scene; the theory screens' developer scene.
+void registerLightSimulationScenes(scene::World& world, assets::AssetStore& assets) {
+    lightsim::registerLightSimulationLoaders(assets);
+    lightsim::registerLightSimulationElements();
+    lightsim::k1k4::registerTheoryElements();
+    // The night-lighting lesson's own scene, under the name its catalogue entry gives.
+    world.registerScene("scenes/lightsimulation", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildNightScene(s);
+        co_return;
+    });
+    // The theory question bank, a portrait prototype that no menu opens.
+    world.registerScene("theory", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildTheoryScene(s);
+        co_return;
+    });
+}
+}  // namespace
 
 App::App(LaunchOptions options, bool interactive) : options_(std::move(options)) {
     if (options_.seed) Random::main().seed(*options_.seed);
@@ -77,9 +101,10 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     loadLessonUIData();
     registerScenes();
-    registerLobby();
     registerYardLessons();
+    registerLobby();
     registerLessonScreen();
+    registerLightSimulationScenes(world(), *assets_);
     installGuideLines();
 }
 
@@ -183,6 +208,17 @@ void App::registerScenes() {
                               });
 }
 
+void App::registerYardLessons() {
+    timeline::registerDemonstrationTracks();
+    timeline::registerNarrationTrack();
+    LessonTable::Add<DaoChe>(LessonType::DaoChe);
+    world().registerScene(content::kYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
+        if (!PData::lessonData()) co_await PData::Init(*assets_);
+        content::buildYardLessonScene(s, *assets_);
+    });
+}
+
 void App::registerLobby() {
     ui::registerLobbyElements();
     content::registerVehicleTemplates();
@@ -195,17 +231,6 @@ void App::registerLobby() {
     world().registerScene(std::string(Loading::kLobbyScene), [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildLobbyScene(s);
         co_return;
-    });
-}
-
-void App::registerYardLessons() {
-    timeline::registerDemonstrationTracks();
-    timeline::registerNarrationTrack();
-    LessonTable::Add<DaoChe>(LessonType::DaoChe);
-    world().registerScene(content::kYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
-        // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
-        if (!PData::lessonData()) co_await PData::Init(*assets_);
-        content::buildYardLessonScene(s, *assets_);
     });
 }
 
