@@ -18,6 +18,7 @@
 #include "drive/driver.h"
 #include "foundation/data/context.h"
 #include "foundation/loading/loading.h"
+#include "lessons/framework/launcher/launcher.h"
 
 namespace vesk {
 namespace {
@@ -131,6 +132,13 @@ TEST_F(LobbyJourney, FirstExamByTapsAloneAndItsProficiencyAfterARestart) {
             GTEST_SKIP() << "the yard scene is not in this program yet: the journey ends at the exam's start";
         }
         ASSERT_EQ(state.value("scene", ""), kYardScene);
+        // The lesson starts once the opening flight has flown.
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                auto* launcher = driver.app().world().findComponent<Launcher>();
+                return launcher && launcher->inited();
+            },
+            15 * kFramesASecond));
 
         // The exam has begun: the examiner speaks in the learner's own car.
         bool spoken = false;
