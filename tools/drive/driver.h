@@ -19,8 +19,9 @@
 #include "foundation/data/vehicle_enums.h"
 
 namespace vesk {
+class Launcher;
 class Lesson;
-}
+}  // namespace vesk
 
 namespace vesk::drive {
 
@@ -58,6 +59,8 @@ private:
     nlohmann::json lessonState(Lesson& lesson);
     nlohmann::json startLesson(const std::vector<std::string>& words);
     nlohmann::json autodrive();
+    /// Steps until the lesson of the scene has started, skipping the opening flight; null when it does not.
+    Launcher* waitForLesson();
     /// Makes the kept car of the stored choice, as the lobby does, when there is none or `previousId` was another
     /// vehicle; false when none could be made.
     bool ensureCar(std::int32_t previousId);

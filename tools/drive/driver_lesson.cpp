@@ -141,7 +141,23 @@ private:
 };
 }  // namespace
 
+Launcher* Driver::waitForLesson() {
+    Launcher* launcher = nullptr;
+    bool started = stepUntil(
+        [&] {
+            launcher = app_->world().activeScene().findComponent<Launcher>();
+            if (!launcher) return false;
+            // A learner may tap the opening flight away; the drive tool always does.
+            if (auto* flight = launcher->openingAnimation.get(); flight && flight->isAnimating()) flight->Skip();
+            return launcher->inited() && launcher->lesson();
+        },
+        kLaunchFrames);
+    return started ? launcher : nullptr;
+}
+
 nlohmann::json Driver::autodrive() {
+    // A lesson scene that is still opening is waited for.
+    if (app_->world().loading() || app_->world().activeScene().findComponent<Launcher>()) waitForLesson();
     auto* running = lesson();
     if (!running) return fail("no lesson is running");
     auto* car = Context::vehicle.get();
@@ -273,28 +289,15 @@ nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
     Context::selectedLessonData = choice.data;
     Context::selectedMode = *mode;
     bool opened = false;
-    Connection opening = app_->world().sceneChanged.connect([&](scene::Scene&) { opened = true; });
+    Connection watch = app_->world().sceneChanged.connect([&](scene::Scene&) { opened = true; });
     // The loader may call back after this returns, so the flag is shared with it.
     auto failed = std::make_shared<bool>(false);
     Loading::StartLoad(choice.data->scene, {}, {}, [failed] { *failed = true; });
 
-    Launcher* launcher = nullptr;
-    bool started = stepUntil(
-        [&] {
-            if (*failed) return true;
-            if (!opened) return false;
-            launcher = app_->world().activeScene().findComponent<Launcher>();
-            if (!launcher) return false;
-            if (auto* flight = launcher->openingAnimation.get(); flight && flight->isAnimating()) flight->Skip();
-            return launcher->inited();
-        },
-        kLaunchFrames);
+    bool changed = stepUntil([&] { return *failed || opened; }, kLaunchFrames);
     if (*failed) return fail("the lesson scene failed to load");
-    if (!started) {
-        std::string scene = app_->world().activeScene().name();
-        return fail(launcher ? "the lesson did not start" : "the lesson scene did not open (now in " + scene + ")");
-    }
-    if (!launcher->lesson()) return fail("the lesson scene has no lesson");
+    if (!changed) return fail("the lesson scene did not open (now in " + app_->world().activeScene().name() + ")");
+    if (!waitForLesson()) return fail("the lesson did not start");
     return {{"ok", true}};
 }
 
