@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <fmt/format.h>
+
 #include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
@@ -16,6 +18,7 @@
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/preferences.h"
@@ -60,6 +63,14 @@
 #include "vehicle/timeline/demonstration_track_types.h"
 
 namespace vesk::app {
+
+namespace {
+Task<> openYardLesson(scene::Scene& scene, assets::AssetStore& store) {
+    // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
+    if (!PData::lessonData()) co_await PData::Init(store);
+    content::buildYardLessonScene(scene, store);
+}
+}  // namespace
 
 namespace {
 /// The light-usage drill's loaders, screen elements and scene; the theory screens' developer scene.
@@ -213,9 +224,11 @@ void App::registerYardLessons() {
     timeline::registerNarrationTrack();
     LessonTable::Add<DaoChe>(LessonType::DaoChe);
     world().registerScene(content::kYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
-        // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
-        if (!PData::lessonData()) co_await PData::Init(*assets_);
-        content::buildYardLessonScene(s, *assets_);
+        // A yard lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.
+        auto chosen = Context::selectedLesson.lesson;
+        if (!LessonTable::makers.contains(chosen))
+            throw std::runtime_error(fmt::format("the yard has no lesson {} yet", enumName(chosen)));
+        return openYardLesson(s, *assets_);
     });
 }
 
