@@ -34,8 +34,6 @@ TEST_P(ReverseParkingExam, TheModelLearnerScoresFullMarks) {
     settings.SetSelectedRoute(settings.K2SelectedRealEnv().envId, LessonType::DaoChe, run.gear, run.route);
 
     auto launched = driver.run(std::string("lesson 206 Exam ") + run.licence);
-    if (launched.value("error", std::string()).find("has no scene") != std::string::npos)
-        GTEST_SKIP() << "this build has no yard lesson scene";
     ASSERT_TRUE(launched.value("ok", false)) << launched.dump();
     auto before = driver.run("state");
     ASSERT_EQ(before["mode"], "Exam");

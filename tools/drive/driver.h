@@ -16,12 +16,12 @@
 #include "app/app.h"
 #include "engine/ui/element.h"
 #include "engine/ui/events/input.h"
-#include "foundation/data/vehicle_catalogue.h"
 #include "foundation/data/vehicle_enums.h"
 
 namespace vesk {
+class Launcher;
 class Lesson;
-}
+}  // namespace vesk
 
 namespace vesk::drive {
 
@@ -59,14 +59,16 @@ private:
     nlohmann::json lessonState(Lesson& lesson);
     nlohmann::json startLesson(const std::vector<std::string>& words);
     nlohmann::json autodrive();
-    /// Makes the kept car of the chosen vehicle, as the lobby would, when there is none or it is another vehicle's.
-    void ensureCar(const data::VehicleDataItem& vehicle, LicenseType licence);
+    /// Steps until the lesson of the scene has started, skipping the opening flight; null when it does not.
+    Launcher* waitForLesson();
+    /// Makes the kept car of the stored choice, as the lobby does, when there is none or `previousId` was another
+    /// vehicle; false when none could be made.
+    bool ensureCar(std::int32_t previousId);
     nlohmann::json elements();
     nlohmann::json tap(const std::string& target);
     std::unique_ptr<app::App> app_;
     bool render_ = false;
     std::map<int, Vec2> fingers_;  ///< fingers that are down, where they are
-    int carVehicleId_ = -1;        ///< the vehicle of the kept car
 };
 
 }  // namespace vesk::drive

@@ -5,20 +5,18 @@
 
 #include <fmt/format.h>
 
-#include "content/cars/car_model.h"
-#include "content/cars/car_rig.h"
 #include "drive/driver.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/world.h"
 #include "foundation/data/context.h"
 #include "foundation/data/pdata.h"
-#include "foundation/data/vehicle_config.h"
 #include "foundation/data/yard_area_asset.h"
 #include "foundation/loading/loading.h"
 #include "foundation/settings/local_data.h"
 #include "learner/model_learner.h"
 #include "lessons/framework/launcher/launcher.h"
+#include "lobby/lobby.h"
 #include "services/services.h"
 #include "vehicle/car/vesk_vehicle.h"
 
@@ -28,7 +26,6 @@ namespace {
 constexpr int kCatalogueFrames = 600;  // frames the catalogues may take to load
 constexpr int kLaunchFrames = 1800;    // frames a lesson may take from the request to its start
 constexpr float kDegreesPerRadian = 57.29578f;
-constexpr std::string_view kLobbyVehicleConfig = "vehicleconfiglobby";
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kFramesASecond = 60;
 constexpr int kAutodriveFrames = kFramesASecond * 400;  // the longest drive of a lesson: more than its item timer
@@ -144,7 +141,23 @@ private:
 };
 }  // namespace
 
+Launcher* Driver::waitForLesson() {
+    Launcher* launcher = nullptr;
+    bool started = stepUntil(
+        [&] {
+            launcher = app_->world().activeScene().findComponent<Launcher>();
+            if (!launcher) return false;
+            // A learner may tap the opening flight away; the drive tool always does.
+            if (auto* flight = launcher->openingAnimation.get(); flight && flight->isAnimating()) flight->Skip();
+            return launcher->inited() && launcher->lesson();
+        },
+        kLaunchFrames);
+    return started ? launcher : nullptr;
+}
+
 nlohmann::json Driver::autodrive() {
+    // A lesson scene that is still opening is waited for.
+    if (app_->world().loading() || app_->world().activeScene().findComponent<Launcher>()) waitForLesson();
     auto* running = lesson();
     if (!running) return fail("no lesson is running");
     auto* car = Context::vehicle.get();
@@ -224,27 +237,11 @@ nlohmann::json Driver::lessonState(Lesson& lesson) {
     return out;
 }
 
-void Driver::ensureCar(const data::VehicleDataItem& vehicle, LicenseType licence) {
-    if (Context::vehicle && carVehicleId_ == vehicle.id) return;
-    auto& world = app_->world();
-    if (auto* old = Context::vehicle.get()) old->object().destroy();
-    bool lorry = licence == LicenseType::B2;
-    auto dims = lorry ? content::CarDimensions::lorry() : content::CarDimensions::saloon();
-    auto& root = content::buildCar(world.activeScene(), "LearnerCar", dims, Transform{{0, vehicle.defaultY, 0}});
-    if (lorry)
-        content::addLorryLooks(root);
-    else
-        content::addSaloonLooks(root, {.gate = vehicle.manualGearType});
-    world.keep(root);
-    auto* car = root.getComponent<VeskVehicle>();
-    car->defaultY = vehicle.defaultY;
-    if (auto* controller = car->controller()) {
-        auto& store = assets::AssetStore::main();
-        controller->Config(*store.load<VehicleConfig>(kLobbyVehicleConfig));
-        store.release<VehicleConfig>(kLobbyVehicleConfig);
-    }
-    Context::vehicle = Handle<VeskVehicle>(car);
-    carVehicleId_ = vehicle.id;
+bool Driver::ensureCar(std::int32_t previousId) {
+    // The lobby's own car loader, as its vehicle window calls it after a new choice.
+    if (Context::vehicle && previousId == LocalData::Instance().LicenseSelectedVehicle().id) return true;
+    Task<> loading = lobby::Lobby::LoadVehicle(Context::vehicle ? std::max(previousId, 0) : -1);
+    return stepUntil([&] { return loading.done(); }, kCatalogueFrames) && Context::vehicle;
 }
 
 nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
@@ -278,13 +275,9 @@ nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
     const auto& vehicle = vehicles->vehicles[static_cast<std::size_t>(ids.front())];
     GearType gear = *licence == LicenseType::C2 ? GearType::Auto : GearType::Manual;
     auto& settings = LocalData::Instance();
-    if (settings.LicenseSelectedVehicle().id == vehicle.id && Context::vehicle) carVehicleId_ = vehicle.id;
+    std::int32_t previous = settings.LicenseSelectedVehicle().id;
     settings.SetLicenseSelectedVehicle({vehicle.id, *licence, gear});
-    // The lesson asks the shared context for the licence and gearbox, which answer from the stored choice once
-    // something has tied them to the store.
-    if (!Context::licenseSelectedVehicle)
-        Context::licenseSelectedVehicle = [] { return LocalData::Instance().LicenseSelectedVehicle(); };
-    ensureCar(vehicle, *licence);
+    if (!ensureCar(previous)) return fail("the car of " + w[3] + " could not be made");
 
     // The lesson list and the mode picker.
     Context::selectedEntry = choice.entry;
@@ -296,28 +289,15 @@ nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
     Context::selectedLessonData = choice.data;
     Context::selectedMode = *mode;
     bool opened = false;
-    Connection opening = app_->world().sceneChanged.connect([&](scene::Scene&) { opened = true; });
+    Connection watch = app_->world().sceneChanged.connect([&](scene::Scene&) { opened = true; });
     // The loader may call back after this returns, so the flag is shared with it.
     auto failed = std::make_shared<bool>(false);
     Loading::StartLoad(choice.data->scene, {}, {}, [failed] { *failed = true; });
 
-    Launcher* launcher = nullptr;
-    bool started = stepUntil(
-        [&] {
-            if (*failed) return true;
-            if (!opened) return false;
-            launcher = app_->world().activeScene().findComponent<Launcher>();
-            if (!launcher) return false;
-            if (auto* flight = launcher->openingAnimation.get(); flight && flight->isAnimating()) flight->Skip();
-            return launcher->inited();
-        },
-        kLaunchFrames);
+    bool changed = stepUntil([&] { return *failed || opened; }, kLaunchFrames);
     if (*failed) return fail("the lesson scene failed to load");
-    if (!started) {
-        std::string scene = app_->world().activeScene().name();
-        return fail(launcher ? "the lesson did not start" : "the lesson scene did not open (now in " + scene + ")");
-    }
-    if (!launcher->lesson()) return fail("the lesson scene has no lesson");
+    if (!changed) return fail("the lesson scene did not open (now in " + app_->world().activeScene().name() + ")");
+    if (!waitForLesson()) return fail("the lesson did not start");
     return {{"ok", true}};
 }
 

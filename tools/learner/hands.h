@@ -4,6 +4,7 @@
 /// controls by their element names and reads them as a learner sees them (the wheel's turn, the knobs, the lever);
 /// it never writes the car or the controls.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/math.h"

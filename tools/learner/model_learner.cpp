@@ -7,10 +7,7 @@
 #include "engine/core/enum_names.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/framework/lesson/lesson.h"
-#if __has_include("lessons/yard/base/k2.h")
 #include "lessons/yard/base/k2.h"
-#define VESK_LEARNER_HAS_YARD 1
-#endif
 #include "vehicle/car/vesk_vehicle.h"
 
 namespace vesk::learner {
@@ -21,10 +18,8 @@ constexpr float kDefaultLock = 35;  // degrees of the road wheels at full lock, 
 }  // namespace
 
 const EnvData* currentArea(const Lesson& lesson) {
-#ifdef VESK_LEARNER_HAS_YARD
     // A yard lesson keeps the record of the chosen route; the base knows only its item's first.
     if (auto* yard = dynamic_cast<const K2*>(&lesson); yard && yard->curEnv) return yard->curEnv;
-#endif
     return lesson.curEnvData;
 }
 

@@ -28,14 +28,14 @@ constexpr float kControlsSettle = 0.3f;  // s of standing with everything set be
 // s to turn the wheel by one unit of steering
 constexpr float kWheelSecondsPerUnit = SteeringWheelView::kMaxAngleCar / Hands::kWheelDegreesPerSecond;
 
+constexpr float kCreepGain = 6.0f;       // 1/m: how fast the clutch's bite follows a speed error, per m/s
+constexpr float kCreepBrakeGain = 2.0f;  // s/m: brake for each m/s over the pace
+
 float wrap(float a) {
     while (a > kPi) a -= 2 * kPi;
     while (a < -kPi) a += 2 * kPi;
     return a;
 }
-
-constexpr float kCreepGain = 6.0f;       // 1/m: how fast the clutch's bite follows a speed error, per m/s
-constexpr float kCreepBrakeGain = 2.0f;  // s/m: brake for each m/s over the pace
 
 planner::Move moveOf(const planner::RouteLeg& leg) {
     return {leg.direction, leg.steering, leg.length};

@@ -48,9 +48,6 @@ struct CarSeen {
 
 class Pilot {
 public:
-    /// Stops from a creep within this many metres of the leg's end count as on the mark.
-    static constexpr float kStopTolerance = 0.1f;
-
     /// `carLockDegrees`: the road wheels' angle at full lock of the car being driven.
     Pilot(Hands& hands, planner::Plan plan, float carLockDegrees);
 
