@@ -9,6 +9,7 @@
 #include "content/dev/vehicle_scene.h"
 #include "content/effects/particle_preload.h"
 #include "content/grounds/yard_scene.h"
+#include "content/lessons/practice/basic_practice_scene.h"
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
@@ -40,9 +41,11 @@
 #include "lessons/framework/scene_viewing/scene_viewing_ui.h"
 #include "lessons/framework/scene_viewing/scene_viewing_window.h"
 #include "lessons/framework/screen/lesson_screen_elements.h"
+#include "lessons/practice/basic/parking_lessons.h"
 #include "services/backends/service_backends.h"
 #include "vehicle/controls/controls.h"
 #include "vehicle/mirrors/guide_line.h"
+#include "vehicle/timeline/demonstration_track_types.h"
 
 namespace vesk::app {
 
@@ -67,6 +70,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     loadLessonUIData();
     registerScenes();
+    registerBasicPractice();
     registerLessonScreen();
     installGuideLines();
 }
@@ -169,6 +173,17 @@ void App::registerScenes() {
                                   content::buildShowroomScene(s, closeUp);
                                   co_return;
                               });
+}
+
+void App::registerBasicPractice() {
+    timeline::registerDemonstrationTracks();
+    content::registerDemonstrationNarration();
+    addBasicParkingLessons();
+    world().registerScene(content::kBasicPracticeScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
+        if (!PData::lessonData()) co_await PData::Init(*assets_);
+        content::buildBasicPracticeScene(s, *assets_);
+    });
 }
 
 void App::registerLessonScreen() {

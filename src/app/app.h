@@ -43,6 +43,8 @@ public:
 
 private:
     void registerScenes();
+    /// The car park of basic parking practice and its six lessons.
+    void registerBasicPractice();
     /// The driving screen's elements and its developer scenes.
     void registerLessonScreen();
     /// The layouts of the lesson windows, from "Data/LessonUIData".
