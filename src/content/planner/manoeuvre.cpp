@@ -1,5 +1,6 @@
 #include "content/planner/manoeuvre.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -130,6 +131,43 @@ std::optional<float> Plan::eventDistance(const Cue& cue) const {
     }
 }
 
+std::vector<PoseSample> samplePoses(const Plan& plan, float spacing) {
+    std::vector<PoseSample> out;
+    auto poses = plan.poses();
+    for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+        const Step& step = plan.steps[i];
+        int index = static_cast<int>(i);
+        if (step.kind == Step::Kind::Hold) {
+            out.push_back({index, poses[i], true});
+            continue;
+        }
+        int n = std::max(1, static_cast<int>(std::ceil(step.move.length / spacing)));
+        for (int k = 0; k <= n; ++k) {
+            float d = step.move.length * static_cast<float>(k) / static_cast<float>(n);
+            out.push_back({index, plan.advance(poses[i], step.move, d), false, d});
+        }
+    }
+    return out;
+}
+
+SwitchesAt switchesAt(const Plan& plan, int step, float distance) {
+    SwitchesAt out;
+    for (const Cue& cue : plan.cues) {
+        if (!cue.controls.any() || cue.step > step) continue;
+        if (cue.step == step && plan.eventDistance(cue).value_or(0) > distance) continue;
+        const Controls& c = cue.controls;
+        if (c.turnSignal) out.turnSignal = *c.turnSignal;
+        if (c.headlight) out.headlight = *c.headlight;
+        if (c.handbrake) out.handbrake = *c.handbrake;
+        if (c.horn) ++out.hornPresses;
+    }
+    return out;
+}
+
+CarPose poseOf(const Vec3& position, const Vec3& rotation) {
+    return {{position.x, position.z}, rotation.y * kDegToRad};
+}
+
 Move Plan::arc(Direction direction, float steering, float degrees) const {
     return {direction, steering, turningRadius(steering) * degrees * kDegToRad};
 }
@@ -144,6 +182,7 @@ Plan mirrored(const Plan& plan) {
     }
     for (Cue& cue : out.cues) {
         if (cue.event.alongX) cue.event.value = -cue.event.value;
+        if (cue.controls.turnSignal) cue.controls.turnSignal = -*cue.controls.turnSignal;
         // A point on the left of the car stays the left one: only lines move.
     }
     return out;

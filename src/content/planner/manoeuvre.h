@@ -102,12 +102,23 @@ struct CueEvent {
     float value = 0;      ///< m
 };
 
+/// What the demonstrator does with the switches and levers as a line is spoken; unset ones stay as they are.
+struct Controls {
+    std::optional<int> turnSignal = {};  ///< -1 left, 0 off, 1 right
+    std::optional<bool> headlight = {};
+    std::optional<bool> handbrake = {};
+    bool horn = false;  ///< a short press
+
+    bool any() const { return turnSignal || headlight || handbrake || horn; }
+};
+
 /// An instructor's line; the automatic gearbox may say it otherwise.
 struct Cue {
     int step = 0;  ///< the step it belongs to
     CueEvent event;
     std::string text;
     std::string automaticText = {};  ///< empty: the same for both gearboxes
+    Controls controls = {};
 
     const std::string& textFor(bool automatic) const {
         return automatic && !automaticText.empty() ? automaticText : text;
@@ -146,6 +157,40 @@ public:
     void sayWhen(int step, CueEvent event, std::string text, std::string automaticText = {}) {
         cues.push_back({step, event, std::move(text), std::move(automaticText)});
     }
+    /// A line with what the demonstrator does as he says it.
+    void act(int step, CueEvent event, Controls controls, std::string text, std::string automaticText = {}) {
+        cues.push_back({step, event, std::move(text), std::move(automaticText), controls});
+    }
+};
+
+/// A pose along a plan, and whether the car stands there.
+struct PoseSample {
+    int step = 0;
+    CarPose pose;
+    bool standing = false;
+    float distance = 0;  ///< m into its move
+};
+
+/// The switches as the car reaches `distance` m into `step`: every line said up to there has acted.
+struct SwitchesAt {
+    int turnSignal = 0;
+    bool headlight = false;
+    bool handbrake = false;
+    int hornPresses = 0;
+};
+SwitchesAt switchesAt(const Plan& plan, int step, float distance);
+
+/// The item's spawn point as a pose, wheels straight (rotation about y in degrees).
+CarPose poseOf(const Vec3& position, const Vec3& rotation);
+
+/// Poses along every move `spacing` metres apart (both ends included), and one at each stand.
+std::vector<PoseSample> samplePoses(const Plan& plan, float spacing);
+
+/// A phase of an item reached along a plan, and whether the examiner's check there passed.
+struct PhaseReached {
+    int phase = 0;
+    int step = -1;
+    bool passed = true;
 };
 
 /// The same manoeuvre mirrored left for right (x negated): for an item laid out the other way round.

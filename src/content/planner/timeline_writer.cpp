@@ -13,6 +13,7 @@ constexpr double kLongestFreeStand = 1.4;  // s; a stop rounds to whole seconds,
 constexpr double kRoomMargin = 0.05;       // s between one line's end and the next
 constexpr float kIdleRPM = 800;            // revs shown while the demonstration drives at idle
 constexpr float kMsToKmh = 3.6f;
+constexpr double kHornSeconds = 0.4;  // s the horn is pressed
 constexpr int kReverseGear = -1, kNeutralGear = 0, kFirstGear = 1, kDriveGear = 8;
 
 /// The share of a move done at `u` (0..1) of its time: the car track's distance keys have flat slopes at both
@@ -105,12 +106,22 @@ void roundNumbers(nlohmann::json& j) {
     }
 }
 
+/// The switches and the handbrake; 1 on, 0 off, and the turn signal -1 left, 1 right.
+struct Switches {
+    int turnSignal = 0;
+    int headlight = 0;
+    int handbrake = 0;
+    int horn = 0;
+    bool operator==(const Switches&) const = default;
+};
+
 /// The controls the demonstration shows over one span of time.
 struct Shown {
     float brake = 0;   // 1 pressed
     float clutch = 1;  // 1 up, 0 down
     int gear = kFirstGear;
     float speed = 0;  // km/h
+    Switches switches = {};
     bool operator==(const Shown&) const = default;
 };
 
@@ -290,23 +301,71 @@ nlohmann::json writeTimeline(const Plan& plan, GearType gearbox, const Pace& pac
             }
         }
     }
+    // The switches and the handbrake change as the lines that ask for them are said.
+    std::vector<std::pair<double, Switches>> switched;
+    Switches used;
+    {
+        std::vector<std::size_t> byTime(plan.cues.size());
+        std::iota(byTime.begin(), byTime.end(), 0);
+        std::sort(byTime.begin(), byTime.end(), [&](auto a, auto b) { return s.cues[a] < s.cues[b]; });
+        Switches now;
+        switched.push_back({0, now});
+        for (std::size_t i : byTime) {
+            const Controls& c = plan.cues[i].controls;
+            if (!c.any()) continue;
+            double t = s.cues[i];
+            if (c.turnSignal) now.turnSignal = *c.turnSignal, used.turnSignal = 1;
+            if (c.headlight) now.headlight = *c.headlight ? 1 : 0, used.headlight = 1;
+            if (c.handbrake) now.handbrake = *c.handbrake ? 1 : 0;
+            if (c.horn) {
+                used.horn = 1;
+                now.horn = 1;
+                switched.push_back({t, now});
+                now.horn = 0;
+                t += kHornSeconds;
+            }
+            switched.push_back({t, now});
+        }
+    }
+    if (switched.size() > 1) {
+        // Both lists in one: every moment either changes.
+        std::vector<double> times;
+        for (const auto& [t, v] : shown) times.push_back(t);
+        for (const auto& [t, v] : switched) times.push_back(t);
+        std::sort(times.begin(), times.end());
+        times.erase(std::unique(times.begin(), times.end()), times.end());
+        auto at = [](const auto& list, double t) {
+            auto value = list.front().second;
+            for (const auto& [when, v] : list)
+                if (when <= t) value = v;
+            return value;
+        };
+        std::vector<std::pair<double, Shown>> merged;
+        for (double t : times) {
+            Shown v = at(shown, t);
+            v.switches = at(switched, t);
+            merged.push_back({t, v});
+        }
+        shown = std::move(merged);
+    }
     json controlClips = json::array();
     for (std::size_t k = 0; k < shown.size(); ++k) {
         double start = shown[k].first;
         double end = k + 1 < shown.size() ? shown[k + 1].first : s.duration;
         if (end <= start) continue;
         const Shown& v = shown[k].second;
-        controlClips.push_back({{"start", start},
-                                {"duration", end - start},
-                                {"fields",
-                                 {{"handBreak", 0},
-                                  {"gear", v.gear},
-                                  {"carBreak", automatic ? v.brake : 0.0f},
-                                  {"carBreakUI", v.brake},
-                                  {"clutch", automatic ? 1.0f : v.clutch},
-                                  {"clutchUI", automatic ? 0.0f : 1.0f - v.clutch},
-                                  {"speed", v.speed},
-                                  {"RPM", kIdleRPM}}}});
+        json fields = {{"handBreak", v.switches.handbrake},
+                       {"gear", v.gear},
+                       {"carBreak", automatic ? v.brake : 0.0f},
+                       {"carBreakUI", v.brake},
+                       {"clutch", automatic ? 1.0f : v.clutch},
+                       {"clutchUI", automatic ? 0.0f : 1.0f - v.clutch},
+                       {"speed", v.speed},
+                       {"RPM", kIdleRPM}};
+        if (used.turnSignal) fields["turnLight"] = v.switches.turnSignal;
+        if (used.headlight) fields["headlight"] = v.switches.headlight;
+        if (used.horn) fields["horn"] = v.switches.horn;
+        controlClips.push_back({{"start", start}, {"duration", end - start}, {"fields", fields}});
     }
 
     // Captions and narration: each line from its moment until the next one.

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/ui/paint/painter.h"
@@ -32,13 +34,16 @@ Element& AnimatedContainer::Add(std::unique_ptr<Element> ve, bool animated) {
     justAddedVe_ = Handle<Element>(&added);
     added.addClass(kItemUss);
     Handle<Element> weak(&added);
-    childGeometry_.push_back(added.geometryChanged.connect([this, weak](const render::Rect&, const render::Rect&) {
-        if (!weak) return;
-        log::info("OnAddedVeGeometryChanged");
-        FadeIn(justAddedVe_.get());
-        LayoutAllElement(0);
-        justAddedVe_.reset();
-    }));
+    auto first = std::make_shared<bool>(true);
+    childGeometry_.push_back(
+        added.geometryChanged.connect([this, weak, first](const render::Rect&, const render::Rect&) {
+            if (!weak) return;
+            log::info("OnAddedVeGeometryChanged");
+            // Each child fades in at its own first layout, so that several added in one frame all appear.
+            if (std::exchange(*first, false)) FadeIn(weak.get());
+            LayoutAllElement(0);
+            justAddedVe_.reset();
+        }));
     return added;
 }
 

@@ -87,6 +87,17 @@ TEST_F(KitTest, TheRowPutsItsFirstChildRightmostWithTenUnitsBetween) {
     EXPECT_NEAR(row.child(1).style().pair(StyleProperty::Translate).x.value, -55, 0.01);
 }
 
+TEST_F(KitTest, EveryChildAddedInOneFrameFadesIn) {
+    auto& row = root.make<AnimatedContainer>();
+    row.setAttribute("style", "width: 800px; height: 100px");
+    auto& a = row.Add(std::make_unique<Element>(), true);
+    auto& b = row.Add(std::make_unique<Element>(), true);
+    for (auto* c : {&a, &b}) c->setAttribute("style", "position: absolute; width: 50px; height: 20px");
+    frame();
+    EXPECT_TRUE(a.hasClass(AnimatedContainer::kFadeUss));
+    EXPECT_TRUE(b.hasClass(AnimatedContainer::kFadeUss));
+}
+
 TEST(IsHorizontal, FoldsTheDragAngleIntoTheSidewaysQuarters) {
     struct Case {
         Vec2 end;

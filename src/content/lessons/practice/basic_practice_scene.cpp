@@ -3,18 +3,14 @@
 #include <cmath>
 #include <memory>
 
-#include "content/cars/car_model.h"
-#include "content/cars/car_rig.h"
 #include "content/grounds/carpark/car_park.h"
+#include "content/lessons/yard_lesson_scene.h"
 #include "engine/core/log.h"
 #include "engine/render/scene/camera_view.h"
 #include "engine/scene/world.h"
-#include "foundation/audio/audio_clips.h"
 #include "foundation/audio/edu_audio.h"
-#include "foundation/audio/start_end_audio.h"
 #include "foundation/data/context.h"
 #include "foundation/data/data_loading.h"
-#include "foundation/data/pdata.h"
 #include "lessons/framework/launcher/launcher.h"
 #include "lessons/framework/lesson/director_component.h"
 #include "vehicle/cameras/camera_brain_view.h"
@@ -27,8 +23,6 @@ namespace vesk::content {
 namespace {
 
 constexpr const char* kAreasKey = "basicpracticeenvdata";
-constexpr const char* kNarrationTrack = "audio";
-constexpr const char* kLessonCarName = "LessonCar";
 constexpr float kFieldOfView = 60;     // degrees
 constexpr float kNearPlane = 0.05f;    // m: the bonnet and the mirrors are close
 constexpr float kCameraBlend = 0.4f;   // s between rig cameras
@@ -36,27 +30,6 @@ constexpr float kFinishRadius = 7.5f;  // m round the car
 constexpr float kFinishHeight = 2.4f;  // m above the car's origin
 constexpr int kFinishLoopPoints = 8;
 constexpr float kGodViewHeight = 35;  // m above the ground
-
-/// Speaks the heaviest clip's line when play enters that clip.
-class NarrationMixer : public animation::TrackMixer {
-public:
-    void mix(const animation::TrackFrame& frame) override {
-        int heaviest = animation::heaviestInput(frame.inputs);
-        const animation::Clip* clip = heaviest < 0 ? nullptr : frame.inputs[static_cast<std::size_t>(heaviest)].clip;
-        if (clip == spoken_) return;
-        spoken_ = clip;
-        if (!clip) return;
-        const auto& texts = frame.inputs[static_cast<std::size_t>(heaviest)].texts;
-        if (texts.empty() || texts[0].empty()) return;
-        auto* player = dynamic_cast<EduAudio*>(frame.bound.get());
-        if (!player) return;
-        player->Play(AudioClips::Spoken(texts[0]));
-        StartEndAudio::LineStarted()(texts[0]);
-    }
-
-private:
-    const animation::Clip* spoken_ = nullptr;
-};
 
 /// The rig's five cameras, drawn through one brain on "MainCamera"; the outside camera first.
 VehicleCameraController& cameraRig(scene::Scene& scene) {
@@ -97,31 +70,7 @@ VehicleCameraController& cameraRig(scene::Scene& scene) {
     return controller;
 }
 
-/// The learner's car kept across scenes, made when there is none.
-void ensureLessonCar(scene::World& world) {
-    if (Context::vehicle) return;
-    auto& car = buildCar(world.keptScene(), kLessonCarName, CarDimensions::saloon());
-    try {
-        addSaloonLooks(car, {.automatic = Context::VehicleGear() == GearType::Auto});
-    } catch (const std::exception& e) {
-        log::error("The lesson car has no looks: {}", e.what());
-    }
-    Context::vehicle = Handle<VeskVehicle>(car.getComponent<VeskVehicle>());
-}
-
 }  // namespace
-
-void registerDemonstrationNarration() {
-    auto& types = animation::TrackTypes::main();
-    if (types.find(kNarrationTrack)) return;
-    animation::TrackType type;
-    type.name = kNarrationTrack;
-    type.texts.push_back({"text", ""});
-    type.makeMixer = [](const animation::TrackType&) -> std::unique_ptr<animation::TrackMixer> {
-        return std::make_unique<NarrationMixer>();
-    };
-    types.add(std::move(type));
-}
 
 void buildBasicPracticeScene(scene::Scene& scene, assets::AssetStore& store) {
     auto areas = std::make_shared<const BasicPracticeEnvData>(

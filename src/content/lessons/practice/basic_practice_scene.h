@@ -15,8 +15,4 @@ inline constexpr const char* kBasicPracticeScene = "scenes/basicpractice";
 /// is made and kept.
 void buildBasicPracticeScene(scene::Scene& scene, assets::AssetStore& store);
 
-/// The narration track of the demonstrations, unless the program has one already: it speaks each clip's line as
-/// play enters it.
-void registerDemonstrationNarration();
-
 }  // namespace vesk::content

@@ -46,16 +46,11 @@ ui::AnimatedContainer& LessonMainUI::ensureTopContainer() {
 
 void LessonMainUI::watchRowSize(ui::Element& item) {
     Handle<ui::Element> row(topContainerInner_.get());
-    Handle<ui::Element> self(&item);
-    auto first = std::make_shared<bool>(true);
-    rowSizes_ +=
-        item.geometryChanged.connect([row, self, first](const render::Rect& before, const render::Rect& after) {
-            // The row fades in only the last of several items added in one frame; each of ours fades in by itself.
-            if (std::exchange(*first, false)) ui::AnimatedContainer::FadeIn(self.get());
-            // A new caption or picture size changes the row's width, so the row is centred again.
-            if (before.width == after.width && before.height == after.height) return;
-            if (auto* r = dynamic_cast<ui::AnimatedContainer*>(row.get())) r->LayoutAllElement(0);
-        });
+    rowSizes_ += item.geometryChanged.connect([row](const render::Rect& before, const render::Rect& after) {
+        // A new caption or picture size changes the row's width, so the row is centred again.
+        if (before.width == after.width && before.height == after.height) return;
+        if (auto* r = dynamic_cast<ui::AnimatedContainer*>(row.get())) r->LayoutAllElement(0);
+    });
 }
 
 // --- Teaching ---

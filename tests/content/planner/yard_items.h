@@ -1,0 +1,68 @@
+#pragma once
+/// The yard's items other than reverse parking, each with its plan for every route, as the tests check and write
+/// them: the yard's own records from the area asset.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/cars/car_rig.h"
+#include "content/planner/painted_lines.h"
+#include "content/planner/right_angle_turn.h"
+#include "content/planner/slope.h"
+#include "content/planner/tunnel.h"
+#include "engine/assets/asset_store.h"
+#include "foundation/data/data_asset_loaders.h"
+#include "foundation/data/yard_area_asset.h"
+
+namespace vesk::testing {
+
+inline const K2EnvData& yardRecords() {
+    static assets::AssetStore store(VESK_SOURCE_ASSETS);
+    static const bool taught = (registerDataLoaders(store), true);
+    (void)taught;
+    static const auto yard = store.load<K2EnvData>("k2envdata");
+    return *yard;
+}
+
+/// One route of one item, planned.
+struct PlannedItem {
+    std::string name;
+    const EnvData* record = nullptr;
+    planner::Plan plan;
+    std::vector<planner::BoundaryLine> lines;
+    std::vector<planner::PhaseReached> phases;
+    int phaseCount = 0;  ///< phases from Begin to Finish
+    /// The written timelines by gearbox (one file serves both where the lesson has one a route).
+    std::string manualKey, automaticKey;
+};
+
+inline std::vector<PlannedItem> plannedItems() {
+    using namespace planner;
+    const K2EnvData& yard = yardRecords();
+    const auto dims = content::CarDimensions::saloon();
+    const CarShape car = CarShape::of(dims);
+    std::vector<PlannedItem> out;
+    for (const auto& r : yard.tunnelDriving) {
+        Plan p = planTunnel(r, car);
+        out.push_back({"tunnel", &r, p, paintedLines(r), traceTunnelPhases(p, r), 4, "timelines/TunnelDriving_manual",
+                       "timelines/TunnelDriving_auto"});
+        break;
+    }
+    for (const auto& r : yard.poDao) {
+        Plan p = planSlope(r, car);
+        out.push_back({"slope", &r, p, paintedLines(r), traceSlopePhases(p, r), 6, "timelines/PoDao_manual",
+                       "timelines/PoDao_auto"});
+        break;
+    }
+    for (const auto& r : yard.zhiJiao) {
+        bool right = r.type == ZhiJiaoType::Right;
+        Plan p = planRightAngleTurn(r, car);
+        std::string key = right ? "timelines/ZhiJiao_right" : "timelines/ZhiJiao_left";
+        out.push_back(
+            {right ? "right turn" : "left turn", &r, p, paintedLines(r), traceRightAngleTurnPhases(p, r), 5, key, key});
+    }
+    return out;
+}
+
+}  // namespace vesk::testing

@@ -1,0 +1,86 @@
+// The plans of the yard's other items against their records and the yard's own paint: the body keeps clear of
+// every boundary line, the item's phases come in order with every check passed, and the stops the item asks for
+// last long enough while the others stay short of a stay the examiner counts.
+
+#include <gtest/gtest.h>
+
+#include "content/planner/timeline_writer.h"
+#include "yard_items.h"
+
+namespace vesk::testing {
+namespace {
+
+using namespace planner;
+
+const std::vector<PlannedItem>& items() {
+    static const auto planned = plannedItems();
+    return planned;
+}
+
+TEST(YardItemsTest, TheBodyKeepsClearOfThePaint) {
+    ASSERT_EQ(items().size(), 4u) << "tunnel, slope, two turns";
+    for (const auto& item : items()) {
+        ASSERT_FALSE(item.lines.empty()) << item.name;
+        float gap = closestApproach(item.plan, item.lines);
+        EXPECT_GT(gap, 0.0f) << item.name;
+        std::printf("%s: closest approach to the paint %.3f m\n", item.name.c_str(), gap);
+        if (gap <= 0)
+            for (const auto& a : sweepFootprint(item.plan, item.lines))
+                if (a.gap <= 0) std::printf("  %s at step %d\n", a.line.c_str(), a.step);
+    }
+}
+
+TEST(YardItemsTest, PhasesComeInOrderAndEveryCheckPasses) {
+    for (const auto& item : items()) {
+        ASSERT_EQ(static_cast<int>(item.phases.size()), item.phaseCount) << item.name;
+        for (std::size_t i = 0; i < item.phases.size(); ++i) {
+            EXPECT_EQ(item.phases[i].phase, static_cast<int>(i)) << item.name;
+            EXPECT_TRUE(item.phases[i].passed) << item.name << " phase " << i;
+        }
+    }
+}
+
+TEST(YardItemsTest, OnlyTheStopsTheItemAsksForLastLongEnoughToCount) {
+    for (const auto& item : items()) {
+        auto s = schedule(item.plan);
+        for (std::size_t i = 0; i < item.plan.steps.size(); ++i) {
+            const Step& step = item.plan.steps[i];
+            if (step.kind != Step::Kind::Hold) continue;
+            double length = s.steps[i].end - s.steps[i].start;
+            if (step.hold.required)
+                EXPECT_GE(length, 0.6) << item.name << " stop " << i;
+            else
+                EXPECT_LT(length, 1.5) << item.name << " stand " << i;
+        }
+    }
+}
+
+TEST(YardItemsTest, TheSweepSeesACarDrivenOverAnEdge) {
+    // Straight up the tunnel with the left wheels on its left edge line.
+    const auto& tunnel = yardRecords().tunnelDriving.at(0);
+    Plan plan;
+    plan.car = CarShape::of(content::CarDimensions::saloon());
+    plan.start.position = {plan.car.halfWidth - 0.05f, -2.0f};
+    plan.add(Step::drive({Direction::Forward, 0, 30}));
+    EXPECT_LT(closestApproach(plan, paintedLines(tunnel)), 0.0f);
+}
+
+TEST(YardItemsTest, TheSlopeStopNeedsTheHandbrake) {
+    const auto& slope = yardRecords().poDao.at(0);
+    Plan plan = planSlope(slope, CarShape::of(content::CarDimensions::saloon()));
+    for (auto& cue : plan.cues) cue.controls.handbrake.reset();
+    auto phases = traceSlopePhases(plan, slope);
+    ASSERT_GE(phases.size(), 5u);
+    EXPECT_FALSE(phases[4].passed) << "moving off without having pulled the handbrake";
+}
+
+TEST(YardItemsTest, TheTurnSignalMirrorsWithTheTurn) {
+    for (const auto& item : items()) {
+        if (item.name != "left turn" && item.name != "right turn") continue;
+        int signal = switchesAt(item.plan, 1, 0).turnSignal;
+        EXPECT_EQ(signal, item.name == "left turn" ? -1 : 1);
+    }
+}
+
+}  // namespace
+}  // namespace vesk::testing
