@@ -5,13 +5,14 @@
 
 #include <fmt/format.h>
 
-#include "content/planner/reverse_parking.h"
 #include "engine/core/enum_names.h"
 
 namespace vesk::planner {
 
 namespace {
 
+// Road-wheel angle at full steering: the lesson car's own in a demonstration, which basic practice leaves as it is.
+constexpr float kLock = 35;          // degrees
 constexpr float kWheelStand = 0.8f;  // s to turn the wheel while standing, at least
 constexpr float kGearStand = 2.0f;   // s for a stop with a change of gear
 constexpr float kLastStand = 1.5f;   // s at rest in the bay
@@ -78,7 +79,7 @@ Plan planBasicParking(LessonType lesson, const BasicPracticeEnvData& areas, cons
     auto bay = rightHandBay(lesson, areas);
     Plan plan;
     plan.car = car;
-    plan.lockDegrees = kReverseParkingLock;
+    plan.lockDegrees = kLock;
     plan.start.position = {left ? -start.position.x : start.position.x, start.position.z};
     plan.start.heading = 0;
     const Vec2 centre = (bay[0] + bay[1] + bay[2] + bay[3]) * 0.25f;

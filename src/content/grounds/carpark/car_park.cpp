@@ -1,5 +1,6 @@
 #include "content/grounds/carpark/car_park.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -246,8 +247,10 @@ private:
         // The bays right beside a practised one always hold a car: that is what the learner parks between.
         for (std::size_t i = 0; i < park_.bays.size(); ++i)
             if (park_.bays[i].practised) {
-                park_.bays[i - 1].occupied = true;
-                park_.bays[i + 1].occupied = true;
+                for (std::size_t j : {i - 1, i + 1}) {
+                    park_.bays[j].occupied = true;
+                    square_.push_back(j);
+                }
             }
     }
 
@@ -317,14 +320,18 @@ private:
         Random chance;
         chance.seed(kLayoutSeed + 1);
         int n = 0;
-        for (const auto& bay : park_.bays) {
+        for (std::size_t i = 0; i < park_.bays.size(); ++i) {
+            const auto& bay = park_.bays[i];
             if (!bay.occupied) continue;
             const auto& c = bay.corners;
             Vec3 centre = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
             Vec3 front = glm::normalize(flatLift(c[0] + c[1] - c[2] - c[3], 0));
-            // Parked cars stand a little off the middle and a little turned, as people park.
-            Vec3 offset = Vec3(chance.range(-0.15f, 0.15f), 0, chance.range(-0.15f, 0.15f));
-            Quat turn = lookRotation(front) * quatFromEuler({0, chance.range(-2.0f, 2.0f), 0});
+            // Parked cars stand a little off the middle and a little turned, as people park; those beside a practised
+            // bay stand square in the middle, where the demonstrations keep clear of them.
+            const bool square = std::find(square_.begin(), square_.end(), i) != square_.end();
+            const float spread = square ? 0.0f : 1.0f;
+            Vec3 offset = Vec3(chance.range(-0.15f, 0.15f), 0, chance.range(-0.15f, 0.15f)) * spread;
+            Quat turn = lookRotation(front) * quatFromEuler({0, chance.range(-2.0f, 2.0f) * spread, 0});
             meshes.add(Transform{centre + offset, turn},
                        kCarColours[static_cast<std::size_t>(chance.range(0.0f, 7.99f))]);
             auto& solid = o.addChild("Car" + std::to_string(n++));
@@ -426,7 +433,8 @@ private:
     scene::Scene& scene_;
     const BasicPracticeEnvData& areas_;
     std::vector<Practised> practised_;
-    std::array<float, 4> paved_{};  // min x, max x, min z, max z
+    std::vector<std::size_t> square_;  // bays beside a practised one
+    std::array<float, 4> paved_{};     // min x, max x, min z, max z
     CarPark park_;
 };
 

@@ -173,7 +173,7 @@ CarInParking playDemonstration(LessonType lesson, const BasicPracticeEnvData& ar
     auto* vehicle = demo.car->getComponent<VeskVehicle>();
     VehicleStateShadow::Instance().Reset();
     vehicle->SetMode(VehicleMode::Edu);
-    vehicle->MaxSteerAngle(plan.lockDegrees);
+    // The lock stays the car's own, as in the lesson.
     demo.run(0.5);
 
     animation::TrackTypes types;
