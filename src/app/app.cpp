@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <fmt/format.h>
+
 #include "content/dev/cars_scene.h"
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
@@ -8,6 +10,7 @@
 #include "content/dev/result_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/effects/particle_preload.h"
+#include "content/grounds/town/town_scene.h"
 #include "content/grounds/yard_scene.h"
 #include "content/lessons/practice/basic_practice_scene.h"
 #include "content/lessons/yard_lesson_scene.h"
@@ -17,6 +20,7 @@
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/preferences.h"
@@ -64,6 +68,14 @@
 namespace vesk::app {
 
 namespace {
+Task<> openYardLesson(scene::Scene& scene, assets::AssetStore& store) {
+    // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
+    if (!PData::lessonData()) co_await PData::Init(store);
+    content::buildYardLessonScene(scene, store);
+}
+}  // namespace
+
+namespace {
 /// The light-usage drill's loaders, screen elements and scene; the theory screens' developer scene.
 void registerLightSimulationScenes(scene::World& world, assets::AssetStore& assets) {
     lightsim::registerLightSimulationLoaders(assets);
@@ -108,6 +120,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     registerBasicPractice();
     registerLessonScreen();
     registerLightSimulationScenes(world(), *assets_);
+    registerRoad();
     installGuideLines();
 }
 
@@ -216,9 +229,11 @@ void App::registerYardLessons() {
     timeline::registerNarrationTrack();
     LessonTable::Add<DaoChe>(LessonType::DaoChe);
     world().registerScene(content::kYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
-        // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
-        if (!PData::lessonData()) co_await PData::Init(*assets_);
-        content::buildYardLessonScene(s, *assets_);
+        // A yard lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.
+        auto chosen = Context::selectedLesson.lesson;
+        if (!LessonTable::makers.contains(chosen))
+            throw std::runtime_error(fmt::format("the yard has no lesson {} yet", enumName(chosen)));
+        return openYardLesson(s, *assets_);
     });
 }
 
@@ -324,6 +339,20 @@ void App::registerLessonResults() {
             // The lesson's name and the car's come from the catalogues, as after the lobby.
             if (!PData::lessonData()) co_await PData::Init(*assets_);
             content::buildResultScene(s, *assets_, view);
+        });
+}
+
+void App::registerRoad() {
+    // The town from above, and from the seat at the starting-off place and before the main junction.
+    const std::pair<const char*, content::TownView> townViews[] = {
+        {"town", content::TownView::Above},
+        {"town-seat", content::TownView::Seat},
+        {"town-junction", content::TownView::Junction},
+    };
+    for (auto [name, view] : townViews)
+        world().registerScene(name, [this, view](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            content::openTown(s, *assets_, view);
+            co_return;
         });
 }
 

@@ -58,6 +58,8 @@ private:
     /// The result window, its pages and the opening overlay by type name, the confetti at a good finish, and the
     /// result's developer scenes.
     void registerLessonResults();
+    /// The town of the road test and, on it, the road lessons.
+    void registerRoad();
     /// Opens the device settings in the data folder and keeps them saved every frame.
     void openSettings();
     /// Makes the online services on the back ends that the settings choose.

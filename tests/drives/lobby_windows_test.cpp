@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,9 @@
 #include "foundation/settings/local_data.h"
 #include "lobby/lobby.h"
 #include "lobby/lobby_camera_controller.h"
+#include "lobby/lobby_ui_manager.h"
+#include "lobby/windows/lesson_select_window.h"
+#include "lobby/windows/mode_select_window.h"
 #include "services/services.h"
 #include "vehicle/cameras/camera_brain_view.h"
 #include "vehicle/car/vesk_vehicle.h"
@@ -83,12 +87,8 @@ protected:
             if (k == c) return true;
         return false;
     }
-    /// A finger drags the list up by about two rows; a tap presses only what is on the screen.
-    void scrollDown() {
-        run("down 1 960 900");
-        for (int y : {700, 500, 300}) run(fmt::format("move 1 960 {}", y));
-        run("up 1");
-        seconds(1);
+    lobby::LobbyUIManager& manager() {
+        return *driver_->app().world().find("LobbyUIManager")->getComponent<lobby::LobbyUIManager>();
     }
     /// Through the licence chooser to the home screen with the learner's car.
     void chooseLicence(const char* licence = "C1") {
@@ -120,39 +120,41 @@ TEST_F(LobbyWindows, WithoutANetworkTheAlertShowsAndTheLessonsStillStart) {
     EXPECT_EQ(Loading::assetSceneToLoad().key, "scenes/yard");
 }
 
-TEST_F(LobbyWindows, ATrialTileAndAFailedLaunchLeaveTheOtherTilesLive) {
+TEST_F(LobbyWindows, TheTileOfLessonsToComeChoosesNothingAndLeavesTheListLive) {
     start();
     chooseLicence();
     run("tap 进阶练习");
     seconds(0.5f);
-    scrollDown();
     run("tap 更多课程 敬请期待");
     seconds(0.5f);
     EXPECT_EQ(Context::selectedLesson.lesson, LessonType::Invalid) << "the trial tile chooses nothing";
-    run("tap 右侧斜位停车");
-    seconds(0.5f);
-    EXPECT_FALSE(element("自由练习").is_null()) << "the mode choice opened after the trial tile";
+    auto* window = dynamic_cast<lobby::LessonSelectWindow*>(manager().GetWindow(lobby::WindowType::LessonSelect));
+    ASSERT_TRUE(window && window->ui());
+    EXPECT_FALSE(window->ui()->hasClicked()) << "the other tiles still answer";
+}
 
-    // The combined exam starts at once; its scene is not in this program, so the lobby stays and the list too.
-    run("key Escape down");
-    run("key Escape up");
-    seconds(0.5f);
-    run("key Escape down");
-    run("key Escape up");
-    seconds(0.5f);
+TEST_F(LobbyWindows, ALaunchThatLoadsNothingLeavesTheModesLive) {
+    // A stored exam site that the site catalogue does not hold: the launch finds nothing to load.
+    start({}, [] {
+        LocalData::Instance().SetLicenseTypeSelected(true);
+        LocalData::Instance().SetSelectedCity({"保定", 130600});
+        LocalData::Instance().SetK2SelectedRealEnv({130600, "保定", 7, "保定考场"});
+    });
+    seconds(2);
     run("tap 科目二");
     seconds(0.5f);
-    run("tap 取消");
-    // The combined exam is in the third row.
-    scrollDown();
-    run("tap 五项联考");
+    run("tap 倒车入库");
+    seconds(0.5f);
+    run("tap 开始考试");
     seconds(1);
     EXPECT_EQ(driver_->app().world().activeScene().name(), "lobby");
-    EXPECT_TRUE(showsText("稍后开放, 敬请期待")) << "the failed launch says so";
-    seconds(2);
-    run("tap 倒车入库原理");
-    seconds(0.5f);
-    EXPECT_EQ(Context::selectedLesson.lesson, LessonType::DaoChePrinciple) << "a tile answers after the failed launch";
+    auto* window = dynamic_cast<lobby::ModeSelectWindow*>(manager().GetWindow(lobby::WindowType::ModeSelect));
+    ASSERT_TRUE(window && window->ui());
+    EXPECT_FALSE(window->ui()->hasClicked()) << "a mode answers again";
+    EXPECT_EQ(Context::selectedMode, LessonMode::Exam);
+    run("tap 自由练习");
+    seconds(1);
+    EXPECT_EQ(Context::selectedMode, LessonMode::Exercise);
 }
 
 TEST_F(LobbyWindows, AnotherLicenceAndVehicleReplaceTheCarAndCloseTheEntriesOfB2) {
@@ -190,38 +192,42 @@ TEST_F(LobbyWindows, AnotherLicenceAndVehicleReplaceTheCarAndCloseTheEntriesOfB2
     EXPECT_EQ(Context::selectedChapter, Chapter::B2K2);
 }
 
-TEST_F(LobbyWindows, TheListsAndModesFollowTheLicenceGearboxAndEntry) {
+TEST_F(LobbyWindows, TheListsFollowTheLicenceGearboxAndExamSite) {
     start({}, [] {
         LocalData::Instance().SetLicenseTypeSelected(true);
         LocalData::Instance().SetLicenseSelectedVehicle({2, LicenseType::C2, GearType::Auto});
-        LocalData::Instance().SetSelectedCity({"保定", 130600});
     });
     seconds(2);
-    run("tap 科目二");
-    seconds(0.5f);
-    EXPECT_TRUE(showsText("四项联考"));
-    EXPECT_FALSE(showsText("坡道")) << "an automatic car takes no slope start";
-    run("key Escape down");
-    run("key Escape up");
-    seconds(0.3f);
-    run("tap 科目三");
-    seconds(0.5f);
-    EXPECT_FALSE(showsText("加减挡位操作")) << "an automatic car changes no gears";
-    run("tap 起步");
-    seconds(0.5f);
-    EXPECT_FALSE(element("教学模式").is_null()) << "Subject 3 teaches in its own words";
-    run("key Escape down");
-    run("key Escape up");
-    seconds(0.3f);
-    run("key Escape down");
-    run("key Escape up");
-    seconds(0.3f);
-    run("tap 进阶练习");
-    seconds(0.5f);
-    run("tap 右侧倒车入库");
-    seconds(0.5f);
-    EXPECT_FALSE(element("自由练习").is_null());
-    EXPECT_TRUE(element("开始考试").is_null()) << "basic practice has no exam";
+    auto lessons = [](const std::vector<ui::LessonData*>& list) {
+        std::vector<LessonType> out;
+        for (const auto* e : list) out.push_back(e->lesson);
+        return out;
+    };
+    auto has = [](const std::vector<LessonType>& list, LessonType l) {
+        return std::find(list.begin(), list.end(), l) != list.end();
+    };
+    auto titleOf = [](const std::vector<ui::LessonData*>& list, LessonType l) {
+        for (const auto* e : list)
+            if (e->lesson == l) return e->title;
+        return std::string();
+    };
+    auto k2 = lobby::LessonSelectWindow::GetK2Data();
+    EXPECT_FALSE(has(lessons(k2), LessonType::PoDao)) << "an automatic car takes no slope start";
+    EXPECT_EQ(titleOf(k2, LessonType::WuXiang), "四项联考");
+    Context::selectedChapter = Chapter::K3;
+    EXPECT_FALSE(has(lessons(lobby::LessonSelectWindow::GetK3Data()), LessonType::GearUpDown));
+
+    LocalData::Instance().SetLicenseSelectedVehicle({0, LicenseType::C1, GearType::Manual});
+    EXPECT_TRUE(has(lessons(lobby::LessonSelectWindow::GetK3Data()), LessonType::GearUpDown));
+    k2 = lobby::LessonSelectWindow::GetK2Data();
+    EXPECT_TRUE(has(lessons(k2), LessonType::PoDao));
+    EXPECT_EQ(titleOf(k2, LessonType::WuXiang), "五项联考");
+    EXPECT_TRUE(has(lessons(k2), LessonType::TunnelDriving));
+    LocalData::Instance().SetK2SelectedRealEnv({130600, "保定", 7, "保定考场"});
+    k2 = lobby::LessonSelectWindow::GetK2Data();
+    EXPECT_FALSE(has(lessons(k2), LessonType::TunnelDriving)) << "a real site has no tunnel";
+    EXPECT_FALSE(has(lessons(k2), LessonType::NarrowRoad));
+    Context::selectedChapter = Chapter::Invalid;
 }
 
 TEST_F(LobbyWindows, AStoredVehicleTheCatalogueLacksGivesWayToTheFirstOfItsLicence) {

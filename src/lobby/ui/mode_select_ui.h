@@ -52,6 +52,7 @@ public:
     Label& lessonDetail() const { return *lessonDetail_; }
     Label& logoLabel() const { return *logoLabel_; }
     LessonMode recommondMode() const { return recommondMode_; }
+    bool hasClicked() const { return hasClicked_; }
 
 private:
     void OnSelected(LessonMode mode);

@@ -4,11 +4,13 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "foundation/audio/click_audio.h"
 #include "foundation/base/coroutine_agent.h"
 #include "foundation/data/context.h"
 #include "foundation/data/pdata.h"
 #include "foundation/settings/local_data.h"
+#include "lessons/framework/launcher/lesson_table.h"
 #include "lobby/lobby_ui_manager.h"
 #include "lobby/ui/rating_view.h"
 #include "lobby/windows/mode_select_window.h"
@@ -31,6 +33,15 @@ std::vector<ui::LessonData*> copyOf(std::vector<ui::LessonData>& list) {
 void removeFirst(std::vector<ui::LessonData*>& list, LessonType lesson) {
     auto it = std::find_if(list.begin(), list.end(), [lesson](auto* e) { return e->lesson == lesson; });
     if (it != list.end()) list.erase(it);
+}
+
+/// Whether this program can play the entry: its scene is built in and, for a scene that a launcher runs, the
+/// launcher can make the lesson. The light simulation runs in a scene of its own.
+bool playable(const ui::LessonData* e) {
+    if (e->lesson == LessonType::ToBeContinued) return true;
+    auto* world = scene::World::current();
+    if (!world || !world->hasScene(e->scene.key)) return false;
+    return e->lesson == LessonType::LightSimulate || LessonTable::makers.contains(e->lesson);
 }
 
 std::int32_t proficiencyOf(LessonType lesson) {
@@ -146,6 +157,8 @@ void LessonSelectWindow::buildList() {
             break;
         default: log::error("Unsupported entry type."); return;
     }
+    // The catalogue lists every lesson; the learner sees those that can be played.
+    std::erase_if(list, [](const ui::LessonData* e) { return !playable(e); });
     RefreshExp(list);
     data_.assign(list.begin(), list.end());
     screen->SetData(&data_);

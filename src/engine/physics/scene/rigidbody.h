@@ -56,6 +56,7 @@ class ShapeCollider : public scene::Component {
 public:
     ShapeCollider(Shape shape, bool trigger, float friction = 0.6f);
     Collider* collider() const { return collider_.get(); }
+    const Shape& shape() const { return shape_; }
 
 protected:
     void awake() override;

@@ -45,7 +45,7 @@ Task<> Launcher::launch() {
         lesson_ = LessonTable::CreateLesson(type, data);
         if (!lesson_) {
             log::error("Unsupported lesson: {}", enumName(type));
-            Loading::ReturnLobby();
+            returnToLobby_ = true;
             co_return;
         }
         uiManager_->Init(lesson_.get());
@@ -70,7 +70,7 @@ Task<> Launcher::launch() {
         inited_ = true;
     } catch (const std::exception& e) {
         log::error("The lesson could not start: {}", e.what());
-        Loading::ReturnLobby();
+        returnToLobby_ = true;
     }
 }
 
@@ -108,6 +108,12 @@ LessonDisplay* Launcher::lessonMainWindow() {
 }
 
 void Launcher::update() {
+    // Leaving destroys this scene and the launch with it, so it happens here rather than inside the launch.
+    if (returnToLobby_) {
+        returnToLobby_ = false;
+        Loading::ReturnLobby();
+        return;
+    }
     if (!inited_) return;
     if (lesson_) lesson_->Update();
     if (uiManager_) uiManager_->Update();

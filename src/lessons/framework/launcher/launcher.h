@@ -58,6 +58,7 @@ private:
     std::unique_ptr<LessonUIManager> uiManager_;
     LessonPtr lesson_;
     bool inited_ = false;
+    bool returnToLobby_ = false;  ///< a launch that failed leaves at the next update
     Task<> launching_;
 };
 
