@@ -12,6 +12,7 @@
 #include "content/effects/particle_preload.h"
 #include "content/grounds/town/town_scene.h"
 #include "content/grounds/yard_scene.h"
+#include "content/lessons/practice/basic_practice_scene.h"
 #include "content/lessons/yard_lesson_scene.h"
 #include "content/lightsim/night_scene.h"
 #include "content/lightsim/theory_scene.h"
@@ -50,6 +51,7 @@
 #include "lessons/framework/scene_viewing/scene_viewing_ui.h"
 #include "lessons/framework/scene_viewing/scene_viewing_window.h"
 #include "lessons/framework/screen/lesson_screen_elements.h"
+#include "lessons/practice/basic/parking_lessons.h"
 #include "lessons/yard/base/narration_track.h"
 #include "lessons/yard/daoche/dao_che.h"
 #include "lightsim/light_simulation_ui.h"
@@ -115,6 +117,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     registerScenes();
     registerYardLessons();
     registerLobby();
+    registerBasicPractice();
     registerLessonScreen();
     registerLightSimulationScenes(world(), *assets_);
     registerRoad();
@@ -246,6 +249,17 @@ void App::registerLobby() {
     world().registerScene(std::string(Loading::kLobbyScene), [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildLobbyScene(s);
         co_return;
+    });
+}
+
+void App::registerBasicPractice() {
+    timeline::registerDemonstrationTracks();
+    timeline::registerNarrationTrack();
+    addBasicParkingLessons();
+    world().registerScene(content::kBasicPracticeScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
+        if (!PData::lessonData()) co_await PData::Init(*assets_);
+        content::buildBasicPracticeScene(s, *assets_);
     });
 }
 

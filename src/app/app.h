@@ -43,6 +43,8 @@ public:
 
 private:
     void registerScenes();
+    /// The car park of basic parking practice and its six lessons.
+    void registerBasicPractice();
     /// The yard lesson scene, the yard lessons it builds and the demonstration tracks they play.
     void registerYardLessons();
     /// The lobby: its elements, the car templates, its scene and what it asks of the program.
