@@ -39,10 +39,10 @@ void ServerUserData::LoginOrRegist(const std::string& phoneNum) {
         return;
     }
     if (found) {
-        log::info("User {} already exist.", phoneNum);
+        log::info("The phone number is already registered.");
         return;
     }
-    log::info("User {} not exist.", phoneNum);
+    log::info("The phone number is not registered yet.");
     PhoneUserData record;
     record.ID = phoneNum;
     record.RT = std::chrono::system_clock::now();

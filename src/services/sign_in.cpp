@@ -91,7 +91,6 @@ Task<> Pay::exchange(std::string code) {
         fail(std::string("the answer is not JSON: ") + e.what());
         co_return;
     }
-    log::info("WeChat login response: {}", response.body);
     if (answer.userId.empty()) {
         fail("the answer names no user");
         co_return;
