@@ -167,8 +167,9 @@ void App::registerScenes() {
         {"slope", content::CueItem::Slope},
         {"left-turn", content::CueItem::LeftTurn},
         {"right-turn", content::CueItem::RightTurn},
+        {"side-parking", content::CueItem::SideParking},
     };
-    constexpr int kCueViews = 8;
+    constexpr int kCueViews = 12;
     for (auto [name, item] : cueItems)
         for (int cue = 0; cue < kCueViews; ++cue)
             world().registerScene(fmt::format("cue-{}-{}", name, cue),

@@ -6,6 +6,7 @@
 #include "content/cars/car_rig.h"
 #include "content/grounds/car_yard.h"
 #include "content/planner/right_angle_turn.h"
+#include "content/planner/side_parking.h"
 #include "content/planner/slope.h"
 #include "content/planner/timeline_writer.h"
 #include "content/planner/tunnel.h"
@@ -40,6 +41,11 @@ void openCueView(scene::Scene& scene, assets::AssetStore& store, CueItem item, i
             area = &data.poDao[0];
             plan = planner::planSlope(data.poDao[0], car);
             ramp = RampProfile{data.poDao[0].laneLength};
+            break;
+        case CueItem::SideParking:
+            if (data.cheFang.empty()) break;
+            area = &data.cheFang[0];
+            plan = planner::planSideParking(data.cheFang[0], car);
             break;
         case CueItem::LeftTurn:
         case CueItem::RightTurn: {

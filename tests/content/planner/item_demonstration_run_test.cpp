@@ -124,9 +124,15 @@ Played play(const PlannedItem& item, GearType gearbox, double speed) {
                 switch (cue.event.point) {
                     case CarPoint::Front: return car->front();
                     case CarPoint::Back: return car->back();
+                    case CarPoint::Left: return car->left();
+                    case CarPoint::Right: return car->right();
                     case CarPoint::LeftMirrorBottom: return car->leftRealMirrorBottom();
-                    default: return car->front();
+                    case CarPoint::FrontLeftWheel: return car->frontLeftWheel();
+                    case CarPoint::FrontRightWheel: return car->frontRightWheel();
+                    case CarPoint::BackLeftWheel: return car->backLeftWheel();
+                    case CarPoint::BackRightWheel: return car->backRightWheel();
                 }
+                return car->front();
             }();
             Vec3 p = area.ToLocalPos(point->position());
             out.heard.push_back({&cue, {p.x, p.z}});

@@ -9,6 +9,7 @@
 #include "content/cars/car_rig.h"
 #include "content/planner/painted_lines.h"
 #include "content/planner/right_angle_turn.h"
+#include "content/planner/side_parking.h"
 #include "content/planner/slope.h"
 #include "content/planner/tunnel.h"
 #include "engine/assets/asset_store.h"
@@ -61,6 +62,12 @@ inline std::vector<PlannedItem> plannedItems() {
         std::string key = right ? "timelines/ZhiJiao_right" : "timelines/ZhiJiao_left";
         out.push_back(
             {right ? "right turn" : "left turn", &r, p, paintedLines(r), traceRightAngleTurnPhases(p, r), 5, key, key});
+    }
+    for (const auto& r : yard.cheFang) {
+        Plan p = planSideParking(r, car);
+        out.push_back({"side parking", &r, p, paintedLines(r), traceSideParkingPhases(p, r), 11,
+                       "timelines/CheFang_manual", "timelines/CheFang_auto"});
+        break;
     }
     return out;
 }

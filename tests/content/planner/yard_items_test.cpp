@@ -18,7 +18,7 @@ const std::vector<PlannedItem>& items() {
 }
 
 TEST(YardItemsTest, TheBodyKeepsClearOfThePaint) {
-    ASSERT_EQ(items().size(), 4u) << "tunnel, slope, two turns";
+    ASSERT_EQ(items().size(), 5u) << "tunnel, slope, two turns, side parking";
     for (const auto& item : items()) {
         ASSERT_FALSE(item.lines.empty()) << item.name;
         float gap = closestApproach(item.plan, item.lines);
@@ -51,6 +51,21 @@ TEST(YardItemsTest, OnlyTheStopsTheItemAsksForLastLongEnoughToCount) {
                 EXPECT_GE(length, 0.6) << item.name << " stop " << i;
             else
                 EXPECT_LT(length, 1.5) << item.name << " stand " << i;
+        }
+    }
+}
+
+TEST(YardItemsTest, EveryMarkedLineIsMetInItsMove) {
+    for (const auto& item : items()) {
+        auto poses = item.plan.poses();
+        for (const auto& cue : item.plan.cues) {
+            if (cue.event.kind != CueEvent::Kind::PointCrosses) continue;
+            auto d = item.plan.eventDistance(cue);
+            ASSERT_TRUE(d.has_value()) << item.name << ": " << cue.text;
+            const auto& step = item.plan.steps[static_cast<std::size_t>(cue.step)];
+            Vec2 p = item.plan.advance(poses[static_cast<std::size_t>(cue.step)], step.move, *d)
+                         .toArea(item.plan.car.point(cue.event.point));
+            EXPECT_NEAR(cue.event.alongX ? p.x : p.y, cue.event.value, 1e-3f) << item.name << ": " << cue.text;
         }
     }
 }
