@@ -168,6 +168,7 @@ void App::registerScenes() {
         {"left-turn", content::CueItem::LeftTurn},
         {"right-turn", content::CueItem::RightTurn},
         {"side-parking", content::CueItem::SideParking},
+        {"narrow-road", content::CueItem::NarrowRoad},
     };
     constexpr int kCueViews = 12;
     for (auto [name, item] : cueItems)

@@ -5,6 +5,7 @@
 
 #include "content/cars/car_rig.h"
 #include "content/grounds/car_yard.h"
+#include "content/planner/narrow_road.h"
 #include "content/planner/right_angle_turn.h"
 #include "content/planner/side_parking.h"
 #include "content/planner/slope.h"
@@ -46,6 +47,11 @@ void openCueView(scene::Scene& scene, assets::AssetStore& store, CueItem item, i
             if (data.cheFang.empty()) break;
             area = &data.cheFang[0];
             plan = planner::planSideParking(data.cheFang[0], car);
+            break;
+        case CueItem::NarrowRoad:
+            if (data.narrowRoad.empty()) break;
+            area = &data.narrowRoad[0];
+            plan = planner::planNarrowRoad(data.narrowRoad[0], car);
             break;
         case CueItem::LeftTurn:
         case CueItem::RightTurn: {

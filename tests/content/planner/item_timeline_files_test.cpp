@@ -44,6 +44,7 @@ TEST(ItemTimelineFilesTest, TheCatalogueListsThemInTheLessonsOrder) {
         {"PoDao", {"timelines/PoDao_manual", "timelines/PoDao_auto"}},
         {"ZhiJiao", {"timelines/ZhiJiao_left", "timelines/ZhiJiao_right"}},
         {"CheFang", {"timelines/CheFang_manual", "timelines/CheFang_auto"}},
+        {"NarrowRoad", {"timelines/NarrowRoad_manual", "timelines/NarrowRoad_auto"}},
     };
     for (const auto& [lesson, keys] : expected) {
         const nlohmann::json* entry = nullptr;

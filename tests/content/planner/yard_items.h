@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/cars/car_rig.h"
+#include "content/planner/narrow_road.h"
 #include "content/planner/painted_lines.h"
 #include "content/planner/right_angle_turn.h"
 #include "content/planner/side_parking.h"
@@ -67,6 +68,12 @@ inline std::vector<PlannedItem> plannedItems() {
         Plan p = planSideParking(r, car);
         out.push_back({"side parking", &r, p, paintedLines(r), traceSideParkingPhases(p, r), 11,
                        "timelines/CheFang_manual", "timelines/CheFang_auto"});
+        break;
+    }
+    for (const auto& r : yard.narrowRoad) {
+        Plan p = planNarrowRoad(r, car);
+        out.push_back({"narrow road", &r, p, paintedLines(r), traceNarrowRoadPhases(p, r), 3,
+                       "timelines/NarrowRoad_manual", "timelines/NarrowRoad_auto"});
         break;
     }
     return out;

@@ -18,7 +18,7 @@ const std::vector<PlannedItem>& items() {
 }
 
 TEST(YardItemsTest, TheBodyKeepsClearOfThePaint) {
-    ASSERT_EQ(items().size(), 5u) << "tunnel, slope, two turns, side parking";
+    ASSERT_EQ(items().size(), 6u) << "tunnel, slope, two turns, side parking, narrow road";
     for (const auto& item : items()) {
         ASSERT_FALSE(item.lines.empty()) << item.name;
         float gap = closestApproach(item.plan, item.lines);
