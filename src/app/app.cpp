@@ -169,6 +169,8 @@ void App::registerScenes() {
         {"right-turn", content::CueItem::RightTurn},
         {"side-parking", content::CueItem::SideParking},
         {"narrow-road", content::CueItem::NarrowRoad},
+        {"left-curve", content::CueItem::LeftCurve},
+        {"right-curve", content::CueItem::RightCurve},
     };
     constexpr int kCueViews = 12;
     for (auto [name, item] : cueItems)

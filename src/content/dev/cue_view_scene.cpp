@@ -5,6 +5,7 @@
 
 #include "content/cars/car_rig.h"
 #include "content/grounds/car_yard.h"
+#include "content/planner/curve.h"
 #include "content/planner/narrow_road.h"
 #include "content/planner/right_angle_turn.h"
 #include "content/planner/side_parking.h"
@@ -53,6 +54,16 @@ void openCueView(scene::Scene& scene, assets::AssetStore& store, CueItem item, i
             area = &data.narrowRoad[0];
             plan = planner::planNarrowRoad(data.narrowRoad[0], car);
             break;
+        case CueItem::LeftCurve:
+        case CueItem::RightCurve: {
+            auto type = item == CueItem::LeftCurve ? QuXianType::Left : QuXianType::Right;
+            for (const auto& r : data.quXian)
+                if (r.type == type && !area) {
+                    area = &r;
+                    plan = planner::planCurve(r, car, dims.driverEye.x);
+                }
+            break;
+        }
         case CueItem::LeftTurn:
         case CueItem::RightTurn: {
             auto type = item == CueItem::LeftTurn ? ZhiJiaoType::Left : ZhiJiaoType::Right;

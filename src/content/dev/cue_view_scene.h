@@ -9,7 +9,16 @@
 
 namespace vesk::content {
 
-enum class CueItem : std::uint8_t { Tunnel, Slope, LeftTurn, RightTurn, SideParking, NarrowRoad };
+enum class CueItem : std::uint8_t {
+    Tunnel,
+    Slope,
+    LeftTurn,
+    RightTurn,
+    SideParking,
+    NarrowRoad,
+    LeftCurve,
+    RightCurve
+};
 
 /// Builds the yard of "k2envdata" in `scene`, the saloon at line `cue` (in the order they are spoken) of the item's
 /// demonstration, and a "MainCamera" at the driver's eye. A line past the last shows the last.

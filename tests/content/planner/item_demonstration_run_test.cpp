@@ -156,7 +156,7 @@ TEST(ItemDemonstrationRunTest, TheCarEndsWherePlannedAndHearsEachLineAtItsMark) 
             CarPose expected = item.plan.end();
             float miss = glm::distance(run.end.position, expected.position);
             std::printf("%s at %.2fx: ends %.4f m from the plan\n", item.name.c_str(), speed, miss);
-            EXPECT_LT(miss, 0.001f) << item.name << " at " << speed << "x";
+            EXPECT_LT(miss, item.endTolerance) << item.name << " at " << speed << "x";
             EXPECT_NEAR(std::remainder(run.end.heading - expected.heading, 2 * kPi), 0.0f, 0.01f) << item.name;
             const float oneFrame = static_cast<float>(Pace{}.forwardSpeed * 1.5 * speed / 60) + 0.01f;  // m
             ASSERT_EQ(run.heard.size(), item.plan.cues.size()) << item.name;

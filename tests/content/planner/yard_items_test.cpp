@@ -18,7 +18,7 @@ const std::vector<PlannedItem>& items() {
 }
 
 TEST(YardItemsTest, TheBodyKeepsClearOfThePaint) {
-    ASSERT_EQ(items().size(), 6u) << "tunnel, slope, two turns, side parking, narrow road";
+    ASSERT_EQ(items().size(), 8u) << "tunnel, slope, two turns, side parking, narrow road, two curves";
     for (const auto& item : items()) {
         ASSERT_FALSE(item.lines.empty()) << item.name;
         float gap = closestApproach(item.plan, item.lines);
