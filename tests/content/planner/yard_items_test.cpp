@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/planner/timeline_writer.h"
+#include "engine/animation/timeline.h"
 #include "yard_items.h"
 
 namespace vesk::testing {
@@ -94,6 +95,65 @@ TEST(YardItemsTest, TheTurnSignalMirrorsWithTheTurn) {
         if (item.name != "left turn" && item.name != "right turn") continue;
         int signal = switchesAt(item.plan, 1, 0).turnSignal;
         EXPECT_EQ(signal, item.name == "left turn" ? -1 : 1);
+    }
+}
+
+}  // namespace
+}  // namespace vesk::testing
+
+namespace vesk::testing {
+namespace {
+
+/// The value of a controls field at `t` in the written timeline.
+float controlAt(const animation::Timeline& t, const std::string& field, double at) {
+    for (const auto& track : t.tracks()) {
+        if (track.type != "carUI") continue;
+        for (const auto& clip : track.clips)
+            if (at >= clip.start && at < clip.end() && clip.curves.count(field))
+                return clip.curves.at(field).evaluate(0);
+    }
+    return -100;
+}
+
+TEST(YardItemsTest, TheControlsShowTheSwitchesAsTheLinesAskForThem) {
+    // The headlight between the two lines that work it, a press of the horn at each, the handbrake on the slope.
+    struct Case {
+        std::string item, field;
+        std::size_t cue;  // in the plan's order
+        float before, after;
+    };
+    const Case cases[] = {
+        {"tunnel", "headlight", 1, 0, 1},     {"tunnel", "horn", 1, 0, 1},     {"tunnel", "headlight", 3, 1, 0},
+        {"slope", "handBreak", 5, 0, 1},      {"slope", "handBreak", 6, 1, 0}, {"left turn", "turnLight", 0, 0, -1},
+        {"right turn", "turnLight", 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        const PlannedItem* item = nullptr;
+        for (const auto& i : items())
+            if (i.name == c.item) item = &i;
+        ASSERT_NE(item, nullptr) << c.item;
+        ASSERT_LT(c.cue, item->plan.cues.size()) << c.item;
+        ASSERT_TRUE(item->plan.cues[c.cue].controls.any()) << c.item << ": " << item->plan.cues[c.cue].text;
+        auto t = animation::Timeline::fromJson(writeTimeline(item->plan, GearType::Manual));
+        double at = schedule(item->plan).cues[c.cue];
+        EXPECT_EQ(controlAt(t, c.field, at - 0.05), c.before) << c.item << " " << c.field;
+        EXPECT_EQ(controlAt(t, c.field, at + 0.05), c.after) << c.item << " " << c.field;
+    }
+}
+
+TEST(YardItemsTest, TheLearnersRouteFollowsThePlanAndStopsWhereItStops) {
+    for (const auto& item : items()) {
+        LearnerRoute route = writeRoute(item.plan);
+        ASSERT_FALSE(route.legs.empty()) << item.name;
+        EXPECT_LT(glm::distance(route.legs.back().to.position, item.plan.end().position), 1e-4f) << item.name;
+        for (std::size_t i = 0; i + 1 < route.legs.size(); ++i)
+            EXPECT_LT(glm::distance(route.legs[i].to.position, route.legs[i + 1].from.position), 1e-4f)
+                << item.name << " leg " << i;
+        int stops = 0, required = 0;
+        for (const auto& leg : route.legs) stops += leg.stopAfter;
+        for (std::size_t i = 1; i < item.plan.steps.size(); ++i)
+            required += item.plan.steps[i].kind == Step::Kind::Hold && item.plan.steps[i].hold.required;
+        EXPECT_EQ(stops, required) << item.name;
     }
 }
 
