@@ -12,6 +12,10 @@
 #include "content/dev/vehicle_scene.h"
 #include "content/effects/particle_preload.h"
 #include "content/grounds/yard_scene.h"
+#include "content/lessons/yard_lesson_scene.h"
+#include "content/lightsim/night_scene.h"
+#include "content/lightsim/theory_scene.h"
+#include "content/lobby/lobby_scene.h"
 #include "content/lobby/showroom.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
@@ -26,10 +30,12 @@
 #include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
 #include "foundation/data/pdata.h"
+#include "foundation/loading/loading.h"
 #include "foundation/settings/local_data.h"
 #include "foundation/settings/screen_utils.h"
 #include "foundation/ui/kit.h"
 #include "foundation/ui/plain_elements.h"
+#include "foundation/ui/popups.h"
 #include "lessons/framework/effects/opening_animation_ui.h"
 #include "lessons/framework/launcher/lesson_table.h"
 #include "lessons/framework/lesson/lesson_ui_manager.h"
@@ -43,11 +49,39 @@
 #include "lessons/framework/scene_viewing/scene_viewing_ui.h"
 #include "lessons/framework/scene_viewing/scene_viewing_window.h"
 #include "lessons/framework/screen/lesson_screen_elements.h"
+#include "lessons/yard/base/narration_track.h"
+#include "lessons/yard/daoche/dao_che.h"
+#include "lightsim/light_simulation_ui.h"
+#include "lightsim/question_data.h"
+#include "lightsim/theory/k1k4_view.h"
+#include "lobby/lobby.h"
+#include "lobby/ui/lobby_elements.h"
+#include "lobby/user_icon_utils.h"
 #include "services/backends/service_backends.h"
 #include "vehicle/controls/controls.h"
 #include "vehicle/mirrors/guide_line.h"
+#include "vehicle/timeline/demonstration_track_types.h"
 
 namespace vesk::app {
+
+namespace {
+/// The light-usage drill's loaders, screen elements and scene; the theory screens' developer scene.
+void registerLightSimulationScenes(scene::World& world, assets::AssetStore& assets) {
+    lightsim::registerLightSimulationLoaders(assets);
+    lightsim::registerLightSimulationElements();
+    lightsim::k1k4::registerTheoryElements();
+    // The night-lighting lesson's own scene, under the name its catalogue entry gives.
+    world.registerScene("scenes/lightsimulation", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildNightScene(s);
+        co_return;
+    });
+    // The theory question bank, a portrait prototype that no menu opens.
+    world.registerScene("theory", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildTheoryScene(s);
+        co_return;
+    });
+}
+}  // namespace
 
 App::App(LaunchOptions options, bool interactive) : options_(std::move(options)) {
     if (options_.seed) Random::main().seed(*options_.seed);
@@ -70,7 +104,10 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     frameHooks_ += StartEndAudio::LineStarted().connect([this](const std::string& line) { spoken_.push_back(line); });
     loadLessonUIData();
     registerScenes();
+    registerYardLessons();
+    registerLobby();
     registerLessonScreen();
+    registerLightSimulationScenes(world(), *assets_);
     installGuideLines();
 }
 
@@ -193,6 +230,32 @@ void App::registerScenes() {
                               });
 }
 
+void App::registerYardLessons() {
+    timeline::registerDemonstrationTracks();
+    timeline::registerNarrationTrack();
+    LessonTable::Add<DaoChe>(LessonType::DaoChe);
+    world().registerScene(content::kYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
+        if (!PData::lessonData()) co_await PData::Init(*assets_);
+        content::buildYardLessonScene(s, *assets_);
+    });
+}
+
+void App::registerLobby() {
+    ui::registerLobbyElements();
+    content::registerVehicleTemplates();
+    lobby::UserIconUtils::dataFolder = options_.dataDir;
+    // The lessons and the lobby read the learner's vehicle through the shared context.
+    Context::licenseSelectedVehicle = [] { return LocalData::Instance().LicenseSelectedVehicle(); };
+    Context::advancedSelectedVehicle = [] { return LocalData::Instance().AdvancedSelectedVehicle(); };
+    lobby::Lobby::quitApplication = [this] { runtime_.requestQuit(); };
+    services_->setToast([](const std::string& text) { ui::PopupMessage::Show(text); });
+    world().registerScene(std::string(Loading::kLobbyScene), [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildLobbyScene(s);
+        co_return;
+    });
+}
+
 void App::registerLessonScreen() {
     vesk::registerLessonScreen(ui::ElementFactory::main());
     for (auto [name, mode] :
@@ -279,7 +342,7 @@ bool App::openScene(const std::string& name) {
 }
 
 std::string App::firstScene() const {
-    return options_.scene.empty() ? "showroom" : options_.scene;
+    return options_.scene.empty() ? std::string(Loading::kLobbyScene) : options_.scene;
 }
 
 render::Image App::shot() {

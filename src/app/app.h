@@ -43,6 +43,10 @@ public:
 
 private:
     void registerScenes();
+    /// The yard lesson scene, the yard lessons it builds and the demonstration tracks they play.
+    void registerYardLessons();
+    /// The lobby: its elements, the car templates, its scene and what it asks of the program.
+    void registerLobby();
     /// The driving screen's elements and its developer scenes.
     void registerLessonScreen();
     /// The layouts of the lesson windows, from "Data/LessonUIData".

@@ -5,6 +5,57 @@
 #include "foundation/data/data_loading.h"
 #include "lightsim/light_simulation_audio_data.h"
 
+namespace vesk::data::LightSimulation {
+
+void decode(const JsonReader& n, LightSimulationData::Item& out) {
+    requireObject(n);
+    readField(n, "CarType", out.CarType);
+    readField(n, "CarName", out.CarName);
+    readField(n, "IconAsset", out.IconAsset);
+    readField(n, "HaveLightKnob", out.HaveLightKnob);
+    readField(n, "BoGanAsset", out.BoGanAsset);
+    readField(n, "BoGanType", out.BoGanType);
+    readField(n, "UssName", out.UssName);
+    if (out.CarName.empty()) throw n.error("a car needs its \"CarName\"");
+}
+
+void decode(const JsonReader& n, LightSimulationData& out) {
+    requireObject(n);
+    readField(n, "Items", out.Items);
+}
+
+}  // namespace vesk::data::LightSimulation
+
+namespace vesk::data {
+
+void decode(const JsonReader& n, K1K4DataItem& out) {
+    requireObject(n);
+    out = K1K4DataItem::Default();
+    readField(n, "id", out.id);
+    readField(n, "question", out.question);
+    readField(n, "images", out.images);
+    readField(n, "choiceA", out.choiceA);
+    readField(n, "choiceB", out.choiceB);
+    readField(n, "choiceC", out.choiceC);
+    readField(n, "choiceD", out.choiceD);
+    readField(n, "answers", out.answers);
+    readField(n, "explanation", out.explanation);
+    readField(n, "questionType", out.questionType);
+    readField(n, "difficulty", out.difficulty);
+    readField(n, "errorRate", out.errorRate);
+    for (auto a : out.answers)
+        if (a < 0 || a > 3) throw n["answers"].error("a choice is 0 to 3");
+}
+
+void decode(const JsonReader& n, K1K4Data& out) {
+    requireObject(n);
+    readField(n, "data", out.data);
+    readField(n, "maxId", out.maxId);
+    readField(n, "version", out.version);
+}
+
+}  // namespace vesk::data
+
 namespace vesk::lightsim {
 
 void decode(const data::JsonReader& n, LightState& out) {
@@ -66,6 +117,8 @@ void registerRecord(assets::AssetStore& store) {
 void registerLightSimulationLoaders(assets::AssetStore& store) {
     registerRecord<QuestionData>(store);
     registerRecord<LightSimulationAudioList>(store);
+    registerRecord<data::LightSimulation::LightSimulationData>(store);
+    registerRecord<data::K1K4Data>(store);
 }
 
 }  // namespace vesk::lightsim

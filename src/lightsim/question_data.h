@@ -16,7 +16,19 @@
 
 #include "engine/assets/asset_store.h"
 #include "foundation/data/data_decode.h"
+#include "foundation/data/light_simulation_data.h"
+#include "foundation/data/question_bank.h"
 #include "lightsim/light_state.h"
+
+namespace vesk::data::LightSimulation {
+void decode(const JsonReader& node, LightSimulationData::Item& out);
+void decode(const JsonReader& node, LightSimulationData& out);
+}  // namespace vesk::data::LightSimulation
+
+namespace vesk::data {
+void decode(const JsonReader& node, K1K4DataItem& out);
+void decode(const JsonReader& node, K1K4Data& out);
+}  // namespace vesk::data
 
 namespace vesk::lightsim {
 
@@ -39,7 +51,8 @@ public:
     static const QuestionData& Main();
 };
 
-/// Teaches the asset store to read the drill's data files ("lightquestions", "lightsimulationaudio").
+/// Teaches the asset store to read the drill's data files ("lightquestions", "lightsimulationaudio",
+/// "lightsimulationdata").
 void registerLightSimulationLoaders(assets::AssetStore& store);
 
 void decode(const data::JsonReader& node, LightState& out);

@@ -90,7 +90,7 @@ TEST(Startup, TheDriveToolAnswersEveryLineWithJson) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(lines(r.output), 5) << r.output;
     EXPECT_NE(r.output.find("unknown command"), std::string::npos);
-    EXPECT_NE(r.output.find("\"scene\":\"showroom\""), std::string::npos);  // where the program starts
+    EXPECT_NE(r.output.find("\"scene\":\"lobby\""), std::string::npos);  // where the program starts
 }
 
 }  // namespace

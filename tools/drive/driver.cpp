@@ -1,9 +1,10 @@
 #include "drive/driver.h"
 
 #include <sstream>
-
 #include <vector>
+
 #include "engine/render/image_file.h"
+#include "lessons/framework/lesson/lesson.h"
 
 namespace vesk::drive {
 
@@ -57,6 +58,23 @@ void forEachVisible(const ui::Panel& panel, F&& visit) {
 }
 }  // namespace
 
+ui::Element* Driver::findVisible(std::initializer_list<std::string_view> path) {
+    auto& panel = app_->display().panel();
+    panel.refresh();
+    if (path.size() == 0) return nullptr;
+    std::vector<std::string_view> names(path);
+    ui::Element* found = nullptr;
+    forEachVisible(panel, [&](ui::Element& e) {
+        if (found || e.name() != names.back()) return;
+        // The other names, innermost first, among the ancestors.
+        std::size_t next = names.size() - 1;
+        for (auto* up = e.parent(); up && next > 0; up = up->parent())
+            if (up->name() == names[next - 1]) --next;
+        if (next == 0) found = &e;
+    });
+    return found;
+}
+
 nlohmann::json Driver::elements() {
     auto& panel = app_->display().panel();
     panel.refresh();
@@ -97,6 +115,7 @@ nlohmann::json Driver::tap(const std::string& target) {
 nlohmann::json Driver::state() {
     auto answer = okay();
     answer["scene"] = app_->world().activeScene().name();
+    if (auto* running = lesson()) answer.update(lessonState(*running));
     answer["spoken"] = app_->takeSpoken();
     answer["errors"] = app_->takeErrors();
     return answer;
@@ -137,7 +156,11 @@ nlohmann::json Driver::run(std::string_view line) {
         if (app_->world().activeScene().name() != w[1]) return fail("the scene failed to load");
         return okay();
     }
-    if (verb == "lesson" || verb == "autodrive") return fail("there are no lessons yet");
+    if (verb == "lesson") return startLesson(w);
+    if (verb == "autodrive") {
+        if (w.size() != 1) return fail("autodrive takes no arguments");
+        return autodrive();
+    }
     if (verb == "ui") return elements();
     if (verb == "down" || verb == "move") {
         int id = 0, x = 0, y = 0;

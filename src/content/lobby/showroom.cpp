@@ -1,5 +1,7 @@
 #include "content/lobby/showroom.h"
 
+#include "content/lobby/lobby_scene.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -49,11 +51,11 @@ constexpr Vec2 kTruckStage{3.6f, 10.6f};  // m, under the lorry
 constexpr float kTapMargin = 0.04f;  // m the tap collider stands out of the body collider
 
 // The cameras: the overview flies an arc in front of the cars; both look at a point between car and truck.
-constexpr Vec3 kLookAt{-1.0f, 1.1f, -2.4f};
+constexpr Vec3 kLookAt{-4.4f, 1.2f, -2.6f};
 constexpr float kOverallFieldOfView = 42.0f;  // degrees, vertical
 constexpr float kCarFieldOfView = 46.0f;      // degrees, vertical
 constexpr Vec3 kCarCameraAt{4.2f, 1.25f, 4.9f};
-constexpr Vec3 kCarCameraLook{-1.1f, 1.3f, -1.6f};
+constexpr Vec3 kCarCameraLook{-3.5f, 1.0f, -0.6f};
 constexpr float kBlendTime = 1.2f;  // s between the two
 
 // The theme's colours.
@@ -435,7 +437,10 @@ Showroom buildShowroomScene(scene::Scene& scene, bool closeUp) {
         for (const char* mirror : {"RearMirrorLeft", "RearMirrorRight"})
             if (auto* m = c->child(mirror))
                 if (auto* v = m->getComponent<render::CameraView>()) v->setEnabled(false);
-    if (closeUp) room.carCamera->priority = kCarCameraAhead;
+    if (closeUp)
+        room.carCamera->priority = kCarCameraAhead;
+    else
+        flyShowroomCamera(scene, room);
     return room;
 }
 

@@ -63,6 +63,7 @@ public:
     /// follow target would.
     void setDolly(std::shared_ptr<const Spline> path, Transform pathPose = {});
     void clearDolly() { dolly_.reset(); }
+    bool hasDolly() const { return dolly_ != nullptr; }
     /// The pose of the path's frame in the world, so that the path can be moved to where it is wanted.
     Transform& dollyPathPose() { return dollyPose_; }
     /// Fraction 0..1 of the path's length; wraps round a closed path and is held within 0..1 on an open one.

@@ -24,12 +24,15 @@ struct PData {
 
     /// None until `Init` has finished.
     static const data::LessonData* lessonData() { return lessonData_.get(); }
+    /// The lesson list writes the learner's proficiency, and the combined exam's title for the licence, into the
+    /// catalogue's own entries, which the lesson then reads.
+    static data::LessonData* editableLessonData() { return lessonData_.get(); }
     static const data::VehicleData* vehicleData() { return vehicleData_.get(); }
     static const data::CityData* cityData() { return cityData_.get(); }
     static const data::AllRealEnvCities* allRealEnvCities() { return allRealEnvCities_.get(); }
 
 private:
-    static inline std::shared_ptr<const data::LessonData> lessonData_;
+    static inline std::shared_ptr<data::LessonData> lessonData_;
     static inline std::shared_ptr<const data::VehicleData> vehicleData_;
     static inline std::shared_ptr<const data::CityData> cityData_;
     static inline std::shared_ptr<const data::AllRealEnvCities> allRealEnvCities_;

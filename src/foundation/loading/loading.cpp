@@ -161,6 +161,9 @@ void Loading::update() {
 
 Task<> Loading::lobbyRoutine() {
     if (auto* ui = loadingUI(); ui && isAwaked_) ui->Show(TransitionStyle::BlackFadein);
+    // The scene that asked goes when the lobby replaces it: never from inside the caller, which may be one of its
+    // routines or handlers.
+    co_await EndOfFrame();
     auto result = co_await world().loadScene(std::string(kLobbyScene));
     if (!result.ok) log::error("Could not load scene {}: {}", kLobbyScene, result.error);
     if (auto* ui = loadingUI()) {

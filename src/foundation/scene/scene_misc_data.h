@@ -16,7 +16,7 @@ class SceneMiscData : public scene::Component {};
 /// A yard scene's data: its kerbs, which a lesson in Education mode switches off.
 class K2SceneMiscData : public SceneMiscData {
 public:
-    std::vector<Handle<physics::MeshCollider>> curbColliders;
+    std::vector<Handle<physics::ShapeCollider>> curbColliders;
 
     /// Switches every kerb that is still there on or off.
     void SetCurbsEnabled(bool enabled) {

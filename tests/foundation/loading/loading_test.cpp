@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
+#include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_document.h"
 #include "engine/ui/panel.h"
@@ -114,6 +115,39 @@ TEST_F(LoadingTest, ALoadDuringAFlashTakesTheOldFadeAwaySoThatItsEndCannotHideTh
     EXPECT_TRUE(UIUtils::IsShow(&overlay()));
     EXPECT_NE(dynamic_cast<TransitionStyleDefault*>(overlay().transition()), nullptr);
     EXPECT_EQ(flashed, 0);
+}
+
+/// A lesson part that gives up from inside its own routine, which its object's end stops.
+struct GivesUp : scene::Component {
+    void start() override { routine_ = giveUp(); }
+    void onDestroy() override { routine_ = {}; }
+    Task<> giveUp() {
+        co_await NextFrame();
+        Loading::ReturnLobby();
+        *sceneAfterReturn = world->activeScene().name();
+    }
+    scene::World* world = nullptr;
+    std::string* sceneAfterReturn = nullptr;
+    Task<> routine_;
+};
+
+TEST_F(LoadingTest, ARoutineOfTheSceneMayReturnToTheLobbyAndCarryOn) {
+    world.registerScene(std::string(Loading::kLobbyScene), [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        s.addRoot("LobbyObject");
+        co_return;
+    });
+    Loading::StartLoad(AssetRef{"lesson"});
+    frames(90);
+    ASSERT_TRUE(inLesson());
+    std::string sceneAfterReturn;
+    auto& part = world.find("LessonObject")->addComponent<GivesUp>();
+    part.world = &world;
+    part.sceneAfterReturn = &sceneAfterReturn;
+    Handle<GivesUp> watched(&part);
+    frames(5);
+    EXPECT_EQ(sceneAfterReturn, "lesson") << "the scene stays while its routine runs";
+    EXPECT_FALSE(watched) << "the lesson scene is gone";
+    EXPECT_NE(world.find("LobbyObject"), nullptr);
 }
 
 TEST(LoadingWithoutLoaderTest, RequestsBeforeTheFirstLoadDoNothing) {

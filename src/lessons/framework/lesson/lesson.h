@@ -94,6 +94,8 @@ public:
 
     void ForceFinish();
     void SetEduPlaySpeed(float speed);
+    /// The demonstration speed the learner chose last; a new demonstration part starts at it.
+    float eduPlaySpeed() const { return eduPlaySpeed_; }
     void SwitchToFinishWindow(float delay);
     /// Whether a result is waiting for its delay.
     bool finishPending() const { return finishRoutine_.valid() && !finishRoutine_.done(); }

@@ -1,0 +1,218 @@
+#include "content/lessons/yard_lesson_scene.h"
+
+#include <memory>
+
+#include "content/cars/car_model.h"
+#include "content/cars/car_rig.h"
+#include "content/grounds/car_yard.h"
+#include "engine/core/log.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/scene/camera_view.h"
+#include "engine/render/scene/mesh_renderer.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/world.h"
+#include "foundation/audio/edu_audio.h"
+#include "foundation/data/context.h"
+#include "foundation/data/data_loading.h"
+#include "foundation/data/pdata.h"
+#include "foundation/scene/scene_misc_data.h"
+#include "lessons/framework/effects/opening_flight.h"
+#include "lessons/framework/launcher/launcher.h"
+#include "lessons/framework/lesson/director_component.h"
+#include "vehicle/cameras/camera_brain_view.h"
+#include "vehicle/cameras/vehicle_camera_controller.h"
+#include "vehicle/car/education_text.h"
+#include "vehicle/car/vesk_vehicle.h"
+
+namespace vesk::content {
+
+namespace {
+
+constexpr const char* kAreasKey = "k2envdata";
+constexpr const char* kDeductionsKey = "k2examtextaudio";
+constexpr const char* kLessonCarName = "LessonCar";
+constexpr float kFieldOfView = 60;     // degrees
+constexpr float kNearPlane = 0.05f;    // m: the bonnet and the mirrors are close
+constexpr float kCameraBlend = 0.4f;   // s between rig cameras
+constexpr float kFinishRadius = 7.5f;  // m round the car
+constexpr float kFinishHeight = 2.4f;  // m above the car's origin
+constexpr int kFinishLoopPoints = 8;
+constexpr float kGodViewHeight = 35;  // m above the ground
+constexpr float kMarkLift = 0.012f;   // m: ground marks lie just above the paint
+constexpr float kCornerArm = 0.9f;    // m of each arm of a garage-corner mark
+constexpr float kCornerWidth = 0.2f;  // m, as wide as the lines the corner marks assume
+constexpr float kDotRadius = 0.04f;   // m
+constexpr Vec4 kMarkRed{0.96f, 0.16f, 0.16f, 1};
+
+template <class T>
+std::shared_ptr<const T> readData(assets::AssetStore& store, const char* key) {
+    return std::make_shared<const T>(data::parseData<T>(store.readText(store.pathOf(key)), store.pathOf(key)));
+}
+
+std::shared_ptr<render::Material> markMaterial() {
+    auto m = std::make_shared<render::Material>();
+    m->shading = render::Shading::Unlit;
+    m->colour = kMarkRed;
+    m->depthBias = 6;
+    m->castsShadow = false;
+    return m;
+}
+
+void markObject(scene::SceneObject& parent, const char* name, render::MeshBuilder& b,
+                const std::shared_ptr<render::Material>& material, int layer = scene::Layers::Indicator) {
+    auto& o = parent.addChild(name);
+    o.addComponent<render::MeshRenderer>(std::make_shared<render::Mesh>(b.take()), material);
+    o.setLayer(layer, true);
+}
+
+/// The rig's five cameras, drawn through one brain on "MainCamera".
+VehicleCameraController& cameraRig(scene::Scene& scene, CameraBrainView*& brainOut) {
+    auto& eye = scene.addRoot("MainCamera");
+    auto& drawn = eye.addComponent<render::CameraView>();
+    drawn.settings.fieldOfView = kFieldOfView;
+    drawn.settings.nearPlane = kNearPlane;
+    auto& brain = eye.addComponent<CameraBrainView>();
+    brain.brain.defaultBlend.time = kCameraBlend;
+    brainOut = &brain;
+    auto& rig = scene.addRoot("CameraRig");
+    auto& controller = rig.addComponent<VehicleCameraController>();
+    // The view from the seat is what a learner lines the marks up from.
+    controller.defaultCameraType = CameraType::InVehicle;
+    auto camera = [&](const char* name) -> scene::SceneObject& {
+        auto& o = rig.addChild(name);
+        auto& v = o.addComponent<VirtualCameraObject>(brain);
+        v.camera.fieldOfView = kFieldOfView;
+        return o;
+    };
+    auto handle = [](scene::SceneObject& o) {
+        return Handle<animation::VirtualCamera>(&o.getComponent<VirtualCameraObject>()->camera);
+    };
+    controller.inCamera = handle(camera("InCamera"));
+    controller.outCamera = handle(camera("OutCamera"));
+    controller.lessonFinishCamera = handle(camera("LessonFinishCamera"));
+    controller.sceneViewingCamera_FirstView = handle(camera("SceneViewingFirstView"));
+    auto& god = camera("SceneViewingGodView");
+    god.setLocalPosition({0, kGodViewHeight, 0});
+    god.getComponent<VirtualCameraObject>()->camera.pose.position = {0, kGodViewHeight, 0};
+    controller.sceneViewingCamera_GodView = handle(god);
+    std::vector<Vec3> loop;
+    for (int i = 0; i < kFinishLoopPoints; ++i) {
+        float a = 2 * kPi * static_cast<float>(i) / kFinishLoopPoints;
+        loop.push_back({std::sin(a) * kFinishRadius, kFinishHeight, -std::cos(a) * kFinishRadius});
+    }
+    controller.lessonFinishPath = std::make_shared<animation::Spline>(animation::Spline::fromPoints(loop, true));
+    controller.lessonFinishAnimTrack = Handle<scene::SceneObject>(&rig.addChild("FinishTrack"));
+    return controller;
+}
+
+}  // namespace
+
+void buildIndicatorTemplates(scene::Scene& scene) {
+    auto& root = scene.addRoot("Indicators");
+    root.setActive(false);
+    auto red = markMaterial();
+    {
+        // A band round the lower quarter of the mirror housing, which the reference point lies 4 cm under; the
+        // door hides the housing's very bottom from the seat.
+        render::MeshBuilder b;
+        b.place(Transform{{0, 0.065f, 0.03f}});
+        b.box({0.125f, 0.035f, 0.215f});
+        // It wraps the housing the mirror's own camera sits in.
+        markObject(root, "LeftRealMirrorBottom", b, red, scene::Layers::NotSeeInRearMirror);
+    }
+    {
+        render::MeshBuilder b;
+        b.sphere(kDotRadius, 12, 6);
+        markObject(root, "SteeringWheelZeroPoint", b, red);
+    }
+    {
+        // Across the front of the bonnet.
+        render::MeshBuilder b;
+        b.box({1.6f, 0.02f, 0.03f});
+        markObject(root, "CarFront", b, red);
+    }
+    {
+        // A square on the ground under the rear left tyre.
+        render::MeshBuilder b;
+        b.place(Transform{{0, kMarkLift, 0}});
+        b.box({0.3f, 0.004f, 0.3f});
+        markObject(root, "Car_BackLeftWheel", b, red);
+    }
+    {
+        // Back along the bonnet's left edge from its front corner.
+        render::MeshBuilder b;
+        b.place(Transform{{0, 0, -0.4f}});
+        b.box({0.02f, 0.02f, 0.8f});
+        markObject(root, "Car_EngineCoverLeftEdge", b, red);
+    }
+    for (const char* name : {"ParkConer", "CheFang_BackRightCorner"}) {
+        // Two arms along the corner's own x and z, from where the lines cross.
+        render::MeshBuilder b;
+        b.place(Transform{{(kCornerArm - kCornerWidth) / 2, kMarkLift, 0}});
+        b.box({kCornerArm, 0.004f, kCornerWidth});
+        b.place(Transform{{0, kMarkLift, (kCornerArm - kCornerWidth) / 2}});
+        b.box({kCornerWidth, 0.004f, kCornerArm});
+        markObject(root, name, b, red);
+    }
+    {
+        render::MeshBuilder b;
+        b.place(Transform{{0, kMarkLift, 0}});
+        b.box({0.3f, 0.004f, 3.0f});
+        markObject(root, "QuXianEnter", b, red);
+    }
+}
+
+void ensureLessonCar(scene::World& world) {
+    if (Context::vehicle) return;
+    auto gate = ManualGearType::H;
+    if (auto* vehicles = PData::vehicleData()) {
+        auto id = Context::VehicleId();
+        if (id >= 0 && static_cast<std::size_t>(id) < vehicles->vehicles.size())
+            gate = vehicles->vehicles[static_cast<std::size_t>(id)].manualGearType;
+    }
+    auto& car = buildCar(world.keptScene(), kLessonCarName, CarDimensions::saloon());
+    try {
+        addSaloonLooks(car, {.gate = gate});
+    } catch (const std::exception& e) {
+        log::error("The lesson car has no looks: {}", e.what());
+    }
+    Context::vehicle = Handle<VeskVehicle>(car.getComponent<VeskVehicle>());
+}
+
+void buildYardLessonScene(scene::Scene& scene, assets::AssetStore& store) {
+    auto areas = readData<K2EnvData>(store, kAreasKey);
+    CarYard yard = buildCarYard(scene, *areas);
+    buildIndicatorTemplates(scene);
+    if (auto* world = scene::World::current()) ensureLessonCar(*world);
+
+    CameraBrainView* brain = nullptr;
+    auto& rig = cameraRig(scene, brain);
+    // The opening flight rides each item's track under "Environment/SpawnPoints", aimed at the item.
+    auto& flight = OpeningFlight::Make(scene.addRoot("Opening"), *brain);
+
+    auto& misc = scene.addRoot("SceneMiscData").addComponent<K2SceneMiscData>();
+    for (auto& curb : yard.curbColliders) misc.curbColliders.push_back(curb);
+
+    // Everything a demonstration drives; the driven modes switch it off.
+    auto& edu = scene.addRoot("Education");
+    edu.addComponent<DirectorComponent>();
+    edu.addComponent<EducationText>();
+    edu.addComponent<EduAudio>();
+
+    auto* launcherObject = scene.find("Launcher");
+    if (!launcherObject) launcherObject = &scene.addRoot("Launcher");
+    auto& launcher = launcherObject->addComponent<Launcher>();
+    launcher.eduRoot = Handle<scene::SceneObject>(&edu);
+    launcher.cameraController = Handle<VehicleCameraController>(&rig);
+    launcher.envData = std::shared_ptr<const K2EnvData>(areas);
+    try {
+        launcher.miscData = readData<K2ExamTextAudio>(store, kDeductionsKey);
+    } catch (const std::exception& e) {
+        log::error("The yard has no deduction table: {}", e.what());
+    }
+    launcher.envIndicatorData = std::make_shared<const K2EnvIndicatorData>(yard.indicators);
+    launcher.sceneMiscData = Handle<K2SceneMiscData>(&misc);
+    launcher.openingAnimation = Handle<OpeningAnimation>(&flight);
+}
+
+}  // namespace vesk::content

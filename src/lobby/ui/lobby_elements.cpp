@@ -1,0 +1,46 @@
+#include "lobby/ui/lobby_elements.h"
+
+#include "lobby/ui/change_env_view.h"
+#include "lobby/ui/city_select_view.h"
+#include "lobby/ui/gain_proficiency_view.h"
+#include "lobby/ui/lesson_item_view.h"
+#include "lobby/ui/lesson_list_view.h"
+#include "lobby/ui/lesson_select_ui.h"
+#include "lobby/ui/license_select_view.h"
+#include "lobby/ui/lobby_top_icon.h"
+#include "lobby/ui/lobby_ui.h"
+#include "lobby/ui/location_request_view.h"
+#include "lobby/ui/mode_select_ui.h"
+#include "lobby/ui/rating_view.h"
+#include "lobby/ui/top_header.h"
+#include "lobby/ui/vehicle_select_ui.h"
+
+namespace vesk::ui {
+
+void registerLobbyElements(ElementFactory& f) {
+    f.add<LobbyUI>("LobbyUI");
+    f.add<LobbyTopIcon>("LobbyTopIcon");
+    f.add<LessonSelectUI>("LessonSelectUI");
+    f.add<LessonListView>("LessonListView");
+    f.add<LessonItemView>("LessonItemView");
+    f.add<AddingView>("AddingView");
+    f.add<DownloadProgressBar>("DownloadProgressBar");
+    f.add<ChangeEnvView>("ChangeEnvView");
+    f.add<GainProficiencyView>("GainProficiencyView");
+    f.add<ModeSelectUI>("ModeSelectUI");
+    f.add<VehicleSelectUI>("VehicleSelectUI");
+    f.add<VehicleSelectUI::ExamTypeItem>("ExamTypeItem");
+    f.add<VehicleSelectUI::VehicleItem>("VehicleItem");
+    f.add<LicenseSelectView>("LicenseSelectView");
+    f.add<LicenseItem>("LicenseItem");
+    f.add<CitySelectView>("CitySelectView");
+    f.add<ProvinceList>("ProvinceList");
+    f.add<ProvinceListItem>("ProvinceListItem");
+    f.add<CityGrid>("CityGrid");
+    f.add<CityItem>("CityItem");
+    f.add<LocationRequestView>("LocationRequestView");
+    f.add<RatingView>("RatingView");
+    f.add<TopHeader>("TopHeader");
+}
+
+}  // namespace vesk::ui

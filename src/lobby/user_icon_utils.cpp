@@ -1,0 +1,24 @@
+#include "lobby/user_icon_utils.h"
+
+#include <fstream>
+
+#include "engine/core/log.h"
+
+namespace vesk::lobby {
+
+bool UserIconUtils::SaveUserIcon(std::span<const std::byte> png) {
+    auto path = LocalPath();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (out) return true;
+    log::error("Cannot write {}", path.string());
+    return false;
+}
+
+std::string UserIconUtils::GetUserIcon() {
+    std::error_code ec;
+    if (!dataFolder.empty() && std::filesystem::exists(LocalPath(), ec)) return LocalPath().string();
+    return kPackagedIcon;
+}
+
+}  // namespace vesk::lobby

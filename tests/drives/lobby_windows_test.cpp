@@ -1,0 +1,385 @@
+// The lobby as a learner uses it, in the program itself: the licence and vehicle, the closed entries of B2, the
+// city picker, the location request, the gain popup, quitting, and a start without a network.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "drive/driver.h"
+#include "engine/animation/tween.h"
+#include "engine/animation/virtual_camera.h"
+#include "engine/host/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/scene/camera_view.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/panel.h"
+#include "foundation/data/context.h"
+#include "foundation/loading/loading.h"
+#include "foundation/settings/local_data.h"
+#include "lobby/lobby.h"
+#include "lobby/lobby_camera_controller.h"
+#include "services/services.h"
+#include "vehicle/cameras/camera_brain_view.h"
+#include "vehicle/car/vesk_vehicle.h"
+
+namespace vesk {
+namespace {
+
+constexpr int kFramesASecond = 60;
+
+class LobbyWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data_ = std::filesystem::temp_directory_path() / ("vesk-lobby-windows-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+    }
+    void TearDown() override {
+        driver_.reset();
+        std::filesystem::remove_all(data_);
+    }
+
+    /// Starts the program on the data folder; `stored` writes its settings first, as an earlier run would have.
+    drive::Driver& start(std::string webHost = {}, const std::function<void()>& stored = {}) {
+        if (stored) {
+            LocalData::Instance().Open(data_ / host::Preferences::kFileName);
+            stored();
+            LocalData::Instance().Close();
+        }
+        app::LaunchOptions options;
+        options.dataDir = data_.string();
+        options.webHost = std::move(webHost);
+        driver_ = std::make_unique<drive::Driver>(options);
+        return *driver_;
+    }
+    nlohmann::json run(const std::string& command) {
+        auto answer = driver_->run(command);
+        EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
+        return answer;
+    }
+    void seconds(float s) { driver_->step(static_cast<int>(s * kFramesASecond)); }
+    /// The first visible element with this text, or null json.
+    nlohmann::json element(const std::string& text) {
+        for (const auto& e : driver_->run("ui").value("elements", nlohmann::json::array()))
+            if (e.value("text", "") == text) return e;
+        return nullptr;
+    }
+    nlohmann::json named(const std::string& name) {
+        for (const auto& e : driver_->run("ui").value("elements", nlohmann::json::array()))
+            if (e.value("name", "") == name) return e;
+        return nullptr;
+    }
+    bool showsText(const std::string& part) {
+        for (const auto& e : driver_->run("ui").value("elements", nlohmann::json::array()))
+            if (e.value("text", "").find(part) != std::string::npos) return true;
+        return false;
+    }
+    static bool hasClass(const nlohmann::json& e, const std::string& c) {
+        for (const auto& k : e.value("classes", nlohmann::json::array()))
+            if (k == c) return true;
+        return false;
+    }
+    /// A finger drags the list up by about two rows; a tap presses only what is on the screen.
+    void scrollDown() {
+        run("down 1 960 900");
+        for (int y : {700, 500, 300}) run(fmt::format("move 1 960 {}", y));
+        run("up 1");
+        seconds(1);
+    }
+    /// Through the licence chooser to the home screen with the learner's car.
+    void chooseLicence(const char* licence = "C1") {
+        seconds(1.5f);
+        run(std::string("tap #") + licence);
+        seconds(1.5f);
+    }
+
+    std::filesystem::path data_;
+    std::unique_ptr<drive::Driver> driver_;
+};
+
+TEST_F(LobbyWindows, WithoutANetworkTheAlertShowsAndTheLessonsStillStart) {
+    // Nothing answers on this port, so the connectivity test fails three times.
+    start("http://127.0.0.1:9");
+    seconds(2);
+    EXPECT_TRUE(showsText("检测到网络状态较差，请检查您的手机联网状态后重新尝试。"));
+    run("tap 确定");
+    chooseLicence();
+    EXPECT_TRUE(LocalData::Instance().UserId().empty()) << "no id is asked for without a network";
+    ASSERT_NE(Context::vehicle.get(), nullptr);
+    run("tap 科目二");
+    seconds(0.5f);
+    run("tap 取消");
+    run("tap 倒车入库");
+    seconds(0.5f);
+    run("tap 开始考试");
+    seconds(1);
+    EXPECT_EQ(Loading::assetSceneToLoad().key, "scenes/yard");
+}
+
+TEST_F(LobbyWindows, ATrialTileAndAFailedLaunchLeaveTheOtherTilesLive) {
+    start();
+    chooseLicence();
+    run("tap 进阶练习");
+    seconds(0.5f);
+    scrollDown();
+    run("tap 更多课程 敬请期待");
+    seconds(0.5f);
+    EXPECT_EQ(Context::selectedLesson.lesson, LessonType::Invalid) << "the trial tile chooses nothing";
+    run("tap 右侧斜位停车");
+    seconds(0.5f);
+    EXPECT_FALSE(element("自由练习").is_null()) << "the mode choice opened after the trial tile";
+
+    // The combined exam starts at once; its scene is not in this program, so the lobby stays and the list too.
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.5f);
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.5f);
+    run("tap 科目二");
+    seconds(0.5f);
+    run("tap 取消");
+    // The combined exam is in the third row.
+    scrollDown();
+    run("tap 五项联考");
+    seconds(1);
+    EXPECT_EQ(driver_->app().world().activeScene().name(), "lobby");
+    EXPECT_TRUE(showsText("稍后开放, 敬请期待")) << "the failed launch says so";
+    seconds(2);
+    run("tap 倒车入库原理");
+    seconds(0.5f);
+    EXPECT_EQ(Context::selectedLesson.lesson, LessonType::DaoChePrinciple) << "a tile answers after the failed launch";
+}
+
+TEST_F(LobbyWindows, AnotherLicenceAndVehicleReplaceTheCarAndCloseTheEntriesOfB2) {
+    start();
+    chooseLicence();
+    auto* before = Context::vehicle.get();
+    ASSERT_NE(before, nullptr);
+    Context::selectedLesson.Set(LessonType::CheFang, "侧方停车", 0, {}, 90);
+    run("tap #VehicleSelect");
+    seconds(0.5f);
+    EXPECT_FALSE(element("使用中").is_null());
+    run("tap B2");
+    seconds(0.2f);
+    run("tap 更换车型");
+    seconds(2);
+    auto choice = LocalData::Instance().LicenseSelectedVehicle();
+    EXPECT_EQ(choice.licenseType, LicenseType::B2);
+    EXPECT_EQ(choice.id, 3);
+    EXPECT_EQ(Context::selectedLesson.lesson, LessonType::Invalid) << "the kept lesson was the other licence's";
+    auto* after = Context::vehicle.get();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_NEAR(after->object().position().x, lobby::Lobby::kSpotB2.x, 0.05f);
+    EXPECT_NEAR(after->object().position().z, lobby::Lobby::kSpotB2.z, 0.05f);
+
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.5f);
+    EXPECT_TRUE(hasClass(named("K3"), "Disabled"));
+    run("tap 科目三");
+    seconds(0.2f);
+    EXPECT_TRUE(showsText("稍后开放, 敬请期待"));
+    run("tap 科目二");
+    seconds(0.5f);
+    EXPECT_EQ(Context::selectedChapter, Chapter::B2K2);
+}
+
+TEST_F(LobbyWindows, TheListsAndModesFollowTheLicenceGearboxAndEntry) {
+    start({}, [] {
+        LocalData::Instance().SetLicenseTypeSelected(true);
+        LocalData::Instance().SetLicenseSelectedVehicle({2, LicenseType::C2, GearType::Auto});
+        LocalData::Instance().SetSelectedCity({"保定", 130600});
+    });
+    seconds(2);
+    run("tap 科目二");
+    seconds(0.5f);
+    EXPECT_TRUE(showsText("四项联考"));
+    EXPECT_FALSE(showsText("坡道")) << "an automatic car takes no slope start";
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    run("tap 科目三");
+    seconds(0.5f);
+    EXPECT_FALSE(showsText("加减挡位操作")) << "an automatic car changes no gears";
+    run("tap 起步");
+    seconds(0.5f);
+    EXPECT_FALSE(element("教学模式").is_null()) << "Subject 3 teaches in its own words";
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    run("tap 进阶练习");
+    seconds(0.5f);
+    run("tap 右侧倒车入库");
+    seconds(0.5f);
+    EXPECT_FALSE(element("自由练习").is_null());
+    EXPECT_TRUE(element("开始考试").is_null()) << "basic practice has no exam";
+}
+
+TEST_F(LobbyWindows, AStoredVehicleTheCatalogueLacksGivesWayToTheFirstOfItsLicence) {
+    start({}, [] {
+        LocalData::Instance().SetLicenseTypeSelected(true);
+        LocalData::Instance().SetLicenseSelectedVehicle({42, LicenseType::C2, GearType::Auto});
+    });
+    seconds(2);
+    ASSERT_NE(Context::vehicle.get(), nullptr);
+    EXPECT_EQ(LocalData::Instance().LicenseSelectedVehicle().id, 2);
+}
+
+TEST_F(LobbyWindows, APickedCityShowsOnBothScreensIcons) {
+    start();
+    chooseLicence();
+    // The list is built once; it must still follow a city picked later on the home screen.
+    run("tap 科目二");
+    seconds(0.5f);
+    run("tap 取消");
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    run("tap #Location");
+    seconds(1);
+    EXPECT_FALSE(element("请选择城市").is_null());
+    run("tap 河北省");
+    seconds(0.3f);
+    run("tap 保定");
+    seconds(0.5f);
+    EXPECT_TRUE(element("请选择城市").is_null()) << "a city closes the picker";
+    EXPECT_EQ(LocalData::Instance().GetSelectedCity().name, "保定");
+    EXPECT_FALSE(element("保定").is_null()) << "the home screen's icon";
+    run("tap 科目二");
+    seconds(0.5f);
+    EXPECT_TRUE(element("接受请求").is_null()) << "a known city asks for no location";
+    EXPECT_FALSE(element("保定").is_null()) << "the list's icon";
+}
+
+TEST_F(LobbyWindows, TheLocationRequestComesOnceIn12Hours) {
+    start();
+    chooseLicence();
+    run("tap 科目二");
+    seconds(0.5f);
+    EXPECT_FALSE(element("接受请求").is_null());
+    run("tap 取消");
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    run("tap 科目二");
+    seconds(0.5f);
+    EXPECT_TRUE(element("接受请求").is_null());
+}
+
+TEST_F(LobbyWindows, AHigherProficiencyRisesOnTheTileThroughTheGainPopup) {
+    start();
+    chooseLicence();
+    auto* services = services::Services::main();
+    ASSERT_NE(services, nullptr);
+    // As the result page leaves it after a perfect exam of reverse parking.
+    Context::selectedLesson.Set(LessonType::DaoChe, "倒车入库", 0, {}, 0);
+    services->userData.SetProficiency(LicenseType::C1, static_cast<std::uint16_t>(LessonType::DaoChe), 90);
+    run("tap 科目二");
+    seconds(0.3f);
+    EXPECT_TRUE(showsText("熟练度 <color=green>+90</color>"));
+    run("tap 取消");
+    seconds(2.5f);
+    EXPECT_FALSE(element("熟练度90").is_null()) << "the tile after the popup";
+    // Back and again: the kept proficiency now equals the stored one, so no popup.
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    run("tap 科目二");
+    seconds(0.3f);
+    EXPECT_FALSE(showsText("熟练度 <color=green>"));
+}
+
+TEST_F(LobbyWindows, ATapOnTheCarSwitchesToItsCloseCameraAndASecondBack) {
+    start();
+    chooseLicence();
+    auto& world = driver_->app().world();
+    auto* eye = world.find("MainCamera");
+    auto* rig = world.find("LobbyCameras/CarCamera");
+    ASSERT_TRUE(eye && rig);
+    auto& carCamera = rig->getComponent<VirtualCameraObject>()->camera;
+    auto* car = Context::vehicle.get();
+    ASSERT_NE(car, nullptr);
+    auto& panel = driver_->app().display().panel();
+    auto tapCar = [&] {
+        Vec3 body = car->object().position() + Vec3(0, 0.8f, 0);
+        Vec3 pixel = render::worldToScreen(eye->getComponent<render::CameraView>()->camera(), panel.screenSize(), body);
+        Vec2 at = Vec2(pixel.x, pixel.y) / panel.scale();
+        run(fmt::format("down 1 {} {}", static_cast<int>(at.x), static_cast<int>(at.y)));
+        run("up 1");
+        seconds(0.2f);
+    };
+    EXPECT_EQ(carCamera.priority, lobby::LobbytCamareController::kCarCameraBehind);
+    tapCar();
+    EXPECT_EQ(carCamera.priority, lobby::LobbytCamareController::kCarCameraAhead);
+    seconds(2);
+    tapCar();
+    EXPECT_EQ(carCamera.priority, lobby::LobbytCamareController::kCarCameraBehind);
+}
+
+TEST_F(LobbyWindows, ALessonsReturnReopensTheListOverThePausedRoomWithTheKeptCar) {
+    start();
+    chooseLicence();
+    run("tap 科目二");
+    seconds(0.5f);
+    run("tap 取消");
+    auto* car = Context::vehicle.get();
+    ASSERT_NE(car, nullptr);
+    car->object().setPosition({5, 0.5f, 5});  // where a lesson would leave it
+    // A lesson scene that does nothing, taken away as a lesson would be.
+    auto& world = driver_->app().world();
+    Loading::StartLoad(AssetRef{"empty"});
+    ASSERT_TRUE(driver_->stepUntil([&] { return world.activeScene().name() == "empty"; }, 5 * kFramesASecond));
+    Loading::Hide();
+    seconds(0.5f);
+    Loading::ReturnLobby();
+    ASSERT_TRUE(driver_->stepUntil([&] { return world.activeScene().name() == "lobby"; }, 5 * kFramesASecond));
+    seconds(1.5f);
+    EXPECT_EQ(Context::vehicle.get(), car) << "the kept car, not a new one";
+    EXPECT_NEAR(car->object().position().x, 0, 0.05f);
+    EXPECT_NEAR(car->object().position().z, 0, 0.05f);
+    EXPECT_FALSE(element("倒车入库").is_null()) << "the list of the entry chosen before";
+    EXPECT_TRUE(element("C1 小车手动挡").is_null()) << "no chooser on a return";
+    auto* camera = world.find("LobbyCameraController")->getComponent<lobby::LobbytCamareController>();
+    ASSERT_NE(camera->tweener(), nullptr);
+    EXPECT_TRUE(camera->tweener()->paused());
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    EXPECT_FALSE(camera->tweener()->paused()) << "the home screen flies the camera again";
+}
+
+TEST_F(LobbyWindows, TheOverviewFliesToTheDollysEndAndBackInTwiceItsDuration) {
+    start();
+    chooseLicence();
+    auto* camera = driver_->app().world().find("LobbyCameraController")->getComponent<lobby::LobbytCamareController>();
+    ASSERT_NE(camera->tweener(), nullptr);
+    auto passed = [camera](float s) { return [camera, s] { return camera->tweener()->elapsed() >= s; }; };
+    ASSERT_TRUE(driver_->stepUntil(passed(camera->duration), 30 * kFramesASecond));
+    EXPECT_NEAR(camera->overallCamera->pathPosition, 1, 0.01f);
+    ASSERT_TRUE(driver_->stepUntil(passed(2 * camera->duration), 30 * kFramesASecond));
+    EXPECT_NEAR(camera->overallCamera->pathPosition, 0, 0.01f);
+}
+
+TEST_F(LobbyWindows, BackOnTheHomeScreenAsksBeforeQuitting) {
+    start();
+    chooseLicence();
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    EXPECT_FALSE(element("是否退出Vesk学车？").is_null());
+    EXPECT_FALSE(driver_->app().runtime().quitRequested());
+    run("tap 确定");
+    EXPECT_TRUE(driver_->app().runtime().quitRequested());
+}
+
+}  // namespace
+}  // namespace vesk

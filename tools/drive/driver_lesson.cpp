@@ -1,0 +1,324 @@
+// The drive tool's lesson commands: launching a lesson as the lobby does, and reporting the running one.
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "content/cars/car_model.h"
+#include "content/cars/car_rig.h"
+#include "drive/driver.h"
+#include "engine/assets/asset_store.h"
+#include "engine/core/enum_names.h"
+#include "engine/scene/world.h"
+#include "foundation/data/context.h"
+#include "foundation/data/pdata.h"
+#include "foundation/data/vehicle_config.h"
+#include "foundation/data/yard_area_asset.h"
+#include "foundation/loading/loading.h"
+#include "foundation/settings/local_data.h"
+#include "learner/model_learner.h"
+#include "lessons/framework/launcher/launcher.h"
+#include "services/services.h"
+#include "vehicle/car/vesk_vehicle.h"
+
+namespace vesk::drive {
+
+namespace {
+constexpr int kCatalogueFrames = 600;  // frames the catalogues may take to load
+constexpr int kLaunchFrames = 1800;    // frames a lesson may take from the request to its start
+constexpr float kDegreesPerRadian = 57.29578f;
+constexpr std::string_view kLobbyVehicleConfig = "vehicleconfiglobby";
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kFramesASecond = 60;
+constexpr int kAutodriveFrames = kFramesASecond * 400;  // the longest drive of a lesson: more than its item timer
+constexpr int kStuckFrames = kFramesASecond * 5;        // how long the learner waits on what it cannot mend
+
+nlohmann::json fail(std::string message) {
+    return {{"ok", false}, {"error", std::move(message)}};
+}
+
+nlohmann::json xyz(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+nlohmann::json where(scene::SceneObject* point) {
+    return point ? xyz(point->position()) : nlohmann::json();
+}
+
+/// The catalogue list that holds a lesson for a licence, as its chapter and the entry the lobby would start from.
+struct CatalogueChoice {
+    Chapter chapter = Chapter::Invalid;
+    EntryType entry = EntryType::Invalid;
+    const ui::LessonData* data = nullptr;
+};
+
+CatalogueChoice findLesson(const data::LessonData& catalogue, LessonType lesson, LicenseType licence) {
+    struct List {
+        Chapter chapter;
+        EntryType entry;
+        const std::vector<ui::LessonData>* lessons;
+    };
+    bool large = licence == LicenseType::B2;
+    const List lists[] = {
+        {Chapter::BasicPractice, EntryType::BasicPractice, &catalogue.basicPractice},
+        {large ? Chapter::B2K2 : Chapter::K2, EntryType::K2, large ? &catalogue.B2_K2 : &catalogue.k2},
+        {large ? Chapter::B2K3 : Chapter::K3, EntryType::K3, large ? &catalogue.B2_K3 : &catalogue.k3},
+        {Chapter::AdvancedPractice, EntryType::AdvancedPractice, &catalogue.advanced},
+    };
+    for (const auto& list : lists)
+        for (const auto& item : *list.lessons)
+            if (item.lesson == lesson) return {list.chapter, list.entry, &item};
+    return {};
+}
+
+/// The record `area` of `yard` as the data file has it: the list that holds it by address, then its entry there.
+nlohmann::json yardRecord(const K2EnvData& yard, const EnvData* area, const nlohmann::json& file) {
+    nlohmann::json found;
+    auto look = [&](const char* key, const auto& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (static_cast<const EnvData*>(&list[i]) == area && file.contains(key) && file[key].size() > i)
+                found = file[key][i];
+    };
+    look("cheFang", yard.cheFang), look("cheFangC2", yard.cheFangC2), look("cheFangB2", yard.cheFangB2);
+    look("daoChe", yard.daoChe), look("daoCheC2", yard.daoCheC2);
+    look("poDao", yard.poDao), look("poDaoC2", yard.poDaoC2), look("poDaoB2", yard.poDaoB2);
+    look("quXian", yard.quXian), look("quXianC2", yard.quXianC2), look("quXianB2", yard.quXianB2);
+    look("zhiJiao", yard.zhiJiao), look("zhiJiaoC2", yard.zhiJiaoC2), look("zhiJiaoB2", yard.zhiJiaoB2);
+    look("narrowRoad", yard.narrowRoad), look("narrowRoadC2", yard.narrowRoadC2);
+    look("narrowRoadB2", yard.narrowRoadB2);
+    look("tunnelDriving", yard.tunnelDriving), look("tunnelDrivingC2", yard.tunnelDrivingC2);
+    look("tunnelDrivingB2", yard.tunnelDrivingB2);
+    look("emergencyStop", yard.emergencyStop), look("emergencyStopC2", yard.emergencyStopC2);
+    look("emergencyStopB2", yard.emergencyStopB2);
+    look("sharpBendB2", yard.sharpBendB2), look("singleSideBridgeB2", yard.singleSideBridgeB2);
+    look("highwayB2", yard.highwayB2), look("rainFogB2", yard.rainFogB2), look("poleTestB2", yard.poleTestB2);
+    look("narrowGateB2", yard.narrowGateB2);
+    if (area == &yard.daochePrinciple && file.contains("daochePrinciple")) found = file["daochePrinciple"];
+    return found;
+}
+
+template <class T>
+const T* asShared(const std::any& data) {
+    if (auto* shared = std::any_cast<std::shared_ptr<const T>>(&data)) return shared->get();
+    if (auto* shared = std::any_cast<std::shared_ptr<T>>(&data)) return shared->get();
+    return nullptr;
+}
+
+/// The area record in its data file's words; empty when the lesson has none or its file says nothing of it.
+nlohmann::json areaRecord(const Launcher& launcher, const Lesson& lesson) {
+    const EnvData* area = learner::currentArea(lesson);
+    if (!area) return {};
+    auto* yard = asShared<K2EnvData>(lesson.rawEnvData);
+    if (!yard) return {};
+    auto& store = assets::AssetStore::main();
+    std::string key = launcher.envDataRef.isSet() ? launcher.envDataRef.key : "k2envdata";
+    if (!store.hasKey(key)) return {};
+    try {
+        return yardRecord(*yard, area, store.readJson(store.pathOf(key)));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+template <class E>
+std::optional<E> enumWord(const std::string& word) {
+    int number = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error == std::errc() && end == word.data() + word.size()) {
+        auto e = static_cast<E>(number);
+        if (!enumName(e).empty()) return e;
+        return std::nullopt;
+    }
+    return enumFromName<E>(word);
+}
+/// The screen as the model learner has it: the driver's visible elements and fingers.
+class DriverScreen : public learner::TouchScreen {
+public:
+    explicit DriverScreen(Driver& driver) : driver_(driver) {}
+    ui::Element* find(std::initializer_list<std::string_view> path) override { return driver_.findVisible(path); }
+    void touch(ui::PointerAction action, int finger, Vec2 point) override { driver_.finger(action, finger, point); }
+
+private:
+    Driver& driver_;
+};
+}  // namespace
+
+nlohmann::json Driver::autodrive() {
+    auto* running = lesson();
+    if (!running) return fail("no lesson is running");
+    auto* car = Context::vehicle.get();
+    if (!car) return fail("the lesson has no car");
+    DriverScreen screen(*this);
+    learner::ModelLearner learner(screen);
+    if (auto why = learner.begin(*running, *car)) return fail(*why);
+    int frames = 0, stuck = 0, waited = 0;
+    std::string gaveUp;
+    for (; frames < kAutodriveFrames; ++frames) {
+        running = lesson();
+        if (!running || running->isFinished) break;
+        learner.update(static_cast<float>(kFrameSeconds));
+        step(1);
+        // Hands that cannot find a control, or a route driven to its end with no finish, will not come right.
+        stuck = learner.hands().problem().empty() ? 0 : stuck + 1;
+        waited = learner.arrived() ? waited + 1 : 0;
+        if (stuck > kStuckFrames) gaveUp = learner.hands().problem();
+        if (waited > kStuckFrames) gaveUp = "the route is driven but the lesson has not finished";
+        if (!gaveUp.empty()) break;
+    }
+    std::string where = learner.where();
+    // As a learner does at the end: stand still on the handbrake before letting go.
+    if (running && running->isFinished)
+        stepUntil(
+            [&] {
+                bool parked = learner.park(static_cast<float>(kFrameSeconds));
+                return parked || !lesson();
+            },
+            kStuckFrames);
+    learner.letGo();
+    if (!running) return fail("the lesson went away while the model learner drove, " + where);
+    if (!running->isFinished) {
+        if (gaveUp.empty()) gaveUp = fmt::format("it ran out of time after {} s", frames / kFramesASecond);
+        return fail(fmt::format("the model learner gave up: {}; {}", gaveUp, where));
+    }
+    nlohmann::json answer = {{"ok", true}, {"seconds", frames * kFrameSeconds}};
+    answer["score"] = running->examData().currentPoint;
+    return answer;
+}
+
+Lesson* Driver::lesson() {
+    auto* launcher = app_->world().activeScene().findComponent<Launcher>();
+    return launcher ? launcher->lesson() : nullptr;
+}
+
+nlohmann::json Driver::lessonState(Lesson& lesson) {
+    nlohmann::json out;
+    out["lesson"] = static_cast<int>(lesson.lesson);
+    out["mode"] = std::string(enumName(lesson.mode));
+    out["finished"] = lesson.isFinished;
+    out["score"] = lesson.examData().currentPoint;
+    auto deductions = nlohmann::json::array();
+    for (const auto& r : lesson.examData().kouFenRecord().records())
+        deductions.push_back({{"code", r.id}, {"points", r.point}, {"count", r.times}});
+    out["deductions"] = std::move(deductions);
+    if (auto* launcher = app_->world().activeScene().findComponent<Launcher>())
+        out["area"] = areaRecord(*launcher, lesson);
+    auto* car = Context::vehicle.get();
+    auto* controller = car ? car->controller() : nullptr;
+    if (car && controller) {
+        Vec3 forward = car->object().forward();
+        float speed = car->speed();
+        if (controller->rigidbody() && glm::dot(controller->rigidbody()->body().velocity(), forward) < 0)
+            speed = -speed;
+        auto wheels = nlohmann::json::array();
+        for (auto* w : car->wheels()) wheels.push_back(where(w));
+        out["car"] = {{"position", xyz(car->object().position())},
+                      {"front", where(car->front())},
+                      {"back", where(car->back())},
+                      {"wheels", std::move(wheels)},
+                      {"yaw", std::atan2(forward.x, forward.z) * kDegreesPerRadian},
+                      {"speed", speed},
+                      {"steer", controller->steerAngle()},
+                      {"gear", std::string(enumName(controller->gear()))}};
+    }
+    return out;
+}
+
+void Driver::ensureCar(const data::VehicleDataItem& vehicle, LicenseType licence) {
+    if (Context::vehicle && carVehicleId_ == vehicle.id) return;
+    auto& world = app_->world();
+    if (auto* old = Context::vehicle.get()) old->object().destroy();
+    bool lorry = licence == LicenseType::B2;
+    auto dims = lorry ? content::CarDimensions::lorry() : content::CarDimensions::saloon();
+    auto& root = content::buildCar(world.activeScene(), "LearnerCar", dims, Transform{{0, vehicle.defaultY, 0}});
+    if (lorry)
+        content::addLorryLooks(root);
+    else
+        content::addSaloonLooks(root, {.gate = vehicle.manualGearType});
+    world.keep(root);
+    auto* car = root.getComponent<VeskVehicle>();
+    car->defaultY = vehicle.defaultY;
+    if (auto* controller = car->controller()) {
+        auto& store = assets::AssetStore::main();
+        controller->Config(*store.load<VehicleConfig>(kLobbyVehicleConfig));
+        store.release<VehicleConfig>(kLobbyVehicleConfig);
+    }
+    Context::vehicle = Handle<VeskVehicle>(car);
+    carVehicleId_ = vehicle.id;
+}
+
+nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
+    if (w.size() != 4) return fail("lesson wants a lesson type, a mode and a licence, as in: lesson 206 Exam C1");
+    auto type = enumWord<LessonType>(w[1]);
+    auto mode = enumFromName<LessonMode>(w[2]);
+    auto licence = enumFromName<LicenseType>(w[3]);
+    if (!type) return fail("there is no lesson \"" + w[1] + "\"");
+    if (!mode || *mode == LessonMode::Invalid)
+        return fail("the mode is Education, Exercise or Exam, not \"" + w[2] + "\"");
+    if (!licence) return fail("the licence is C1, C2 or B2, not \"" + w[3] + "\"");
+    if (!PData::lessonData()) {
+        auto& store = assets::AssetStore::main();
+        Task<> loading = PData::Init(store);
+        if (!stepUntil([&] { return loading.done(); }, kCatalogueFrames) || !PData::lessonData())
+            return fail("the catalogues did not load");
+    }
+    auto choice = findLesson(*PData::lessonData(), *type, *licence);
+    if (!choice.data) return fail("no lesson " + w[1] + " is offered for " + w[3]);
+    if (!choice.data->scene.isSet() || !app_->world().hasScene(choice.data->scene.key))
+        return fail("lesson " + w[1] + " has no scene to open");
+
+    // The licence, as the vehicle window stores it: the class's first vehicle, automatic exactly for C2.
+    const auto* vehicles = PData::vehicleData();
+    if (!vehicles) return fail("the vehicle catalogue did not load");
+    const auto& ids = *licence == LicenseType::C1   ? vehicles->c1Ids
+                      : *licence == LicenseType::C2 ? vehicles->c2Ids
+                                                    : vehicles->b2Ids;
+    if (ids.empty() || ids.front() < 0 || static_cast<std::size_t>(ids.front()) >= vehicles->vehicles.size())
+        return fail("no vehicle is offered for " + w[3]);
+    const auto& vehicle = vehicles->vehicles[static_cast<std::size_t>(ids.front())];
+    GearType gear = *licence == LicenseType::C2 ? GearType::Auto : GearType::Manual;
+    auto& settings = LocalData::Instance();
+    if (settings.LicenseSelectedVehicle().id == vehicle.id && Context::vehicle) carVehicleId_ = vehicle.id;
+    settings.SetLicenseSelectedVehicle({vehicle.id, *licence, gear});
+    // The lesson asks the shared context for the licence and gearbox, which answer from the stored choice once
+    // something has tied them to the store.
+    if (!Context::licenseSelectedVehicle)
+        Context::licenseSelectedVehicle = [] { return LocalData::Instance().LicenseSelectedVehicle(); };
+    ensureCar(vehicle, *licence);
+
+    // The lesson list and the mode picker.
+    Context::selectedEntry = choice.entry;
+    Context::selectedChapter = choice.chapter;
+    std::int32_t proficiency = 0;
+    if (auto* s = services::Services::main())
+        proficiency = s->userData.GetProficiency(*licence, static_cast<std::uint16_t>(*type));
+    Context::selectedLesson.Set(*type, choice.data->title, 0, choice.data->scene, proficiency);
+    Context::selectedLessonData = choice.data;
+    Context::selectedMode = *mode;
+    bool opened = false;
+    Connection opening = app_->world().sceneChanged.connect([&](scene::Scene&) { opened = true; });
+    // The loader may call back after this returns, so the flag is shared with it.
+    auto failed = std::make_shared<bool>(false);
+    Loading::StartLoad(choice.data->scene, {}, {}, [failed] { *failed = true; });
+
+    Launcher* launcher = nullptr;
+    bool started = stepUntil(
+        [&] {
+            if (*failed) return true;
+            if (!opened) return false;
+            launcher = app_->world().activeScene().findComponent<Launcher>();
+            if (!launcher) return false;
+            if (auto* flight = launcher->openingAnimation.get(); flight && flight->isAnimating()) flight->Skip();
+            return launcher->inited();
+        },
+        kLaunchFrames);
+    if (*failed) return fail("the lesson scene failed to load");
+    if (!started) {
+        std::string scene = app_->world().activeScene().name();
+        return fail(launcher ? "the lesson did not start" : "the lesson scene did not open (now in " + scene + ")");
+    }
+    if (!launcher->lesson()) return fail("the lesson scene has no lesson");
+    return {{"ok", true}};
+}
+
+}  // namespace vesk::drive
