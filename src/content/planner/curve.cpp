@@ -21,7 +21,7 @@ constexpr float kStand = 1.0f;          // s
 constexpr int kAcrossSteps = 2;         // steady-wheel pieces where the bends meet
 constexpr float kWheelStand = 0.8f;     // s, short of what the examiner counts as a stop
 constexpr float kShiftSteering = 1.0f;  // of full lock, to move over before the bends
-constexpr float kSearchSpacing = 0.1f;  // m
+constexpr float kSearchSpacing = 0.2f;  // m
 constexpr float kTraceSpacing = 0.02f;  // m
 
 struct Shape {
@@ -104,7 +104,7 @@ Plan planCurve(const QuXianEnvData& env, const CarShape& car, float steeringWhee
     };
     auto best =
         tune({0.8f, 0.0f, 0.75f, 0.75f, 1.5f, kArcDegrees - 10},
-             {{0.01f, 1.2f}, {-2.5f, 2.5f}, {0.4f, 1.0f}, {0.4f, 1.0f}, {0.1f, 4.0f}, {90, kArcDegrees}}, score, 6);
+             {{0.01f, 1.2f}, {-2.5f, 2.5f}, {0.4f, 1.0f}, {0.4f, 1.0f}, {0.1f, 4.0f}, {90, kArcDegrees}}, score, 6, 16);
     Plan plan = build(env, car, start, {best[0], best[1], best[2], best[3], best[4], best[5]});
     if (float gap = closestApproach(plan, lines); gap <= 0)
         throw std::runtime_error(fmt::format("curve: every plan touches a line (best {} m)", gap));

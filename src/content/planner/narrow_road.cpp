@@ -16,11 +16,11 @@ constexpr float kFinishWithin = 30;     // degrees of the way back
 constexpr float kFinishBeforeLine = 3;  // m of the rear before the turn line that end the item
 constexpr float kStopBeyond = 1.0f;     // m further before the car stops
 constexpr int kMostReverses = 2;
-constexpr float kWheelStand = 0.8f;      // s
-constexpr float kGearStand = 2.5f;       // s for a stop with a change of gear
-constexpr float kLastStand = 1.0f;       // s
-constexpr float kSearchSpacing = 0.05f;  // m
-constexpr float kTraceSpacing = 0.02f;   // m
+constexpr float kWheelStand = 0.8f;     // s
+constexpr float kGearStand = 2.5f;      // s for a stop with a change of gear
+constexpr float kLastStand = 1.0f;      // s
+constexpr float kSearchSpacing = 0.1f;  // m
+constexpr float kTraceSpacing = 0.02f;  // m
 
 struct Shape {
     float turnRearZ;  // m, the rear axle where the first lock begins

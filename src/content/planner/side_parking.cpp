@@ -14,17 +14,17 @@ namespace {
 
 constexpr float kBeginFrontZ = -11.5f, kInFrontZ = -7.79f, kToStopFrontZ = 3.0f;
 constexpr float kSteerBackX = -0.94f, kFullLeftWheelX = -0.8f, kParkWheelX = 0.1f, kOutFrontX = -0.5f;
-constexpr float kFinishBeyond = 1.0f;    // m of the rear past the stop line that end the item
-constexpr float kStopBeyond = 1.0f;      // m further before the car stops
-constexpr float kWheelStand = 0.8f;      // s, short of a stay the examiner counts
-constexpr float kGearStand = 2.5f;       // s for a required stop with a change of gear
-constexpr float kLastStand = 1.0f;       // s
-constexpr float kPastTheLine = 0.3f;     // m the front wheels stop beyond the stop line
-constexpr float kBayMargin = 0.25f;      // m the body keeps inside the bay's open side
-constexpr float kLaneSteering = 0.2f;    // of full lock, to move over in the lane: the nose swings wide
-constexpr float kAligned = 0.15f;        // m; closer than this a mark is on its line
-constexpr float kSearchSpacing = 0.05f;  // m
-constexpr float kTraceSpacing = 0.02f;   // m
+constexpr float kFinishBeyond = 1.0f;   // m of the rear past the stop line that end the item
+constexpr float kStopBeyond = 1.0f;     // m further before the car stops
+constexpr float kWheelStand = 0.8f;     // s, short of a stay the examiner counts
+constexpr float kGearStand = 2.5f;      // s for a required stop with a change of gear
+constexpr float kLastStand = 1.0f;      // s
+constexpr float kPastTheLine = 0.3f;    // m the front wheels stop beyond the stop line
+constexpr float kBayMargin = 0.25f;     // m the body keeps inside the bay's open side
+constexpr float kLaneSteering = 0.2f;   // of full lock, to move over in the lane: the nose swings wide
+constexpr float kAligned = 0.15f;       // m; closer than this a mark is on its line
+constexpr float kSearchSpacing = 0.1f;  // m
+constexpr float kTraceSpacing = 0.02f;  // m
 
 struct Shape {
     float laneX;   // m, the car's origin while it drives along the lane
@@ -164,7 +164,7 @@ Plan planSideParking(const CheFangEnvData& env, const CarShape& car) {
                       {-env.parkLength / 2, env.parkLength / 2},
                       {15.0f, 89.0f},
                       {15.0f, 89.0f}},
-                     score, 5);
+                     score, 4, 16);
     Plan plan = build(env, car, start, {best[0], best[1], best[2], best[3], best[4]});
     if (float gap = closestApproach(plan, lines); gap <= 0)
         throw std::runtime_error(fmt::format("side parking: every plan touches a line (best {} m)", gap));
@@ -177,6 +177,7 @@ std::vector<PhaseReached> traceSideParkingPhases(const Plan& plan, const CheFang
     int phase = -1;
     auto at = [&](S p) { return phase == static_cast<int>(p); };
     GearIntent gear = plan.startGear;
+    bool movedOff = false;
     for (const auto& s : samplePoses(plan, kTraceSpacing)) {
         auto point = [&](CarPoint p) { return s.pose.toArea(plan.car.point(p)); };
         Vec2 front = point(CarPoint::Front), back = point(CarPoint::Back);
@@ -205,14 +206,13 @@ std::vector<PhaseReached> traceSideParkingPhases(const Plan& plan, const CheFang
             if (wheelsIn) reach(S::ParkStopAndToOut, bodyIn);
         }
         if (s.standing && step.hold.gear) gear = *step.hold.gear;
-        if (at(S::ParkStopAndToOut) && !s.standing) {
+        if (at(S::ParkStopAndToOut) && !s.standing && !movedOff) {
             // The first touch of the throttle: the car moves off in a forward gear with the left signal on.
+            movedOff = true;
             bool ready = gear == GearIntent::Forward && switchesAt(plan, s.step, s.distance).turnSignal == -1;
             out.back().passed = out.back().passed && ready;
-            phase = static_cast<int>(S::ParkStopAndToOut) + 100;  // checked; waiting for the front to leave
         }
-        if (phase == static_cast<int>(S::ParkStopAndToOut) + 100 && front.x < kOutFrontX)
-            reach(S::ToWheelRightOneCircle, true);
+        if (at(S::ParkStopAndToOut) && movedOff && front.x < kOutFrontX) reach(S::ToWheelRightOneCircle, true);
         if (at(S::ToWheelRightOneCircle) && front.y > env.stopLine) reach(S::ToFinish, true);
         if (at(S::ToFinish) && back.y > env.stopLine + kFinishBeyond) reach(S::Finish, true);
     }

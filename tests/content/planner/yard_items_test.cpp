@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "content/planner/timeline_writer.h"
 #include "engine/animation/timeline.h"
 #include "yard_items.h"
@@ -81,13 +84,48 @@ TEST(YardItemsTest, TheSweepSeesACarDrivenOverAnEdge) {
     EXPECT_LT(closestApproach(plan, paintedLines(tunnel)), 0.0f);
 }
 
-TEST(YardItemsTest, TheSlopeStopNeedsTheHandbrake) {
-    const auto& slope = yardRecords().poDao.at(0);
-    Plan plan = planSlope(slope, CarShape::of(content::CarDimensions::saloon()));
-    for (auto& cue : plan.cues) cue.controls.handbrake.reset();
-    auto phases = traceSlopePhases(plan, slope);
-    ASSERT_GE(phases.size(), 5u);
-    EXPECT_FALSE(phases[4].passed) << "moving off without having pulled the handbrake";
+TEST(YardItemsTest, TheTraceFailsTheCheckWhenASwitchIsLeftOut) {
+    // Each plan with the first use of one of its switches taken out, and the phase whose check then fails.
+    struct Case {
+        std::string item;
+        std::function<bool(Controls&)> leaveOut;  // whether the line used it
+        std::function<std::vector<PhaseReached>(const Plan&, const EnvData&)> trace;
+        int phase;
+    };
+    const K2EnvData& yard = yardRecords();
+    const Case cases[] = {
+        {"slope", [](Controls& c) { return std::exchange(c.handbrake, std::nullopt).has_value(); },
+         [&](const Plan& p, const EnvData&) { return traceSlopePhases(p, yard.poDao.at(0)); },
+         static_cast<int>(SlopePhase::ToFinish)},
+        {"tunnel", [](Controls& c) { return std::exchange(c.horn, false); },
+         [&](const Plan& p, const EnvData&) { return traceTunnelPhases(p, yard.tunnelDriving.at(0)); },
+         static_cast<int>(TunnelPhase::InTunnel)},
+        {"tunnel", [](Controls& c) { return std::exchange(c.headlight, std::nullopt).has_value(); },
+         [&](const Plan& p, const EnvData&) { return traceTunnelPhases(p, yard.tunnelDriving.at(0)); },
+         static_cast<int>(TunnelPhase::InTunnel)},
+        {"left turn", [](Controls& c) { return std::exchange(c.turnSignal, std::nullopt).has_value(); },
+         [&](const Plan& p, const EnvData& r) {
+             return traceRightAngleTurnPhases(p, static_cast<const ZhiJiaoEnvData&>(r));
+         },
+         static_cast<int>(RightAngleTurnPhase::ToSteelBack)},
+        {"side parking", [](Controls& c) { return std::exchange(c.turnSignal, std::nullopt).has_value(); },
+         [&](const Plan& p, const EnvData&) { return traceSideParkingPhases(p, yard.cheFang.at(0)); },
+         static_cast<int>(SideParkingPhase::ParkStopAndToOut)},
+    };
+    for (const auto& c : cases) {
+        const PlannedItem* item = nullptr;
+        for (const auto& i : items())
+            if (i.name == c.item) item = &i;
+        ASSERT_NE(item, nullptr) << c.item;
+        Plan plan = item->plan;
+        for (auto& cue : plan.cues)
+            if (c.leaveOut(cue.controls)) break;
+        auto phases = c.trace(plan, *item->record);
+        ASSERT_GT(static_cast<int>(phases.size()), c.phase) << c.item;
+        EXPECT_FALSE(phases[static_cast<std::size_t>(c.phase)].passed) << c.item;
+        for (std::size_t i = 0; i < phases.size(); ++i)
+            if (static_cast<int>(i) != c.phase) EXPECT_TRUE(phases[i].passed) << c.item << " phase " << i;
+    }
 }
 
 TEST(YardItemsTest, TheTurnSignalMirrorsWithTheTurn) {
