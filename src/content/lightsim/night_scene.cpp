@@ -224,6 +224,29 @@ Handle<render::SpotLightView> lamp(scene::SceneObject& front, const char* name, 
     return Handle<render::SpotLightView>(&light);
 }
 
+/// Keeps the driver's view and the lamps with the cabin on show, wherever the car stands.
+class SeatView : public scene::Component {
+public:
+    std::vector<Handle<scene::SceneObject>> cabins;
+    Handle<scene::SceneObject> lamps;
+    float frontZ = 0;  ///< m ahead of the car's origin
+
+protected:
+    void lateUpdate() override {
+        for (auto& c : cabins) {
+            auto* car = c.get();
+            if (!car || !car->activeSelf()) continue;
+            auto* eye = car->findPath("InVehicleCameraPos");
+            if (!eye) return;
+            const Vec3 aim = eye->child("Aim")->local().position;
+            object().setPose(eye->position() + car->rotation() * Vec3(0, kEyeLift, 0),
+                             car->rotation() * angleAxis(kLookDown, Vec3(1, 0, 0)) * lookRotation(aim));
+            if (auto* l = lamps.get()) l->setPose(car->transformPoint({0, 0, frontZ}), car->rotation());
+            return;
+        }
+    }
+};
+
 }  // namespace
 
 void buildNightScene(scene::Scene& scene) {
@@ -257,7 +280,6 @@ void buildNightScene(scene::Scene& scene) {
     }
 
     auto& front = scene.addRoot("Lamps");
-    front.setPosition(carPose.position + Vec3(0, 0, dims.frontZ()));
     auto& controllerObject = scene.addRoot("LightSimulation");
     auto& controller = controllerObject.addComponent<lightsim::LightSimulation>();
     controller.NearLight = lamp(front, "NearLight", {0, kLampHeight, 0}, kLowBeam);
@@ -266,10 +288,11 @@ void buildNightScene(scene::Scene& scene) {
     controller.WidthLightRight = lamp(front, "WidthLightRight", {kLampSpread, kLampHeight, 0}, kWidthLamp);
 
     // The driver's view, which never sees the stalk model.
-    auto* eye = cabins[0]->findPath("InVehicleCameraPos");
-    const Vec3 aim = eye->child("Aim")->local().position;
     auto& viewObject = scene.addRoot("MainCamera");
-    viewObject.setPose(eye->position() + Vec3(0, kEyeLift, 0), angleAxis(kLookDown, Vec3(1, 0, 0)) * lookRotation(aim));
+    auto& seat = viewObject.addComponent<SeatView>();
+    seat.cabins = cabins;
+    seat.lamps = Handle<scene::SceneObject>(&front);
+    seat.frontZ = dims.frontZ();
     auto& view = viewObject.addComponent<render::CameraView>();
     view.settings.fieldOfView = 58;
     view.settings.nearPlane = 0.05f;

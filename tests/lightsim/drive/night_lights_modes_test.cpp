@@ -10,9 +10,11 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "engine/assets/asset_store.h"
 #include "engine/render/scene/lights.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/loading/loading.h"
 #include "foundation/settings/local_data.h"
 #include "lightsim/light_simulation.h"
 
@@ -145,6 +147,32 @@ TEST(NightLightsModes, AnotherCarStartsDarkAndAStoredCarBeyondTheListAsksAgain) 
     LocalData::Instance().SetLightSimulationSelectedCar(7);
     s.open();
     EXPECT_TRUE(s.shows("CarTypeSelect")) << "a stored car the list no longer has is no choice";
+}
+
+}  // namespace
+}  // namespace vesk
+
+namespace vesk {
+namespace {
+
+TEST(NightLightsModes, TheNightLessonsCatalogueEntryOpensTheDrillBehindTheLoadingScreen) {
+    Scene s;
+    // The scene the lesson list loads for lesson 251.
+    const auto lessons = assets::AssetStore::main().readJson("data/lessondata.json");
+    std::string sceneName;
+    for (const auto& [list, entries] : lessons.items()) {
+        if (!entries.is_array()) continue;
+        for (const auto& entry : entries)
+            if (entry.is_object() && entry.value("lesson", "") == "LightSimulate") sceneName = entry.value("scene", "");
+    }
+    ASSERT_FALSE(sceneName.empty());
+    Loading::StartLoad(AssetRef{sceneName});
+    ASSERT_TRUE(s.driver.stepUntil(
+        [&] { return s.driver.app().world().activeScene().name() == sceneName && s.controller(); }, 600));
+    s.driver.step(30);
+    ASSERT_NE(Loading::instance(), nullptr);
+    EXPECT_FALSE(Loading::instance()->isLoading());
+    EXPECT_TRUE(s.shows("CarTypeSelect"));
 }
 
 }  // namespace
