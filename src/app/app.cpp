@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/dev/cars_scene.h"
+#include "content/dev/cue_view_scene.h"
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
 #include "content/dev/lesson_popups/lesson_popups_scene.h"
@@ -211,6 +212,25 @@ void App::registerScenes() {
             content::openCarYard(s, *assets_, view);
             co_return;
         });
+    // The driver's seat at each spoken line of the yard items' demonstrations, as in "cue-tunnel-2".
+    const std::pair<const char*, content::CueItem> cueItems[] = {
+        {"tunnel", content::CueItem::Tunnel},
+        {"slope", content::CueItem::Slope},
+        {"left-turn", content::CueItem::LeftTurn},
+        {"right-turn", content::CueItem::RightTurn},
+        {"side-parking", content::CueItem::SideParking},
+        {"narrow-road", content::CueItem::NarrowRoad},
+        {"left-curve", content::CueItem::LeftCurve},
+        {"right-curve", content::CueItem::RightCurve},
+    };
+    constexpr int kCueViews = 12;
+    for (auto [name, item] : cueItems)
+        for (int cue = 0; cue < kCueViews; ++cue)
+            world().registerScene(fmt::format("cue-{}-{}", name, cue),
+                                  [this, item, cue](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+                                      content::openCueView(s, *assets_, item, cue);
+                                      co_return;
+                                  });
     world().registerScene("vehicle", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildVehicleScene(s);
         co_return;

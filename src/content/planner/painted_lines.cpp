@@ -55,4 +55,19 @@ float closestApproach(const Plan& plan, const std::vector<BoundaryLine>& lines, 
     return least;
 }
 
+float clearanceScore(const Plan& plan, const std::vector<BoundaryLine>& lines, float spacing) {
+    float least = closestApproach(plan, lines, spacing);
+    if (least > -kLineWidth / 2) return least;
+    constexpr float kPerOverlap = 0.01f;  // m of score a pose on a line costs
+    int overlapping = 0;
+    for (const auto& sample : samplePoses(plan, spacing)) {
+        Plan still;
+        still.car = plan.car;
+        still.start = sample.pose;
+        still.add(Step::drive({Direction::Forward, 0, 0}));
+        if (closestApproach(still, lines, spacing) <= -kLineWidth / 2) ++overlapping;
+    }
+    return least - kPerOverlap * static_cast<float>(overlapping);
+}
+
 }  // namespace vesk::planner

@@ -20,6 +20,10 @@ std::vector<BoundaryLine> paintedLines(const TunnelDrivingEnvData& record);
 /// The least gap between the body and the paint of any line along the plan, m (negative once it overlaps).
 float closestApproach(const Plan& plan, const std::vector<BoundaryLine>& lines, float spacing = 0.02f);
 
+/// The least gap as `closestApproach` finds it while the body keeps clear; once it overlaps a line, less the more
+/// of the way it does, so that a search among overlapping plans still knows which is nearer to clear.
+float clearanceScore(const Plan& plan, const std::vector<BoundaryLine>& lines, float spacing);
+
 /// A value the planner may choose, between two bounds.
 struct TuneRange {
     float from = 0, to = 0;

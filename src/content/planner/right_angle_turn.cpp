@@ -13,15 +13,16 @@ namespace vesk::planner {
 namespace {
 
 constexpr float kBeginFrontZ = -14.5f, kInFrontZ = -10.5f, kToSteerFrontZ = -5.0f;
-constexpr float kExitWithin = 45;        // degrees of the exit direction that the signal is judged at
-constexpr float kStopBeyond = 0.5f;      // m of the rear past the finish before the car stops
-constexpr float kWheelStand = 0.8f;      // s, under what the examiner counts as a stop
-constexpr float kLastStand = 1.0f;       // s
-constexpr float kAligned = 0.15f;        // m; closer than this the mirror is on the line
-constexpr float kSearchSpacing = 0.05f;  // m between the poses a tried plan is checked at
-constexpr float kLaneStep = 0.05f;       // m between the lines of approach tried
-constexpr float kTurnStep = 0.05f;       // m between the turning points tried
-constexpr float kTraceSpacing = 0.02f;   // m
+constexpr float kExitWithin = 45;       // degrees of the exit direction that the signal is judged at
+constexpr float kStopBeyond = 0.5f;     // m of the rear past the finish before the car stops
+constexpr float kWheelStand = 0.8f;     // s, under what the examiner counts as a stop
+constexpr float kLastStand = 1.0f;      // s
+constexpr float kAligned = 0.15f;       // m; closer than this the mirror is on the line
+constexpr float kSearchSpacing = 0.1f;  // m between the poses a tried plan is checked at
+constexpr float kLaneStep = 0.05f;      // m between the lines of approach tried
+constexpr float kSmallMoveOver = 0.3f;  // m; less is "a little"
+constexpr float kTurnStep = 0.05f;      // m between the turning points tried
+constexpr float kTraceSpacing = 0.02f;  // m
 
 struct Words {
     const char* side;  // the turn's side
@@ -44,7 +45,8 @@ Plan buildLeft(const ZhiJiaoEnvData& env, const CarShape& car, CarPose start, fl
         float s = shift > 0 ? 1.0f : -1.0f;
         float degrees = std::acos(1 - std::abs(shift) / (2 * plan.turningRadius(s))) * kRadToDeg;
         int wheel = plan.add(Step::stand({kWheelStand, s, {}, false}));
-        plan.say(wheel, "向外侧靠，让出转弯的空间");
+        plan.say(wheel,
+                 std::abs(shift) < kSmallMoveOver ? "稍向外侧靠一点，让出转弯的空间" : "向外侧靠，让出转弯的空间");
         plan.add(Step::drive(plan.arc(Direction::Forward, s, degrees)));
         plan.add(Step::stand({kWheelStand, -s, {}, false}));
         plan.add(Step::drive(plan.arc(Direction::Forward, -s, degrees)));

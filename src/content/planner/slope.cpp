@@ -81,11 +81,11 @@ std::vector<PhaseReached> traceSlopePhases(const Plan& plan, const PoDaoEnvData&
         }
         if (at(SlopePhase::StopAndToStart)) {
             // The handbrake goes on at the stop; the throttle comes with the next move.
-            const auto& plan_step = plan.steps[static_cast<std::size_t>(s.step)];
+            const auto& current = plan.steps[static_cast<std::size_t>(s.step)];
             if (s.standing) {
                 for (const Cue& cue : plan.cues)
                     if (cue.step == s.step && cue.controls.handbrake && *cue.controls.handbrake) pulledSinceStop = true;
-            } else if (plan_step.kind == Step::Kind::Move) {
+            } else if (current.kind == Step::Kind::Move) {
                 reach(SlopePhase::ToFinish, pulledSinceStop && !switchesAt(plan, s.step, s.distance).handbrake);
             }
         }

@@ -43,6 +43,11 @@ TEST(ItemTimelineFilesTest, TheCatalogueListsThemInTheLessonsOrder) {
         {"TunnelDriving", {"timelines/TunnelDriving_manual", "timelines/TunnelDriving_auto"}},
         {"PoDao", {"timelines/PoDao_manual", "timelines/PoDao_auto"}},
         {"ZhiJiao", {"timelines/ZhiJiao_left", "timelines/ZhiJiao_right"}},
+        {"CheFang", {"timelines/CheFang_manual", "timelines/CheFang_auto"}},
+        {"NarrowRoad", {"timelines/NarrowRoad_manual", "timelines/NarrowRoad_auto"}},
+        {"QuXian",
+         {"timelines/QuXian_left_manual", "timelines/QuXian_left_auto", "timelines/QuXian_right_manual",
+          "timelines/QuXian_right_auto"}},
     };
     for (const auto& [lesson, keys] : expected) {
         const nlohmann::json* entry = nullptr;

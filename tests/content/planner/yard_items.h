@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "content/cars/car_rig.h"
+#include "content/planner/curve.h"
+#include "content/planner/narrow_road.h"
 #include "content/planner/painted_lines.h"
 #include "content/planner/right_angle_turn.h"
+#include "content/planner/side_parking.h"
 #include "content/planner/slope.h"
 #include "content/planner/tunnel.h"
 #include "engine/assets/asset_store.h"
@@ -35,9 +38,14 @@ struct PlannedItem {
     int phaseCount = 0;  ///< phases from Begin to Finish
     /// The written timelines by gearbox (one file serves both where the lesson has one a route).
     std::string manualKey, automaticKey;
+    /// m from the plan that the played demonstration may end: where the wheel turns on the move, as in the curve,
+    /// each change of steering costs the car's dead reckoning a millimetre or two.
+    float endTolerance = 0.001f;
 };
 
-inline std::vector<PlannedItem> plannedItems() {
+inline constexpr float kRollingTolerance = 0.01f;  ///< m
+
+inline std::vector<PlannedItem> planItems() {
     using namespace planner;
     const K2EnvData& yard = yardRecords();
     const auto dims = content::CarDimensions::saloon();
@@ -62,7 +70,32 @@ inline std::vector<PlannedItem> plannedItems() {
         out.push_back(
             {right ? "right turn" : "left turn", &r, p, paintedLines(r), traceRightAngleTurnPhases(p, r), 5, key, key});
     }
+    for (const auto& r : yard.cheFang) {
+        Plan p = planSideParking(r, car);
+        out.push_back({"side parking", &r, p, paintedLines(r), traceSideParkingPhases(p, r), 11,
+                       "timelines/CheFang_manual", "timelines/CheFang_auto"});
+        break;
+    }
+    for (const auto& r : yard.narrowRoad) {
+        Plan p = planNarrowRoad(r, car);
+        out.push_back({"narrow road", &r, p, paintedLines(r), traceNarrowRoadPhases(p, r), 3,
+                       "timelines/NarrowRoad_manual", "timelines/NarrowRoad_auto"});
+        break;
+    }
+    for (const auto& r : yard.quXian) {
+        bool right = r.type == QuXianType::Right;
+        Plan p = planCurve(r, car, dims.driverEye.x);
+        std::string key = right ? "timelines/QuXian_right" : "timelines/QuXian_left";
+        out.push_back({right ? "right curve" : "left curve", &r, p, paintedLines(r), traceCurvePhases(p, r), 8,
+                       key + "_manual", key + "_auto", kRollingTolerance});
+    }
     return out;
+}
+
+/// Planned once for every test that reads them: the search takes seconds.
+inline const std::vector<PlannedItem>& plannedItems() {
+    static const std::vector<PlannedItem> planned = planItems();
+    return planned;
 }
 
 }  // namespace vesk::testing
