@@ -5,6 +5,7 @@
 #include "content/cars/car_model.h"
 #include "content/cars/car_rig.h"
 #include "content/grounds/car_yard.h"
+#include "content/lessons/lesson_camera_rig.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/scene/camera_view.h"
@@ -31,13 +32,6 @@ namespace {
 constexpr const char* kAreasKey = "k2envdata";
 constexpr const char* kDeductionsKey = "k2examtextaudio";
 constexpr const char* kLessonCarName = "LessonCar";
-constexpr float kFieldOfView = 60;     // degrees
-constexpr float kNearPlane = 0.05f;    // m: the bonnet and the mirrors are close
-constexpr float kCameraBlend = 0.4f;   // s between rig cameras
-constexpr float kFinishRadius = 7.5f;  // m round the car
-constexpr float kFinishHeight = 2.4f;  // m above the car's origin
-constexpr int kFinishLoopPoints = 8;
-constexpr float kGodViewHeight = 35;  // m above the ground
 constexpr float kMarkLift = 0.012f;   // m: ground marks lie just above the paint
 constexpr float kCornerArm = 0.9f;    // m of each arm of a garage-corner mark
 constexpr float kCornerWidth = 0.2f;  // m, as wide as the lines the corner marks assume
@@ -63,46 +57,6 @@ void markObject(scene::SceneObject& parent, const char* name, render::MeshBuilde
     auto& o = parent.addChild(name);
     o.addComponent<render::MeshRenderer>(std::make_shared<render::Mesh>(b.take()), material);
     o.setLayer(layer, true);
-}
-
-/// The rig's five cameras, drawn through one brain on "MainCamera".
-VehicleCameraController& cameraRig(scene::Scene& scene, CameraBrainView*& brainOut) {
-    auto& eye = scene.addRoot("MainCamera");
-    auto& drawn = eye.addComponent<render::CameraView>();
-    drawn.settings.fieldOfView = kFieldOfView;
-    drawn.settings.nearPlane = kNearPlane;
-    auto& brain = eye.addComponent<CameraBrainView>();
-    brain.brain.defaultBlend.time = kCameraBlend;
-    brainOut = &brain;
-    auto& rig = scene.addRoot("CameraRig");
-    auto& controller = rig.addComponent<VehicleCameraController>();
-    // The view from the seat is what a learner lines the marks up from.
-    controller.defaultCameraType = CameraType::InVehicle;
-    auto camera = [&](const char* name) -> scene::SceneObject& {
-        auto& o = rig.addChild(name);
-        auto& v = o.addComponent<VirtualCameraObject>(brain);
-        v.camera.fieldOfView = kFieldOfView;
-        return o;
-    };
-    auto handle = [](scene::SceneObject& o) {
-        return Handle<animation::VirtualCamera>(&o.getComponent<VirtualCameraObject>()->camera);
-    };
-    controller.inCamera = handle(camera("InCamera"));
-    controller.outCamera = handle(camera("OutCamera"));
-    controller.lessonFinishCamera = handle(camera("LessonFinishCamera"));
-    controller.sceneViewingCamera_FirstView = handle(camera("SceneViewingFirstView"));
-    auto& god = camera("SceneViewingGodView");
-    god.setLocalPosition({0, kGodViewHeight, 0});
-    god.getComponent<VirtualCameraObject>()->camera.pose.position = {0, kGodViewHeight, 0};
-    controller.sceneViewingCamera_GodView = handle(god);
-    std::vector<Vec3> loop;
-    for (int i = 0; i < kFinishLoopPoints; ++i) {
-        float a = 2 * kPi * static_cast<float>(i) / kFinishLoopPoints;
-        loop.push_back({std::sin(a) * kFinishRadius, kFinishHeight, -std::cos(a) * kFinishRadius});
-    }
-    controller.lessonFinishPath = std::make_shared<animation::Spline>(animation::Spline::fromPoints(loop, true));
-    controller.lessonFinishAnimTrack = Handle<scene::SceneObject>(&rig.addChild("FinishTrack"));
-    return controller;
 }
 
 }  // namespace
@@ -185,10 +139,10 @@ void buildYardLessonScene(scene::Scene& scene, assets::AssetStore& store) {
     buildIndicatorTemplates(scene);
     if (auto* world = scene::World::current()) ensureLessonCar(*world);
 
-    CameraBrainView* brain = nullptr;
-    auto& rig = cameraRig(scene, brain);
+    // The view from the seat is what a learner lines the marks up from.
+    auto [rig, brain] = buildLessonCameraRig(scene, CameraType::InVehicle);
     // The opening flight rides each item's track under "Environment/SpawnPoints", aimed at the item.
-    auto& flight = OpeningFlight::Make(scene.addRoot("Opening"), *brain);
+    auto& flight = OpeningFlight::Make(scene.addRoot("Opening"), brain);
 
     auto& misc = scene.addRoot("SceneMiscData").addComponent<K2SceneMiscData>();
     for (auto& curb : yard.curbColliders) misc.curbColliders.push_back(curb);
