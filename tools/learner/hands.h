@@ -48,6 +48,12 @@ public:
     bool handbrakePulled();
     /// Whether the screen's car has an automatic gearbox, by its lever.
     bool automatic();
+    /// Puts the turn-signal stalk to that side, or back to the middle.
+    void signal(TurnLightState state);
+    /// The stalk as it stands.
+    TurnLightState signalShown();
+    /// Taps the look-left or look-right button.
+    void look(bool left);
 
     /// Starts a frame of `seconds`: forgets the last frame's problem and turns the wheel on.
     void update(float seconds);
