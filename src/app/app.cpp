@@ -53,6 +53,7 @@
 #include "lessons/framework/scene_viewing/scene_viewing_window.h"
 #include "lessons/framework/screen/lesson_screen_elements.h"
 #include "lessons/practice/basic/parking_lessons.h"
+#include "lessons/road/network/edu_path.h"
 #include "lessons/yard/base/narration_track.h"
 #include "lessons/yard/daoche/dao_che.h"
 #include "lightsim/light_simulation_ui.h"
@@ -363,6 +364,7 @@ void App::registerLessonResults() {
 }
 
 void App::registerRoad() {
+    K3Narration::Register();
     // The town from above, and from the seat at the starting-off place and before the main junction.
     const std::pair<const char*, content::TownView> townViews[] = {
         {"town", content::TownView::Above},
