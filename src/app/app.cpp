@@ -64,6 +64,7 @@
 #include "lessons/road/pullover/pull_over.h"
 #include "lessons/road/startgo/start_to_go.h"
 #include "lessons/road/straight/straight_driving.h"
+#include "lessons/road/network/edu_path.h"
 #include "lessons/yard/base/narration_track.h"
 #include "lessons/yard/daoche/dao_che.h"
 #include "lightsim/light_simulation_ui.h"
@@ -374,6 +375,7 @@ void App::registerLessonResults() {
 }
 
 void App::registerRoad() {
+    K3Narration::Register();
     // The town from above, and from the seat at the starting-off place and before the main junction.
     const std::pair<const char*, content::TownView> townViews[] = {
         {"town", content::TownView::Above},

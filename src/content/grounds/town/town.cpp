@@ -6,6 +6,7 @@
 
 #include "content/grounds/ground_collider.h"
 #include "content/grounds/sign_text.h"
+#include "content/grounds/town/road_marks.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/scene/rigidbody.h"
@@ -721,7 +722,9 @@ private:
 }  // namespace
 
 Town buildTown(scene::Scene& scene, const RoadNetworkFile& network) {
-    return TownBuilder(scene, network).build();
+    Town town = TownBuilder(scene, network).build();
+    buildRoadMarks(scene);
+    return town;
 }
 
 }  // namespace vesk::content

@@ -38,6 +38,8 @@ public:
     virtual void OnWheelHitEdge(WheelType) {}
 
     bool isExam() const { return isExam_; }
+    /// Released by its part: it reports nothing more.
+    bool released() const { return released_; }
     VehicleInterface* vehicle() const { return vehicle_; }
 
     std::function<void(K3KouFen, int)> kouFenCallback;

@@ -1,0 +1,36 @@
+#pragma once
+/// A road item's demonstration in the road scene: the path, speed profile, cues and narration that the lesson car
+/// drives in Education, on the object "EduPaths/<lesson type name>". The narration lists are loaded by key through
+/// `K3AudioTextPlayHelper::loadList`, which `RegisterNarration` fills from the packaged data files.
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "foundation/data/lesson_type.h"
+#include "vehicle/car/demo_path.h"
+
+namespace vesk {
+
+class EduPath : public scene::Component {
+public:
+    static constexpr std::string_view kRoot = "EduPaths";
+
+    EduPathData data;
+
+    /// "EduPaths/<name of the lesson type>".
+    static std::string ObjectPath(LessonType lesson);
+    /// The lesson type's path in the running world; null when the scene has none.
+    static const EduPathData* Find(LessonType lesson);
+};
+
+/// A narration list's key: "narration/<item>/manual" or ".../automatic", read from "data/narration/<item>.json",
+/// whose "manual" and "automatic" lists hold each step's caption; a step's clip is its caption spoken.
+struct K3Narration {
+    static std::string Key(std::string_view item, bool automatic);
+    /// Lets demonstrations load their narration lists from the asset store and play them on the education
+    /// narration player; leaves hooks that are already set.
+    static void Register();
+};
+
+}  // namespace vesk
