@@ -401,7 +401,6 @@ void App::registerRoadLessons() {
     LessonTable::Add<PullOver>(LessonType::PullOver);
     LessonTable::Add<ChangeLanes>(LessonType::ChangeLanes);
     LessonTable::Add<Overtake>(LessonType::Overtake);
-    content::installRoadNarration();
     world().registerScene(content::kRoadLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         // A road lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.
         auto chosen = Context::selectedLesson.lesson;

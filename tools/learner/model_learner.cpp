@@ -60,10 +60,7 @@ std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle
 std::optional<std::string> ModelLearner::beginRoad(const Lesson&, VeskVehicle& car) {
     // The demonstration the learner has watched: its path, its pace and where it worked which control.
     auto item = Context::selectedLesson.lesson;
-    auto name = fmt::format("{}/{}", EduPath::kRoot, enumName(item));
-    auto* world = scene::World::current();
-    auto* object = world ? world->find(name) : nullptr;
-    auto* demonstration = object ? object->getComponent<EduPath>() : nullptr;
+    const auto* demonstration = EduPath::Find(item);
     if (!demonstration) return fmt::format("the road has no demonstration of {} to drive by", enumName(item));
     car_ = &car;
     float lock = kDefaultLock;
@@ -71,8 +68,8 @@ std::optional<std::string> ModelLearner::beginRoad(const Lesson&, VeskVehicle& c
         lock = controller->Config()->MaxSteerAngle;
     // The demonstration starts at the spawn point, this far before the item.
     const float startAt = K3::SpawnPlace(item).second;
-    roadPilot_ = std::make_unique<RoadPilot>(
-        hands_, RoadPlan::of(demonstration->data, startAt, item == LessonType::PullOver), lock);
+    roadPilot_ =
+        std::make_unique<RoadPilot>(hands_, RoadPlan::of(*demonstration, startAt, item == LessonType::PullOver), lock);
     return std::nullopt;
 }
 

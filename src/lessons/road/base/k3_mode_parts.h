@@ -11,17 +11,11 @@
 #include "engine/scene/component.h"
 #include "foundation/data/kou_fen.h"
 #include "lessons/framework/lesson/sub_lesson.h"
+#include "lessons/road/network/edu_path.h"
 #include "lessons/road/network/road_traffic_light.h"
 #include "vehicle/car/demo_path.h"
 
 namespace vesk {
-
-/// The authored demonstration of a road item, on the road scene's object "EduPaths/<lesson type name>".
-class EduPath : public scene::Component {
-public:
-    static constexpr std::string_view kRoot = "EduPaths";
-    EduPathData data;
-};
 
 class K3Education : public Education {
 public:
