@@ -57,20 +57,29 @@ std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle
     return std::nullopt;
 }
 
-std::optional<std::string> ModelLearner::beginRoad(const Lesson&, VeskVehicle& car) {
-    // The demonstration the learner has watched: its path, its pace and where it worked which control.
-    auto item = Context::selectedLesson.lesson;
+std::optional<RoadPlan> ModelLearner::roadPlanOf(LessonType item) {
+    // The demonstration the learner has watched: its path, its pace and where it worked which control. It starts
+    // at the spawn point, this far before the item.
     const auto* demonstration = EduPath::Find(item);
-    if (!demonstration) return fmt::format("the road has no demonstration of {} to drive by", enumName(item));
+    if (!demonstration) return std::nullopt;
+    const float startAt = K3::SpawnPlace(item).second;
+    return RoadPlan::of(*demonstration, startAt, item == LessonType::PullOver);
+}
+
+std::optional<std::string> ModelLearner::beginRoad(const Lesson&, VeskVehicle& car) {
+    auto item = Context::selectedLesson.lesson;
+    auto plan = roadPlanOf(item);
+    if (!plan) return fmt::format("the road has no demonstration of {} to drive by", enumName(item));
+    followRoad(std::move(*plan), car);
+    return std::nullopt;
+}
+
+void ModelLearner::followRoad(RoadPlan plan, VeskVehicle& car) {
     car_ = &car;
     float lock = kDefaultLock;
     if (auto* controller = car.controller(); controller && controller->Config())
         lock = controller->Config()->MaxSteerAngle;
-    // The demonstration starts at the spawn point, this far before the item.
-    const float startAt = K3::SpawnPlace(item).second;
-    roadPilot_ =
-        std::make_unique<RoadPilot>(hands_, RoadPlan::of(*demonstration, startAt, item == LessonType::PullOver), lock);
-    return std::nullopt;
+    roadPilot_ = std::make_unique<RoadPilot>(hands_, std::move(plan), lock);
 }
 
 RoadCarSeen ModelLearner::lookOnRoad() const {

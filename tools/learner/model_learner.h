@@ -34,6 +34,11 @@ public:
     /// must outlive the drive.
     void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car);
 
+    /// Drives the road item of the running scene by `plan` with `car`: the demonstration as the caller has it.
+    void followRoad(RoadPlan plan, VeskVehicle& car);
+    /// The plan the road item's demonstration gives; none without one.
+    static std::optional<RoadPlan> roadPlanOf(LessonType item);
+
     /// One frame of `seconds`.
     void update(float seconds);
     /// Stops the car where it is and pulls the handbrake, a frame of `seconds` at a time; true once parked.
