@@ -7,6 +7,7 @@
 #include "vehicle/controls/hand_break_view.h"
 #include "vehicle/controls/pedal_views.h"
 #include "vehicle/controls/steering_wheel_view.h"
+#include "vehicle/controls/turn_light.h"
 
 namespace vesk::learner {
 
@@ -228,6 +229,35 @@ void Hands::handbrake(bool pulled) {
         return;
     }
     if (lever->isPolled() != pulled) tap(*lever);
+}
+
+void Hands::signal(TurnLightState state) {
+    auto* wheel = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
+    auto* stalk = wheel ? wheel->turnLight() : nullptr;
+    if (!stalk) {
+        problem_ = "the turn-signal stalk is not in view";
+        return;
+    }
+    if (stalk->turnlightState() == state) return;
+    ui::Element* target = state == TurnLightState::Left    ? stalk->turnLeft()
+                          : state == TurnLightState::Right ? stalk->turnRight()
+                                                           : stalk->turnOff();
+    if (target) tap(*target);
+}
+
+TurnLightState Hands::signalState() {
+    auto* wheel = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
+    auto* stalk = wheel ? wheel->turnLight() : nullptr;
+    return stalk ? stalk->turnlightState() : TurnLightState::Off;
+}
+
+void Hands::look(bool left) {
+    auto* button = screen_.find({left ? "LookLeft" : "LookRight"});
+    if (!button) {
+        problem_ = "the look button is not in view";
+        return;
+    }
+    tap(*button);
 }
 
 void Hands::letGo() {

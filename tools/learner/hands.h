@@ -48,6 +48,12 @@ public:
     bool handbrakePulled();
     /// Whether the screen's car has an automatic gearbox, by its lever.
     bool automatic();
+    /// Pushes the wheel's turn-signal stalk to a side, or back to the middle.
+    void signal(TurnLightState state);
+    /// The side the stalk stands at.
+    TurnLightState signalState();
+    /// Taps the look-left or look-right button.
+    void look(bool left);
 
     /// Starts a frame of `seconds`: forgets the last frame's problem and turns the wheel on.
     void update(float seconds);
