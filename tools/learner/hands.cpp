@@ -232,8 +232,8 @@ void Hands::handbrake(bool pulled) {
 }
 
 void Hands::signal(TurnLightState state) {
-    auto* wheel = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
-    auto* stalk = wheel ? wheel->turnLight() : nullptr;
+    auto* view = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
+    auto* stalk = view ? view->turnLight() : nullptr;
     if (!stalk) {
         problem_ = "the turn-signal stalk is not in view";
         return;
@@ -245,16 +245,16 @@ void Hands::signal(TurnLightState state) {
     if (target) tap(*target);
 }
 
-TurnLightState Hands::signalState() {
-    auto* wheel = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
-    auto* stalk = wheel ? wheel->turnLight() : nullptr;
+TurnLightState Hands::signalShown() {
+    auto* view = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
+    auto* stalk = view ? view->turnLight() : nullptr;
     return stalk ? stalk->turnlightState() : TurnLightState::Off;
 }
 
 void Hands::look(bool left) {
     auto* button = screen_.find({left ? "LookLeft" : "LookRight"});
     if (!button) {
-        problem_ = "the look button is not in view";
+        problem_ = "the look buttons are not in view";
         return;
     }
     tap(*button);

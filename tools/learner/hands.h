@@ -48,10 +48,10 @@ public:
     bool handbrakePulled();
     /// Whether the screen's car has an automatic gearbox, by its lever.
     bool automatic();
-    /// Pushes the wheel's turn-signal stalk to a side, or back to the middle.
+    /// Puts the turn-signal stalk to that side, or back to the middle.
     void signal(TurnLightState state);
-    /// The side the stalk stands at.
-    TurnLightState signalState();
+    /// The stalk as it stands.
+    TurnLightState signalShown();
     /// Taps the look-left or look-right button.
     void look(bool left);
 

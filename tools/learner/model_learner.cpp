@@ -5,8 +5,12 @@
 #include "content/cars/car_rig.h"
 #include "content/planner/reverse_parking.h"
 #include "engine/core/enum_names.h"
+#include "engine/scene/world.h"
+#include "foundation/data/context.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/framework/lesson/lesson.h"
+#include "lessons/road/base/k3.h"
+#include "lessons/road/base/k3_mode_parts.h"
 #include "lessons/yard/base/k2.h"
 #include "vehicle/car/vesk_vehicle.h"
 
@@ -26,6 +30,7 @@ const EnvData* currentArea(const Lesson& lesson) {
 std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle& car) {
     if (lesson.mode == LessonMode::Education) return "a demonstration drives itself";
     if (lesson.isFinished) return "the lesson has already finished";
+    if (dynamic_cast<const K3*>(&lesson)) return beginRoad(lesson, car);
     if (lesson.lesson != LessonType::DaoChe)
         return fmt::format("the model learner cannot drive lesson {} ({})", static_cast<int>(lesson.lesson),
                            enumName(lesson.lesson));
@@ -52,6 +57,41 @@ std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle
     return std::nullopt;
 }
 
+std::optional<std::string> ModelLearner::beginRoad(const Lesson&, VeskVehicle& car) {
+    // The demonstration the learner has watched: its path, its pace and where it worked which control.
+    auto item = Context::selectedLesson.lesson;
+    auto name = fmt::format("{}/{}", EduPath::kRoot, enumName(item));
+    auto* world = scene::World::current();
+    auto* object = world ? world->find(name) : nullptr;
+    auto* demonstration = object ? object->getComponent<EduPath>() : nullptr;
+    if (!demonstration) return fmt::format("the road has no demonstration of {} to drive by", enumName(item));
+    car_ = &car;
+    float lock = kDefaultLock;
+    if (auto* controller = car.controller(); controller && controller->Config())
+        lock = controller->Config()->MaxSteerAngle;
+    // The demonstration starts at the spawn point, this far before the item.
+    const float startAt = K3::SpawnPlace(item).second;
+    roadPilot_ = std::make_unique<RoadPilot>(
+        hands_, RoadPlan::of(demonstration->data, startAt, item == LessonType::PullOver), lock);
+    return std::nullopt;
+}
+
+RoadCarSeen ModelLearner::lookOnRoad() const {
+    RoadCarSeen seen;
+    if (!car_) return seen;
+    auto& body = car_->object();
+    seen.position = body.position();
+    seen.forward = body.forward();
+    if (auto* controller = car_->controller(); controller && controller->rigidbody())
+        seen.speed = glm::dot(controller->rigidbody()->body().velocity(), body.forward());
+    return seen;
+}
+
+bool ModelLearner::park(float seconds) {
+    if (roadPilot_) return roadPilot_->park(lookOnRoad(), seconds);
+    return !pilot_ || pilot_->park(look(), seconds);
+}
+
 void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& car) {
     area_ = &area;
     car_ = &car;
@@ -75,11 +115,19 @@ CarSeen ModelLearner::look() const {
 }
 
 void ModelLearner::update(float seconds) {
+    if (roadPilot_) {
+        roadPilot_->update(lookOnRoad(), seconds);
+        return;
+    }
     if (!pilot_) return;
     pilot_->update(look(), seconds);
 }
 
 std::string ModelLearner::where() const {
+    if (roadPilot_) {
+        Vec3 p = lookOnRoad().position;
+        return fmt::format("{}; the car at ({:.1f}, {:.1f})", roadPilot_->where(), p.x, p.z);
+    }
     if (!pilot_) return "before any route";
     auto seen = look();
     return fmt::format("{}; the car at ({:.2f}, {:.2f}) heading {:.1f} degrees in the area", pilot_->where(),

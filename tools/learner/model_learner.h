@@ -2,7 +2,7 @@
 /// The model learner: a driver who knows what a learner could know (where the car stands and points, the layout of
 /// the item's ground, the route an instructor teaches for it) and acts only through fingers on the screen's
 /// controls. It never moves the car, sets a score or calls an examiner. It drives reverse parking on either garage
-/// side, with a manual or an automatic gearbox.
+/// side, and the road items along their demonstrated paths, with a manual or an automatic gearbox.
 
 #include <memory>
 #include <optional>
@@ -12,6 +12,7 @@
 #include "foundation/data/env_data.h"
 #include "learner/hands.h"
 #include "learner/pilot.h"
+#include "learner/road_pilot.h"
 
 namespace vesk {
 class Lesson;
@@ -36,9 +37,9 @@ public:
     /// One frame of `seconds`.
     void update(float seconds);
     /// Stops the car where it is and pulls the handbrake, a frame of `seconds` at a time; true once parked.
-    bool park(float seconds) { return !pilot_ || pilot_->park(look(), seconds); }
+    bool park(float seconds);
     /// Whether it has driven the whole route and stands at its end.
-    bool arrived() const { return pilot_ && pilot_->done(); }
+    bool arrived() const { return (pilot_ && pilot_->done()) || (roadPilot_ && roadPilot_->done()); }
     /// Where it is, in words.
     std::string where() const;
     /// The car as it sees it now.
@@ -50,7 +51,12 @@ public:
 
 private:
     Hands hands_;
+    /// Drives a road item along its demonstration.
+    std::optional<std::string> beginRoad(const Lesson& lesson, VeskVehicle& car);
+    RoadCarSeen lookOnRoad() const;
+
     std::unique_ptr<Pilot> pilot_;
+    std::unique_ptr<RoadPilot> roadPilot_;
     const EnvData* area_ = nullptr;
     VeskVehicle* car_ = nullptr;
 };

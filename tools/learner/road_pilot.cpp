@@ -5,179 +5,286 @@
 
 #include <fmt/format.h>
 
+#include "vehicle/input/car_utils.h"
+
 namespace vesk::learner {
 
 namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kPi = 3.14159265f;
-constexpr float kReady = 0.6f;       // s to put in the gear and let go of the handbrake
-constexpr float kStandShort = 1.0f;  // m before the hold place the car comes to stand
-constexpr float kSlack = 0.3f;       // m/s under the target before the throttle goes on
-constexpr float kOver = 0.6f;        // m/s over the target before the brake goes on
-constexpr float kBrakeGain = 0.4f;   // brake for each m/s over
-constexpr float kStill = 0.05f;      // m/s under which the car stands
+constexpr float kSampleStep = 1.0f;      // m between the path's points
+constexpr int kLookBack = 5;             // points behind the last nearest one searched
+constexpr int kLookAhead = 20;           // points ahead
+constexpr float kAimLeast = 4.0f;        // m ahead of the rear axle the learner aims at, at a crawl
+constexpr float kAimPerSpeed = 0.9f;     // s: further at speed
+constexpr float kAimMost = 9.0f;         // m
+constexpr float kPaceBelow = 0.25f;      // m/s under the pace before the throttle goes down
+constexpr float kPaceAbove = 1.2f;       // m/s over it before the brake is touched
+constexpr float kTouch = 0.4f;           // s of a brake touch the item asks for
+constexpr float kCheckTouch = 0.15f;     // s of a touch that only checks the pace
+constexpr float kAutomaticTouch = 0.3f;  // of the automatic car's brake slider
+constexpr float kStopDecel = 2.0f;       // m/s² the learner brakes for when stopping at a place
+constexpr float kStillSpeed = 0.02f;     // m/s under which the car stands
+constexpr float kStillSeconds = 0.3f;    // s standing before the car counts as stood
+constexpr float kSignalHold = 3.3f;      // s a signal is on before the car moves off
+constexpr float kSettle = 0.25f;         // s between the steps of moving off
+constexpr float kCreepPace = 0.6f;       // m/s the car is let go at, to the first metres
+constexpr float kSettleIn = 0.5f;        // s in the seat before the first control is touched
+constexpr float kInside = 0.6f;          // m past an item's start where the learner does what the item asks
 
-float wrap(float a) {
-    while (a > kPi) a -= 2 * kPi;
-    while (a < -kPi) a += 2 * kPi;
-    return a;
+float evaluate(const std::vector<std::pair<float, float>>& keys, float at) {
+    if (keys.empty()) return 0;
+    if (at <= keys.front().first) return keys.front().second;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (at > keys[i].first) continue;
+        auto [a0, v0] = keys[i - 1];
+        auto [a1, v1] = keys[i];
+        float u = a1 > a0 ? (at - a0) / (a1 - a0) : 1.0f;
+        return v0 + (v1 - v0) * u;
+    }
+    return keys.back().second;
 }
 }  // namespace
 
-RoadPilot::RoadPilot(Hands& hands, RoadPlan plan, float lockDegrees, float wheelbase, std::function<bool()> mayGo)
-    : hands_(hands), plan_(std::move(plan)), lock_(lockDegrees), wheelbase_(wheelbase), mayGo_(std::move(mayGo)) {
-    buildSamples();
-    if (samples_.size() < 2) stage_ = Stage::Done;
+RoadPlan RoadPlan::of(const EduPathData& demonstration, float startAt, bool endsStanding) {
+    RoadPlan plan;
+    plan.endsStanding = endsStanding;
+    const SplinePath* path = demonstration.splineContainer.get();
+    if (!path) return plan;
+    const float length = path->length();
+    const int n = std::max(2, static_cast<int>(std::ceil(length / kSampleStep)) + 1);
+    for (int i = 0; i < n; ++i) plan.path.push_back(path->position(static_cast<float>(i) / static_cast<float>(n - 1)));
+    // The demonstration moves at 2v m/s.
+    for (auto [t, v] : demonstration.speed.points) plan.speed.emplace_back(t * length, 2 * v);
+    K3SplineUIData last = K3SplineUIData::Default();
+    using Kind = RoadStep::Kind;
+    for (auto [t, packed] : demonstration.ui.points) {
+        K3SplineUIData cue{packed};
+        float at = std::max(t * length, startAt + kInside);
+        if (cue.LookLeftRight() == -1 || cue.LookLeftRight() == 1)
+            plan.steps.push_back({at, Kind::Look, cue.LookLeftRight()});
+        if (cue.TurnLight() != last.TurnLight()) plan.steps.push_back({at, Kind::Signal, cue.TurnLight()});
+        if (cue.Gear() != last.Gear()) plan.steps.push_back({at, Kind::Shift, cue.Gear()});
+        if (cue.CarBreak() == 1 && last.CarBreak() != 1) plan.steps.push_back({at, Kind::Brake, 1});
+        if (cue.HandBreak() != last.HandBreak() && cue.HandBreak() == 1) plan.steps.push_back({at, Kind::Handbrake, 1});
+        last = cue;
+    }
+    return plan;
 }
 
-void RoadPilot::buildSamples() {
-    samples_.clear();
-    const auto& pts = plan_.points;
-    if (pts.size() < 2) return;
-    float s = 0;
-    samples_.push_back({0, pts[0], plan_.cruise});
-    for (std::size_t i = 1; i < pts.size(); ++i) {
-        const Vec3 a = pts[i - 1], b = pts[i];
-        const float len = glm::distance(a, b);
-        const int n = std::max(1, static_cast<int>(std::ceil(len / kStep)));
-        for (int k = 1; k <= n; ++k)
-            samples_.push_back({s + len * k / n, a + (b - a) * (static_cast<float>(k) / n), 0});
-        s += len;
-    }
-    // The speed a bend allows, from the turn of the route over a few metres either side.
-    constexpr int kSpan = 4;
-    for (std::size_t i = 0; i < samples_.size(); ++i) {
-        const std::size_t a = i >= kSpan ? i - kSpan : 0, b = std::min(samples_.size() - 1, i + kSpan);
-        float v = plan_.cruise;
-        if (a > 0 && b + 1 < samples_.size() && a + 1 < i && i + 1 < b) {
-            Vec3 d1 = samples_[i].p - samples_[a].p, d2 = samples_[b].p - samples_[i].p;
-            float turn = std::abs(wrap(std::atan2(d2.x, d2.z) - std::atan2(d1.x, d1.z)));
-            float run = samples_[b].s - samples_[a].s;
-            if (turn > 1e-3f) {
-                float radius = run / turn;
-                v = std::clamp(std::sqrt(kSideGrip * radius), kSlowest, plan_.cruise);
-            }
-        }
-        samples_[i].vmax = v;
-    }
-    // Slow down in time for each bend.
-    for (std::size_t i = samples_.size() - 1; i-- > 0;) {
-        const float ds = samples_[i + 1].s - samples_[i].s;
-        samples_[i].vmax =
-            std::min(samples_[i].vmax, std::sqrt(samples_[i + 1].vmax * samples_[i + 1].vmax + 2 * kEasing * ds));
-    }
+RoadPilot::RoadPilot(Hands& hands, RoadPlan plan, float lockDegrees)
+    : hands_(hands), plan_(std::move(plan)), lock_(lockDegrees) {
+    if (plan_.path.size() < 2) stage_ = Stage::Done;
 }
 
-Vec3 RoadPilot::pointAt(float s) const {
-    if (samples_.empty()) return Vec3(0);
-    if (s >= samples_.back().s) {
-        const Vec3 d = glm::normalize(samples_.back().p - samples_[samples_.size() - 2].p);
-        return samples_.back().p + d * (s - samples_.back().s);
-    }
-    auto it = std::lower_bound(samples_.begin(), samples_.end(), s, [](const Sample& a, float v) { return a.s < v; });
-    if (it == samples_.begin()) return it->p;
-    auto prev = it - 1;
-    const float u = (s - prev->s) / std::max(1e-4f, it->s - prev->s);
-    return prev->p + (it->p - prev->p) * u;
-}
-
-float RoadPilot::targetSpeed() const {
-    if (samples_.empty()) return 0;
-    const std::size_t i = std::min(nearest_, samples_.size() - 1);
-    float v = samples_[i].vmax;
-    auto standBefore = [&](float at) {
-        const float gap = at - kStandShort - along_;
-        v = std::min(v, gap <= 0 ? 0.0f : std::sqrt(2 * kEasing * gap));
-    };
-    if (plan_.holdAt && along_ < *plan_.holdAt && mayGo_ && !mayGo_()) standBefore(*plan_.holdAt);
-    standBefore(length() + kStandShort);
-    return v;
-}
-
-void RoadPilot::prepare(float seconds) {
-    prepareFor_ += seconds;
-    hands_.throttle(false);
-    hands_.brake(1);
-    if (hands_.hasClutch()) {
-        hands_.clutch(0);
-        if (hands_.gear() != GearEnum::Gear2) hands_.shift(GearEnum::Gear2);
-    } else if (hands_.gear() != GearEnum::GearD) {
-        hands_.shift(GearEnum::GearD);
-    }
-    if (hands_.handbrakePulled()) hands_.handbrake(false);
-    if (prepareFor_ < kReady) return;
-    if (hands_.hasClutch()) hands_.clutch(1);
-    hands_.brake(0);
-    stage_ = Stage::Drive;
-}
-
-void RoadPilot::act(const RoadAct& a) {
-    switch (a.kind) {
-        case RoadAct::LookLeft: hands_.look(true); break;
-        case RoadAct::LookRight: hands_.look(false); break;
-        case RoadAct::SignalLeft: hands_.signal(TurnLightState::Left); break;
-        case RoadAct::SignalRight: hands_.signal(TurnLightState::Right); break;
-        case RoadAct::SignalOff: hands_.signal(TurnLightState::Off); break;
-        case RoadAct::Brake: brakeFor_ = kBrakeTouch; break;
-    }
-}
-
-void RoadPilot::update(Vec3 position, Vec3 forward, float speed, float seconds) {
-    hands_.update(seconds);
-    speed_ = speed;
-    if (stage_ == Stage::Done || samples_.size() < 2) {
-        hands_.throttle(false);
-        hands_.brake(1);
-        return;
-    }
-    // Where on the route the car's middle is: the nearest sample a little either side of the last.
-    const std::size_t from = nearest_ > 8 ? nearest_ - 8 : 0, to = std::min(samples_.size(), nearest_ + 40);
-    float best = 1e9f;
+float RoadPilot::progress(const RoadCarSeen& car) {
+    const Vec3 front = car.position + car.forward * kFrontOffset;
+    std::size_t from = nearest_ > kLookBack ? nearest_ - kLookBack : 0;
+    std::size_t to = std::min(plan_.path.size(), nearest_ + kLookAhead);
+    float best = std::numeric_limits<float>::max();
     for (std::size_t i = from; i < to; ++i) {
-        const Vec3 d = samples_[i].p - position;
-        const float dist = d.x * d.x + d.z * d.z;
-        if (dist < best) best = dist, nearest_ = i;
+        Vec3 d = plan_.path[i] - front;
+        float dd = d.x * d.x + d.z * d.z;
+        if (dd < best) best = dd, nearest_ = i;
     }
-    along_ = samples_[nearest_].s;
-    offset_ = std::sqrt(best);
-    worstOffset_ = std::max(worstOffset_, offset_);
+    // Along the segment from the nearest point, so that progress runs smoothly between points.
+    std::size_t i = std::min(nearest_, plan_.path.size() - 2);
+    Vec3 a = plan_.path[i], b = plan_.path[i + 1];
+    Vec3 seg = b - a;
+    seg.y = 0;
+    float len = glm::length(seg);
+    Vec3 rel = front - a;
+    rel.y = 0;
+    float u = len > 0 ? glm::dot(rel, seg) / (len * len) : 0;
+    Vec3 right = len > 0 ? glm::cross(kUp, seg / len) : Vec3(0);
+    offset_ = glm::dot(rel, right);
+    along_ = (static_cast<float>(i) + u) * kSampleStep;
+    return along_;
+}
 
-    if (stage_ == Stage::Prepare) {
-        prepare(seconds);
-        return;
+float RoadPilot::targetSpeed(float at) const {
+    return evaluate(plan_.speed, at - kFrontOffset);
+}
+
+void RoadPilot::steer(const RoadCarSeen& car) {
+    const Vec3 rear = car.position - car.forward * kHalfWheelbase;
+    const float speed = std::abs(car.speed);
+    const float aim = std::clamp(kAimLeast + kAimPerSpeed * speed, kAimLeast, kAimMost);
+    // The point of the path `aim` m from the rear axle, searched forward from the nearest one.
+    Vec3 target = plan_.path.back();
+    for (std::size_t i = nearest_; i < plan_.path.size(); ++i) {
+        Vec3 d = plan_.path[i] - rear;
+        if (d.x * d.x + d.z * d.z >= aim * aim) {
+            target = plan_.path[i];
+            break;
+        }
     }
-    for (; nextAct_ < plan_.acts.size() && plan_.acts[nextAct_].at <= along_; ++nextAct_) act(plan_.acts[nextAct_]);
+    Vec3 to = target - rear;
+    to.y = 0;
+    float distance = glm::length(to);
+    if (distance < 0.5f) return;
+    Vec3 f{car.forward.x, 0, car.forward.z};
+    f = glm::normalize(f);
+    // Positive when the target lies to the right, as the wheel's positive turn is.
+    float sine = glm::dot(glm::cross(f, to / distance), kUp);
+    float angle = std::atan(2 * kWheelbase * sine / distance) * kDegreesPerRadian;
+    hands_.steer(std::clamp(angle / lock_, -1.0f, 1.0f));
+}
 
-    // Steering for a point ahead, further the faster the car goes.
-    const float ahead = std::max(3.5f, 1.0f * std::abs(speed) + 2.5f);
-    const Vec3 target = pointAt(along_ + ahead);
-    const Vec3 to3 = target - position;
-    const float bearing = std::atan2(to3.x, to3.z), heading = std::atan2(forward.x, forward.z);
-    const float alpha = wrap(bearing - heading);
-    const float dist = std::max(1.0f, std::sqrt(to3.x * to3.x + to3.z * to3.z));
-    const float curvature = 2 * std::sin(alpha) / dist;
-    const float wheelDegrees = std::atan(wheelbase_ * curvature) * kDegreesPerRadian;
-    hands_.steer(std::clamp(wheelDegrees / lock_, -1.0f, 1.0f));
+GearEnum RoadPilot::gearOf(int number) {
+    if (hands_.automatic()) return number == 0 ? GearEnum::GearN : GearEnum::GearD;
+    GearEnum g = CarUtils::GetGear(number);
+    return g == GearEnum::Count ? GearEnum::Gear1 : g;
+}
 
-    // Speed by throttle and brake; the item's brake press on top.
-    const float v = targetSpeed();
-    bool throttle = speed < v - kSlack && v > 0;
-    float brake = 0;
-    if (speed > v + kOver) brake = std::clamp(0.3f + kBrakeGain * (speed - v), 0.0f, 1.0f);
-    if (v <= 0 && speed < 1.0f) brake = 1;
+void RoadPilot::startShift(GearEnum gear) {
+    if (hands_.gear() == gear) return;
+    shiftTo_ = gear;
+    shifting_ = hands_.hasClutch() ? Shifting::ClutchDown : Shifting::Lever;
+}
+
+void RoadPilot::shiftWork() {
+    switch (shifting_) {
+        case Shifting::ClutchDown:
+            hands_.throttle(false);
+            hands_.clutch(0);
+            shifting_ = Shifting::Lever;
+            break;
+        case Shifting::Lever:
+            hands_.shift(shiftTo_);
+            if (hands_.gear() == shiftTo_) shifting_ = hands_.hasClutch() ? Shifting::ClutchUp : Shifting::None;
+            break;
+        case Shifting::ClutchUp:
+            hands_.clutch(1);
+            shifting_ = Shifting::None;
+            break;
+        case Shifting::None: break;
+    }
+}
+
+void RoadPilot::doStep(const RoadStep& step) {
+    using Kind = RoadStep::Kind;
+    switch (step.kind) {
+        case Kind::Look: hands_.look(step.value < 0); break;
+        case Kind::Signal: wantSignal_ = static_cast<TurnLightState>(step.value); break;
+        case Kind::Shift:
+            if (stage_ != Stage::Prepare) startShift(gearOf(step.value));
+            break;
+        case Kind::Brake: brakeFor_ = kTouch; break;
+        case Kind::Handbrake: break;  // the learner pulls it once it stands
+    }
+}
+
+void RoadPilot::holdPace(const RoadCarSeen& car, float target, float seconds) {
+    const bool manual = hands_.hasClutch();
     if (brakeFor_ > 0) {
         brakeFor_ -= seconds;
-        brake = std::max(brake, 0.6f);
-        throttle = false;
+        hands_.throttle(false);
+        hands_.brake(manual ? 1.0f : kAutomaticTouch);
+        if (brakeFor_ <= 0) hands_.brake(0);
+        return;
     }
-    hands_.throttle(throttle);
-    hands_.brake(brake);
-    if (along_ >= length() - 0.2f && std::abs(speed) < kStill) stage_ = Stage::Done;
+    if (car.speed > target + kPaceAbove) {
+        brakeFor_ = kCheckTouch;
+        return;
+    }
+    hands_.throttle(car.speed < target - kPaceBelow);
+}
+
+void RoadPilot::update(const RoadCarSeen& car, float seconds) {
+    hands_.update(seconds);
+    if (stage_ == Stage::Done) return;
+    progress(car);
+    steer(car);
+    const bool manual = hands_.hasClutch();
+    // The stalk is set again until it shows what the learner wants.
+    if (hands_.signalShown() != wantSignal_) hands_.signal(wantSignal_);
+    if (stage_ == Stage::Prepare) {
+        waited_ += seconds;
+        signalWait_ -= seconds;
+        switch (prepareStage_) {
+            case -1:
+                // Settling in behind the wheel before anything is touched.
+                if (waited_ >= kSettleIn) prepareStage_ = 0;
+                break;
+            case 0:
+                // What the first cue asks for while the car still stands: the look and the signal.
+                // Moving off itself puts in the gear and lets the handbrake off.
+                while (nextStep_ < plan_.steps.size() && plan_.steps[nextStep_].at <= along_ + 0.5f) {
+                    const auto& s = plan_.steps[nextStep_++];
+                    if (s.kind == RoadStep::Kind::Signal && s.value != 0) signalWait_ = kSignalHold;
+                    if (s.kind == RoadStep::Kind::Look || s.kind == RoadStep::Kind::Signal) doStep(s);
+                }
+                if (manual)
+                    hands_.clutch(0);
+                else
+                    hands_.brake(1);
+                prepareStage_ = 1, waited_ = 0;
+                break;
+            case 1:
+                if (waited_ < kSettle) break;
+                hands_.shift(manual ? GearEnum::Gear1 : GearEnum::GearD);
+                if (hands_.gear() == (manual ? GearEnum::Gear1 : GearEnum::GearD)) prepareStage_ = 2, waited_ = 0;
+                break;
+            case 2:
+                if (waited_ < kSettle) break;
+                hands_.handbrake(false);
+                if (!hands_.handbrakePulled() && signalWait_ <= 0) prepareStage_ = 3, waited_ = 0;
+                break;
+            default:
+                if (manual)
+                    hands_.clutch(1);
+                else
+                    hands_.brake(0);
+                stage_ = Stage::Go;
+                break;
+        }
+        return;
+    }
+    if (shifting_ != Shifting::None) {
+        shiftWork();
+        return;
+    }
+    const float length = static_cast<float>(plan_.path.size() - 1) * kSampleStep;
+    while (nextStep_ < plan_.steps.size() && plan_.steps[nextStep_].at <= along_) doStep(plan_.steps[nextStep_++]);
+    if (stage_ == Stage::Go) {
+        const float remaining = length - along_;
+        const float v = std::max(car.speed, 0.0f);
+        const bool stopNow = plan_.endsStanding ? remaining < std::max(0.4f, v * v / (2 * kStopDecel)) : remaining < 0;
+        if (stopNow) {
+            stage_ = Stage::Stopping;
+        } else {
+            float target = std::max(targetSpeed(along_), along_ < kFrontOffset + 3 ? kCreepPace : 0.0f);
+            holdPace(car, target, seconds);
+        }
+    }
+    if (stage_ == Stage::Stopping) {
+        hands_.throttle(false);
+        hands_.brake(1);
+        stillFor_ = std::abs(car.speed) < kStillSpeed ? stillFor_ + seconds : 0;
+        if (stillFor_ > kStillSeconds) {
+            if (plan_.endsStanding) hands_.handbrake(true);
+            if (!plan_.endsStanding || hands_.handbrakePulled()) stage_ = Stage::Done;
+        }
+    }
+}
+
+bool RoadPilot::park(const RoadCarSeen& car, float seconds) {
+    hands_.update(seconds);
+    hands_.throttle(false);
+    hands_.brake(1);
+    stillFor_ = std::abs(car.speed) < kStillSpeed ? stillFor_ + seconds : 0;
+    if (stillFor_ < kStillSeconds) return false;
+    hands_.handbrake(true);
+    return hands_.handbrakePulled();
 }
 
 std::string RoadPilot::where() const {
-    return fmt::format("{:.1f} of {:.1f} m along the route, {:.2f} m off it (worst {:.2f}), at {:.1f} km/h", along_,
-                       length(), offset_, worstOffset_, speed_ * 3.6f);
+    const char* stage = stage_ == Stage::Prepare    ? "moving off"
+                        : stage_ == Stage::Go       ? "driving"
+                        : stage_ == Stage::Stopping ? "stopping"
+                                                    : "done";
+    return fmt::format("{} at {:.1f} m of the {:.0f} m path, {:.2f} m off it", stage, along_,
+                       static_cast<float>(plan_.path.size() - 1) * kSampleStep, offset_);
 }
 
 }  // namespace vesk::learner

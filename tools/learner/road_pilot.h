@@ -1,81 +1,91 @@
 #pragma once
-/// The model learner on the town's roads: it follows a route of the car's middle at a steady road speed, slowing
-/// for bends and to stand before a stop line while the light is against it, and does what the item asks as it
-/// passes each place (a look, the turn signal, a touch of the brake). It steers for a point a little ahead on the
-/// route and drives with the throttle and brake; a manual car goes in second gear with the clutch up.
+/// The model learner on the road: it drives an item the way its demonstration showed, along the demonstrated path at
+/// the demonstrated pace, and works the controls the demonstration worked where it worked them: looks, the turn
+/// signal, the gears, a touch of the brake, the handbrake. It moves off as a learner is taught (look, signal,
+/// gear, handbrake, then the throttle), steers by aiming at a point of the path ahead, holds the pace with the
+/// throttle, and at the end brakes to a stand, on the handbrake where the item ends standing.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "learner/hands.h"
+#include "vehicle/car/demo_path.h"
 
 namespace vesk::learner {
 
-struct RoadAct {
-    enum Kind : std::uint8_t { LookLeft, LookRight, SignalLeft, SignalRight, SignalOff, Brake };
-    float at = 0;  ///< m along the route
-    Kind kind = LookLeft;
+/// The car as the learner sees it, in the world.
+struct RoadCarSeen {
+    Vec3 position{0};  ///< midway between the axles
+    Vec3 forward{0, 0, 1};
+    float speed = 0;  ///< m/s, negative backing
 };
 
+/// What the learner does at a place of the path.
+struct RoadStep {
+    enum class Kind : std::uint8_t { Look, Signal, Shift, Brake, Handbrake };
+    float at = 0;  ///< m of the car front along the path
+    Kind kind = Kind::Look;
+    int value = 0;  ///< look: -1 left, 1 right; signal: a `TurnLightState`; shift: a gear number; handbrake: pulled
+};
+
+/// A demonstration read as a learner's plan.
 struct RoadPlan {
-    std::vector<Vec3> points;   ///< the route of the car's middle, in the world
-    std::vector<RoadAct> acts;  ///< in route order
-    float cruise = 5.5f;        ///< m/s on the straight
-    /// m along the route where the car's middle must stand while the light is against it.
-    std::optional<float> holdAt;
+    std::vector<Vec3> path;                      ///< every metre
+    std::vector<std::pair<float, float>> speed;  ///< (m along the path, m/s)
+    std::vector<RoadStep> steps;                 ///< in path order
+    bool endsStanding = false;                   ///< the item is judged at a stand at the path's end
+
+    /// The demonstration's path, pace and cues. The item starts `startAt` m along the path (its front passes
+    /// there); what the demonstration does before, at once from its spawn point, the learner does just inside.
+    static RoadPlan of(const EduPathData& demonstration, float startAt, bool endsStanding);
 };
 
 class RoadPilot {
 public:
-    static constexpr float kSideGrip = 1.2f;     ///< m/s² across the car in a bend
-    static constexpr float kSlowest = 1.6f;      ///< m/s in the tightest bend
-    static constexpr float kEasing = 1.2f;       ///< m/s² of slowing ahead of a bend or a stop
-    static constexpr float kBrakeTouch = 0.35f;  ///< s of a brake press that the item asks for
-    static constexpr float kStep = 0.5f;         ///< m between the route's samples
+    static constexpr float kWheelbase = 2.62f;  ///< m, the saloon's
+    static constexpr float kHalfWheelbase = 1.31f;
+    static constexpr float kFrontOffset = 2.26f;  ///< m from the car's middle to its front point
 
-    /// `mayGo`: whether the light the car approaches lets it on; none lets it always.
-    RoadPilot(Hands& hands, RoadPlan plan, float lockDegrees, float wheelbase, std::function<bool()> mayGo = {});
+    RoadPilot(Hands& hands, RoadPlan plan, float lockDegrees);
 
-    /// One frame: the car's middle, its heading and its speed (m/s) as the learner sees them.
-    void update(Vec3 position, Vec3 forward, float speed, float seconds);
-    /// The whole route driven and the car standing at its end.
+    void update(const RoadCarSeen& car, float seconds);
+    /// Driven to the end of the path and standing (on the handbrake where the item ends so).
     bool done() const { return stage_ == Stage::Done; }
-    float along() const { return along_; }
-    float length() const { return samples_.empty() ? 0 : samples_.back().s; }
-    /// m off the route at the last look, and the worst so far.
-    float offset() const { return offset_; }
-    float worstOffset() const { return worstOffset_; }
+    bool park(const RoadCarSeen& car, float seconds);
     std::string where() const;
+    float along() const { return along_; }
 
 private:
-    enum class Stage : std::uint8_t { Prepare, Drive, Done };
-    struct Sample {
-        float s = 0;
-        Vec3 p{0};
-        float vmax = 0;  ///< m/s allowed here
-    };
+    enum class Stage : std::uint8_t { Prepare, Go, Stopping, Done };
+    enum class Shifting : std::uint8_t { None, ClutchDown, Lever, ClutchUp };
 
-    void buildSamples();
-    void prepare(float seconds);
-    void act(const RoadAct& a);
-    float targetSpeed() const;
-    Vec3 pointAt(float s) const;
+    float progress(const RoadCarSeen& car);
+    float targetSpeed(float at) const;
+    void steer(const RoadCarSeen& car);
+    void doStep(const RoadStep& step);
+    void holdPace(const RoadCarSeen& car, float target, float seconds);
+    GearEnum gearOf(int number);
+    void startShift(GearEnum gear);
+    void shiftWork();
 
     Hands& hands_;
     RoadPlan plan_;
-    float lock_, wheelbase_;
-    std::function<bool()> mayGo_;
-    std::vector<Sample> samples_;
+    float lock_;
     Stage stage_ = Stage::Prepare;
+    std::size_t nextStep_ = 0;
     std::size_t nearest_ = 0;
-    std::size_t nextAct_ = 0;
-    float along_ = 0, offset_ = 0, worstOffset_ = 0;
-    float prepareFor_ = 0;  ///< s spent getting ready
-    float brakeFor_ = 0;    ///< s the item's brake press still lasts
-    float speed_ = 0;
+    float along_ = 0;       ///< m of the car front along the path
+    float offset_ = 0;      ///< m off the path, right positive
+    float waited_ = 0;      ///< s in the present wait
+    float signalWait_ = 0;  ///< s still to wait with the signal on before moving off
+    float brakeFor_ = 0;    ///< s the brake is still touched
+    float stillFor_ = 0;    ///< s standing
+    Shifting shifting_ = Shifting::None;
+    GearEnum shiftTo_ = GearEnum::Count;
+    int prepareStage_ = -1;
+    TurnLightState wantSignal_ = TurnLightState::Off;
 };
 
 }  // namespace vesk::learner

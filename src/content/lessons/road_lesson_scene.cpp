@@ -1,0 +1,99 @@
+#include "content/lessons/road_lesson_scene.h"
+
+#include <fmt/format.h>
+
+#include "content/grounds/town/road_demonstrations.h"
+#include "content/grounds/town/road_item_areas.h"
+#include "content/grounds/town/town.h"
+#include "content/grounds/town/town_scene.h"
+#include "content/lessons/lesson_camera_rig.h"
+#include "content/lessons/road_demonstrations.h"
+#include "content/lessons/road_marks.h"
+#include "content/lessons/yard_lesson_scene.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "foundation/audio/audio_clips.h"
+#include "foundation/audio/edu_audio.h"
+#include "foundation/data/data_loading.h"
+#include "foundation/data/kou_fen_tables.h"
+#include "lessons/framework/launcher/launcher.h"
+#include "lessons/framework/lesson/director_component.h"
+#include "lessons/road/base/k3_mode_parts.h"
+#include "lessons/road/network/edu_path.h"
+#include "vehicle/car/education_text.h"
+
+namespace vesk::content {
+
+namespace {
+constexpr const char* kDeductionsKey = "k3examtextaudio";
+
+void buildDemonstrations(scene::Scene& scene, const RoadData& map) {
+    auto& root = scene.addRoot(std::string(EduPath::kRoot));
+    for (LessonType lesson : demonstratedRoadItems()) {
+        auto demo = planRoadDemonstration(map, lesson);
+        if (!demo) {
+            log::error("The road has no place for the demonstration of {}", enumName(lesson));
+            continue;
+        }
+        root.addChild(std::string(enumName(lesson))).addComponent<EduPath>().data = toEduPath(*demo);
+    }
+}
+}  // namespace
+
+void installRoadNarration() {
+    K3AudioTextPlayHelper::loadList = [](const AssetRef& ref) {
+        Operation<std::shared_ptr<const K3EduData>> list;
+        if (auto found = roadNarration(ref.key))
+            list.complete(std::move(found));
+        else if (auto read = K3Narration::Read(ref.key))
+            list.complete(std::move(read));
+        else
+            log::error("No narration {}", ref.key);
+        return list;
+    };
+    K3AudioTextPlayHelper::playClip = [](const AssetRef& line, float speed) {
+        auto* player = EduAudio::Instance();
+        if (!player || !line.isSet()) return;
+        player->SetPlaySpeed(speed);
+        player->Play(AudioClips::Spoken(line));
+    };
+}
+
+void buildRoadLessonScene(scene::Scene& scene, assets::AssetStore& store) {
+    const RoadNetworkFile network = parseRoadNetwork(store.readJson(kRoadNetworkPath));
+    Town town = buildTown(scene, network);
+    auto& map = *town.roadData;
+    auto areas = std::make_shared<const K3EnvData>(roadItemAreas(map));
+    buildDemonstrations(scene, map);
+    try {
+        buildRoadDemonstrations(scene, map, store.readJson(kRoadDemosPath));
+    } catch (const std::exception& e) {
+        log::error("{}", e.what());
+    }
+    buildRoadMarkTemplates(scene);
+    if (auto* world = scene::World::current()) ensureLessonCar(*world);
+
+    auto [rig, brain] = buildLessonCameraRig(scene, CameraType::InVehicle);
+    (void)brain;
+
+    // Everything a demonstration drives; the driven modes switch it off.
+    auto& edu = scene.addRoot("Education");
+    edu.addComponent<DirectorComponent>();
+    edu.addComponent<EducationText>();
+    edu.addComponent<EduAudio>();
+
+    auto& launcher = scene.addRoot(std::string(Launcher::kObjectName)).addComponent<Launcher>();
+    launcher.eduRoot = Handle<scene::SceneObject>(&edu);
+    launcher.cameraController = Handle<VehicleCameraController>(&rig);
+    launcher.envData = areas;
+    try {
+        const std::string path = store.pathOf(kDeductionsKey);
+        launcher.miscData =
+            std::make_shared<const K3ExamTextAudio>(data::parseData<K3ExamTextAudio>(store.readText(path), path));
+    } catch (const std::exception& e) {
+        log::error("The road has no deduction table: {}", e.what());
+    }
+}
+
+}  // namespace vesk::content
