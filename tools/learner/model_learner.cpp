@@ -6,6 +6,7 @@
 #include "content/planner/reverse_parking.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/world.h"
+#include "engine/ui/widgets/label.h"
 #include "foundation/data/context.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/framework/lesson/lesson.h"
@@ -57,7 +58,42 @@ std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle
     return std::nullopt;
 }
 
-std::optional<std::string> ModelLearner::beginRoad(const Lesson&, VeskVehicle& car) {
+std::optional<float> ModelLearner::lightedStopLine(const K3& lesson, const RoadPlan& plan, LessonType item) {
+    // The items that meet a traffic light at the stop line their start road ends in.
+    if (item != LessonType::CrossWalk && item != LessonType::IntersectionStraight && item != LessonType::StreetTurnLeft)
+        return std::nullopt;
+    const auto* map = lesson.roadData.get();
+    const auto* place = map ? map->getStartEnd(item) : nullptr;
+    if (!place || place->startSpline < 0 || place->startSpline >= static_cast<int>(map->worldSplines().size()) ||
+        place->startSpline >= static_cast<int>(map->segmentData.size()))
+        return std::nullopt;
+    const auto& segment = map->segmentData[static_cast<std::size_t>(place->startSpline)];
+    const float t = place->startDir == LaneDir::Uplane ? segment.uplaneStopline : segment.downlaneStopline;
+    if (t < 0) return std::nullopt;
+    const Vec3 line = map->worldSplines()[static_cast<std::size_t>(place->startSpline)].position(t);
+    // The path's metre nearest the line, across the carriageway.
+    float best = 1e9f, at = 0;
+    for (std::size_t i = 0; i < plan.path.size(); ++i) {
+        const Vec3 d = plan.path[i] - line;
+        const float along =
+            std::abs(glm::dot(d, map->worldSplines()[static_cast<std::size_t>(place->startSpline)].tangent(t)));
+        if (along < best) best = along, at = static_cast<float>(i);
+    }
+    return at;
+}
+
+TrafficLightState ModelLearner::lightSeen() const {
+    // The light the screen shows beside the checklist, by its name.
+    auto* label = dynamic_cast<ui::Label*>(screen_.find({"TrafficLight", "Label"}));
+    if (!label) return TrafficLightState::Invalid;
+    const auto text = label->text();
+    if (text == "红灯") return TrafficLightState::Red;
+    if (text == "黄灯") return TrafficLightState::Yellow;
+    if (text == "绿灯") return TrafficLightState::Green;
+    return TrafficLightState::Invalid;
+}
+
+std::optional<std::string> ModelLearner::beginRoad(const Lesson& lesson, VeskVehicle& car) {
     // The demonstration the learner has watched: its path, its pace and where it worked which control.
     auto item = Context::selectedLesson.lesson;
     auto name = fmt::format("{}/{}", EduPath::kRoot, enumName(item));
@@ -71,8 +107,10 @@ std::optional<std::string> ModelLearner::beginRoad(const Lesson&, VeskVehicle& c
         lock = controller->Config()->MaxSteerAngle;
     // The demonstration starts at the spawn point, this far before the item.
     const float startAt = K3::SpawnPlace(item).second;
-    roadPilot_ = std::make_unique<RoadPilot>(
-        hands_, RoadPlan::of(demonstration->data, startAt, item == LessonType::PullOver), lock);
+    auto plan = RoadPlan::of(demonstration->data, startAt, item == LessonType::PullOver);
+    if (auto* k3 = dynamic_cast<const K3*>(&lesson)) plan.stopLine = lightedStopLine(*k3, plan, item);
+    roadPilot_ = std::make_unique<RoadPilot>(hands_, std::move(plan), lock);
+    roadPilot_->watchLight([this] { return lightSeen(); }, runsRedLights_);
     return std::nullopt;
 }
 
