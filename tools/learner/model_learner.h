@@ -30,6 +30,8 @@ public:
     explicit ModelLearner(TouchScreen& screen) : screen_(screen), hands_(screen) {}
     /// A faulty learner who drives on at red lights.
     void runRedLights(bool on) { runsRedLights_ = on; }
+    /// Whether it stood at a red or yellow light on the road.
+    bool waitedAtLight() const { return roadPilot_ && roadPilot_->waitedAtLight(); }
 
     /// Works out the drive of the running lesson; the reason in words when it has none.
     std::optional<std::string> begin(const Lesson& lesson, VeskVehicle& car);
