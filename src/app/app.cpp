@@ -56,15 +56,21 @@
 #include "lessons/practice/basic/parking_lessons.h"
 #include "lessons/road/busstation/bus_station.h"
 #include "lessons/road/changelanes/change_lanes.h"
+#include "lessons/road/crosswalk/cross_walk.h"
 #include "lessons/road/gearupdown/gear_up_down.h"
+#include "lessons/road/intersection_straight/intersection_straight.h"
 #include "lessons/road/meeting/meeting_car.h"
 #include "lessons/road/network/edu_path.h"
 #include "lessons/road/nightlighting/simulate_night_lighting.h"
 #include "lessons/road/overtake/overtake.h"
 #include "lessons/road/prepare/prepare_drive.h"
 #include "lessons/road/pullover/pull_over.h"
+#include "lessons/road/school_area/school_area.h"
 #include "lessons/road/startgo/start_to_go.h"
 #include "lessons/road/straight/straight_driving.h"
+#include "lessons/road/street_turn_left/street_turn_left.h"
+#include "lessons/road/street_turn_right/street_turn_right.h"
+#include "lessons/road/turn_around/turn_around.h"
 #include "lessons/yard/base/narration_track.h"
 #include "lessons/yard/daoche/dao_che.h"
 #include "lightsim/light_simulation_ui.h"
@@ -375,7 +381,6 @@ void App::registerLessonResults() {
 }
 
 void App::registerRoad() {
-    K3Narration::Register();
     // The town from above, and from the seat at the starting-off place and before the main junction.
     const std::pair<const char*, content::TownView> townViews[] = {
         {"town", content::TownView::Above},
@@ -401,6 +406,12 @@ void App::registerRoadLessons() {
     LessonTable::Add<PullOver>(LessonType::PullOver);
     LessonTable::Add<ChangeLanes>(LessonType::ChangeLanes);
     LessonTable::Add<Overtake>(LessonType::Overtake);
+    LessonTable::Add<CrossWalk>(LessonType::CrossWalk);
+    LessonTable::Add<SchoolArea>(LessonType::SchoolArea);
+    LessonTable::Add<IntersectionStraight>(LessonType::IntersectionStraight);
+    LessonTable::Add<StreetTurnLeft>(LessonType::StreetTurnLeft);
+    LessonTable::Add<StreetTurnRight>(LessonType::StreetTurnRight);
+    LessonTable::Add<TurnAround>(LessonType::TurnAround);
     world().registerScene(content::kRoadLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         // A road lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.
         auto chosen = Context::selectedLesson.lesson;

@@ -158,7 +158,9 @@ nlohmann::json Driver::run(std::string_view line) {
     }
     if (verb == "lesson") return startLesson(w);
     if (verb == "autodrive") {
-        if (w.size() != 1) return fail("autodrive takes no arguments");
+        // "autodrive redlight": a faulty learner who drives on at red lights.
+        if (w.size() == 2 && w[1] == "redlight") return autodrive(true);
+        if (w.size() != 1) return fail("autodrive takes no arguments but redlight");
         return autodrive();
     }
     if (verb == "ui") return elements();

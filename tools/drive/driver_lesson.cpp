@@ -155,7 +155,7 @@ Launcher* Driver::waitForLesson() {
     return started ? launcher : nullptr;
 }
 
-nlohmann::json Driver::autodrive() {
+nlohmann::json Driver::autodrive(bool runRedLights) {
     // A lesson scene that is still opening is waited for.
     if (app_->world().loading() || app_->world().activeScene().findComponent<Launcher>()) waitForLesson();
     auto* running = lesson();
@@ -164,6 +164,7 @@ nlohmann::json Driver::autodrive() {
     if (!car) return fail("the lesson has no car");
     DriverScreen screen(*this);
     learner::ModelLearner learner(screen);
+    learner.runRedLights(runRedLights);
     if (auto why = learner.begin(*running, *car)) return fail(*why);
     int frames = 0, stuck = 0, waited = 0;
     std::string gaveUp;
@@ -196,6 +197,7 @@ nlohmann::json Driver::autodrive() {
     }
     nlohmann::json answer = {{"ok", true}, {"seconds", frames * kFrameSeconds}};
     answer["score"] = running->examData().currentPoint;
+    answer["waitedAtLight"] = learner.waitedAtLight();
     return answer;
 }
 

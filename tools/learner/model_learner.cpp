@@ -6,6 +6,7 @@
 #include "content/planner/reverse_parking.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/world.h"
+#include "engine/ui/widgets/label.h"
 #include "foundation/data/context.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/framework/lesson/lesson.h"
@@ -66,10 +67,46 @@ std::optional<RoadPlan> ModelLearner::roadPlanOf(LessonType item) {
     return RoadPlan::of(*demonstration, startAt, item == LessonType::PullOver);
 }
 
-std::optional<std::string> ModelLearner::beginRoad(const Lesson&, VeskVehicle& car) {
+std::optional<float> ModelLearner::lightedStopLine(const K3& lesson, const RoadPlan& plan, LessonType item) {
+    // The items that meet a traffic light at the stop line their start road ends in.
+    if (item != LessonType::CrossWalk && item != LessonType::IntersectionStraight && item != LessonType::StreetTurnLeft)
+        return std::nullopt;
+    const auto* map = lesson.roadData.get();
+    const auto* place = map ? map->getStartEnd(item) : nullptr;
+    if (!place || place->startSpline < 0 || place->startSpline >= static_cast<int>(map->worldSplines().size()) ||
+        place->startSpline >= static_cast<int>(map->segmentData.size()))
+        return std::nullopt;
+    const auto& segment = map->segmentData[static_cast<std::size_t>(place->startSpline)];
+    const float t = place->startDir == LaneDir::Uplane ? segment.uplaneStopline : segment.downlaneStopline;
+    if (t < 0) return std::nullopt;
+    const Vec3 line = map->worldSplines()[static_cast<std::size_t>(place->startSpline)].position(t);
+    // The path's metre nearest the line, across the carriageway.
+    float best = 1e9f, at = 0;
+    for (std::size_t i = 0; i < plan.path.size(); ++i) {
+        const Vec3 d = plan.path[i] - line;
+        const float along =
+            std::abs(glm::dot(d, map->worldSplines()[static_cast<std::size_t>(place->startSpline)].tangent(t)));
+        if (along < best) best = along, at = static_cast<float>(i);
+    }
+    return at;
+}
+
+TrafficLightState ModelLearner::lightSeen() const {
+    // The light the screen shows beside the checklist, by its name.
+    auto* label = dynamic_cast<ui::Label*>(screen_.find({"TrafficLight", "Label"}));
+    if (!label) return TrafficLightState::Invalid;
+    const auto text = label->text();
+    if (text == "红灯") return TrafficLightState::Red;
+    if (text == "黄灯") return TrafficLightState::Yellow;
+    if (text == "绿灯") return TrafficLightState::Green;
+    return TrafficLightState::Invalid;
+}
+
+std::optional<std::string> ModelLearner::beginRoad(const Lesson& lesson, VeskVehicle& car) {
     auto item = Context::selectedLesson.lesson;
     auto plan = roadPlanOf(item);
     if (!plan) return fmt::format("the road has no demonstration of {} to drive by", enumName(item));
+    if (auto* k3 = dynamic_cast<const K3*>(&lesson)) plan->stopLine = lightedStopLine(*k3, *plan, item);
     followRoad(std::move(*plan), car);
     return std::nullopt;
 }
@@ -80,6 +117,7 @@ void ModelLearner::followRoad(RoadPlan plan, VeskVehicle& car) {
     if (auto* controller = car.controller(); controller && controller->Config())
         lock = controller->Config()->MaxSteerAngle;
     roadPilot_ = std::make_unique<RoadPilot>(hands_, std::move(plan), lock);
+    roadPilot_->watchLight([this] { return lightSeen(); }, runsRedLights_);
 }
 
 RoadCarSeen ModelLearner::lookOnRoad() const {

@@ -15,6 +15,7 @@
 #include "learner/road_pilot.h"
 
 namespace vesk {
+class K3;
 class Lesson;
 class VeskVehicle;
 }  // namespace vesk
@@ -26,7 +27,11 @@ const EnvData* currentArea(const Lesson& lesson);
 
 class ModelLearner {
 public:
-    explicit ModelLearner(TouchScreen& screen) : hands_(screen) {}
+    explicit ModelLearner(TouchScreen& screen) : screen_(screen), hands_(screen) {}
+    /// A faulty learner who drives on at red lights.
+    void runRedLights(bool on) { runsRedLights_ = on; }
+    /// Whether it stood at a red or yellow light on the road.
+    bool waitedAtLight() const { return roadPilot_ && roadPilot_->waitedAtLight(); }
 
     /// Works out the drive of the running lesson; the reason in words when it has none.
     std::optional<std::string> begin(const Lesson& lesson, VeskVehicle& car);
@@ -55,9 +60,16 @@ public:
     void letGo() { hands_.letGo(); }
 
 private:
+    TouchScreen& screen_;
     Hands hands_;
+    bool runsRedLights_ = false;
     /// Drives a road item along its demonstration.
     std::optional<std::string> beginRoad(const Lesson& lesson, VeskVehicle& car);
+    /// m of the car front along the plan's path to the stop line of the item's traffic light; none for an item
+    /// without one.
+    static std::optional<float> lightedStopLine(const K3& lesson, const RoadPlan& plan, LessonType item);
+    /// The light the screen shows beside the checklist; Invalid while none shows.
+    TrafficLightState lightSeen() const;
     RoadCarSeen lookOnRoad() const;
 
     std::unique_ptr<Pilot> pilot_;

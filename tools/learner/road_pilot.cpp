@@ -29,6 +29,7 @@ constexpr float kSignalHold = 3.3f;      // s a signal is on before the car move
 constexpr float kSettle = 0.25f;         // s between the steps of moving off
 constexpr float kCreepPace = 0.6f;       // m/s the car is let go at, to the first metres
 constexpr float kSettleIn = 0.5f;        // s in the seat before the first control is touched
+constexpr float kStopShort = 1.5f;       // m before a stop line the car front stands at a red light
 constexpr float kInside = 0.6f;          // m past an item's start where the learner does what the item asks
 
 float evaluate(const std::vector<std::pair<float, float>>& keys, float at) {
@@ -190,6 +191,27 @@ void RoadPilot::holdPace(const RoadCarSeen& car, float target, float seconds) {
     hands_.throttle(car.speed < target - kPaceBelow);
 }
 
+bool RoadPilot::holdAtLight(const RoadCarSeen& car) {
+    if (!plan_.stopLine || !lightSeen_ || ignoreLight_ || along_ >= *plan_.stopLine) return false;
+    const auto light = lightSeen_();
+    const float gap = *plan_.stopLine - kStopShort - along_;
+    const float v = std::max(car.speed, 0.0f);
+    const float stopping = v * v / (2 * kStopDecel);
+    // Green, or no light in sight, lets it on; so does a yellow too close to stop for.
+    bool against = light == TrafficLightState::Red || light == TrafficLightState::Yellow;
+    if (light == TrafficLightState::Yellow && !holding_ && gap < stopping) against = false;
+    if (!against || gap > stopping + 2.0f) {
+        if (holding_) hands_.brake(0);
+        holding_ = false;
+        return false;
+    }
+    holding_ = true;
+    if (v < kStillSpeed * 10) waitedAtLight_ = true;
+    hands_.throttle(false);
+    hands_.brake(gap < 1.0f || v < 1.0f || gap < stopping ? 1.0f : 0.6f);
+    return true;
+}
+
 void RoadPilot::update(const RoadCarSeen& car, float seconds) {
     hands_.update(seconds);
     if (stage_ == Stage::Done) return;
@@ -252,6 +274,8 @@ void RoadPilot::update(const RoadCarSeen& car, float seconds) {
         const bool stopNow = plan_.endsStanding ? remaining < std::max(0.4f, v * v / (2 * kStopDecel)) : remaining < 0;
         if (stopNow) {
             stage_ = Stage::Stopping;
+        } else if (holdAtLight(car)) {
+            // Standing at the stop line until the light lets it on.
         } else {
             float target = std::max(targetSpeed(along_), along_ < kFrontOffset + 3 ? kCreepPace : 0.0f);
             holdPace(car, target, seconds);

@@ -5,11 +5,13 @@
 /// gear, handbrake, then the throttle), steers by aiming at a point of the path ahead, holds the pace with the
 /// throttle, and at the end brakes to a stand, on the handbrake where the item ends standing.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "foundation/data/traffic_light_state.h"
 #include "learner/hands.h"
 #include "vehicle/car/demo_path.h"
 
@@ -36,6 +38,9 @@ struct RoadPlan {
     std::vector<std::pair<float, float>> speed;  ///< (m along the path, m/s)
     std::vector<RoadStep> steps;                 ///< in path order
     bool endsStanding = false;                   ///< the item is judged at a stand at the path's end
+    /// m of the car front along the path to a stop line with a traffic light, where the learner stands while the
+    /// light is against it; none without one.
+    std::optional<float> stopLine;
 
     /// The demonstration's path, pace and cues. The item starts `startAt` m along the path (its front passes
     /// there); what the demonstration does before, at once from its spawn point, the learner does just inside.
@@ -49,6 +54,15 @@ public:
     static constexpr float kFrontOffset = 2.26f;  ///< m from the car's middle to its front point
 
     RoadPilot(Hands& hands, RoadPlan plan, float lockDegrees);
+
+    /// The light the learner sees ahead (Invalid while none shows); unset, it reads every light as green. With
+    /// `ignore` it drives on whatever the light shows, as a faulty learner would.
+    void watchLight(std::function<TrafficLightState()> seen, bool ignore = false) {
+        lightSeen_ = std::move(seen);
+        ignoreLight_ = ignore;
+    }
+    /// Whether it has stood at a red or yellow light in this drive.
+    bool waitedAtLight() const { return waitedAtLight_; }
 
     void update(const RoadCarSeen& car, float seconds);
     /// Driven to the end of the path and standing (on the handbrake where the item ends so).
@@ -69,6 +83,8 @@ private:
     GearEnum gearOf(int number);
     void startShift(GearEnum gear);
     void shiftWork();
+    /// Whether the light holds the car at the stop line now; stands it there if so.
+    bool holdAtLight(const RoadCarSeen& car);
 
     Hands& hands_;
     RoadPlan plan_;
@@ -86,6 +102,10 @@ private:
     GearEnum shiftTo_ = GearEnum::Count;
     int prepareStage_ = -1;
     TurnLightState wantSignal_ = TurnLightState::Off;
+    std::function<TrafficLightState()> lightSeen_;
+    bool ignoreLight_ = false;
+    bool holding_ = false;
+    bool waitedAtLight_ = false;
 };
 
 }  // namespace vesk::learner

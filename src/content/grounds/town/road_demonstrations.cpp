@@ -65,7 +65,9 @@ std::vector<Vec3> demonstrationRoute(const nlohmann::json& item, const RoadData&
 }
 
 void buildRoadDemonstrations(scene::Scene& scene, const RoadData& map, const nlohmann::json& demos) {
-    auto& root = scene.addRoot(std::string(EduPath::kRoot));
+    // Beside demonstrations laid by others, under the same root.
+    auto* existing = scene.find(EduPath::kRoot);
+    auto& root = existing ? *existing : scene.addRoot(std::string(EduPath::kRoot));
     for (const auto& [name, item] : demos.items()) {
         const auto lesson = enumFromName<LessonType>(name);
         if (!lesson) {

@@ -6,7 +6,6 @@
 
 #include "content/grounds/ground_collider.h"
 #include "content/grounds/sign_text.h"
-#include "content/grounds/town/road_marks.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/scene/rigidbody.h"
@@ -722,9 +721,7 @@ private:
 }  // namespace
 
 Town buildTown(scene::Scene& scene, const RoadNetworkFile& network) {
-    Town town = TownBuilder(scene, network).build();
-    buildRoadMarks(scene);
-    return town;
+    return TownBuilder(scene, network).build();
 }
 
 }  // namespace vesk::content

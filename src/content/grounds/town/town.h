@@ -22,8 +22,8 @@ struct Town {
     Handle<TrafficLightManager> lights;
 };
 
-/// Fills `scene` with "Environment" (ground, streets, junctions, scenery), "RoadData", "TrafficLights",
-/// "Lighting" and the guide marks' templates "RoadMarks".
+/// Fills `scene` with "Environment" (ground, streets, junctions, scenery), "RoadData", "TrafficLights" and
+/// "Lighting".
 Town buildTown(scene::Scene& scene, const RoadNetworkFile& network);
 
 }  // namespace vesk::content

@@ -74,9 +74,13 @@ void K3Steps::SetStep(K3ExamSteps step, bool rightOrWrong) {
 void K3Steps::SetTrafficLight(TrafficLightState state) {
     auto* live = instance();
     if (!live) return;
-    if (!live->trafficLightView_.get())
-        if (auto* c = live->container_.get())
-            live->trafficLightView_ = Handle<TrafficLightView>(&c->AddNew<TrafficLightView>(true));
+    if (!live->trafficLightView_.get()) {
+        if (auto* c = live->container_.get()) {
+            auto& view = c->AddNew<TrafficLightView>(true);
+            view.setName("TrafficLight");
+            live->trafficLightView_ = Handle<TrafficLightView>(&view);
+        }
+    }
     if (auto* light = live->trafficLightView()) light->SetState(state);
 }
 

@@ -6,8 +6,6 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "foundation/audio/audio_clips.h"
-#include "foundation/audio/edu_audio.h"
 
 namespace vesk {
 
@@ -38,7 +36,9 @@ bool splitKey(const std::string& key, std::string& file, std::string& list) {
     return true;
 }
 
-std::shared_ptr<const K3EduData> readList(const std::string& key) {
+}  // namespace
+
+std::shared_ptr<const K3EduData> K3Narration::Read(const std::string& key) {
     std::string file, list;
     if (!splitKey(key, file, list)) return nullptr;
     auto& store = assets::AssetStore::main();
@@ -54,21 +54,6 @@ std::shared_ptr<const K3EduData> readList(const std::string& key) {
         log::error("No narration {}: {}", key, e.what());
         return nullptr;
     }
-}
-
-}  // namespace
-
-void K3Narration::Register() {
-    if (!K3AudioTextPlayHelper::loadList)
-        K3AudioTextPlayHelper::loadList = [](const AssetRef& ref) {
-            Operation<std::shared_ptr<const K3EduData>> op;
-            if (auto list = readList(ref.key)) op.complete(std::move(list));
-            return op;
-        };
-    if (!K3AudioTextPlayHelper::playClip)
-        K3AudioTextPlayHelper::playClip = [](const AssetRef& clip, float) {
-            if (auto* player = EduAudio::Instance()) player->Play(AudioClips::Spoken(clip));
-        };
 }
 
 }  // namespace vesk

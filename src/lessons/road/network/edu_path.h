@@ -1,8 +1,9 @@
 #pragma once
 /// A road item's demonstration in the road scene: the path, speed profile, cues and narration that the lesson car
-/// drives in Education, on the object "EduPaths/<lesson type name>". The narration lists are loaded by key through
-/// `K3AudioTextPlayHelper::loadList`, which `RegisterNarration` fills from the packaged data files.
+/// drives in Education, on the object "EduPaths/<lesson type name>". Its narration lists are loaded by key through
+/// `K3AudioTextPlayHelper::loadList`.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,9 @@ public:
 /// whose "manual" and "automatic" lists hold each step's caption; a step's clip is its caption spoken.
 struct K3Narration {
     static std::string Key(std::string_view item, bool automatic);
-    /// Lets demonstrations load their narration lists from the asset store and play them on the education
-    /// narration player; leaves hooks that are already set.
-    static void Register();
+    /// The list of such a key from the main asset store; null for another key or a list that cannot be read
+    /// (logged).
+    static std::shared_ptr<const K3EduData> Read(const std::string& key);
 };
 
 }  // namespace vesk
