@@ -230,6 +230,36 @@ void Hands::handbrake(bool pulled) {
     if (lever->isPolled() != pulled) tap(*lever);
 }
 
+void Hands::turnSignal(int direction) {
+    const char* place = direction < 0 ? "Left" : direction > 0 ? "Right" : "Idle";
+    auto* stalk = screen_.find({"SteeringWheel", "Turn", place});
+    if (!stalk) {
+        problem_ = "the turn signal is not in view";
+        return;
+    }
+    tap(*stalk);
+}
+
+void Hands::headlight(bool on) {
+    if (on == headlightOn_) return;
+    auto* button = screen_.find({"HeadLight"});
+    if (!button) {
+        problem_ = "the headlight button is not in view";
+        return;
+    }
+    tap(*button);
+    headlightOn_ = on;
+}
+
+void Hands::horn() {
+    auto* hub = screen_.find({"SteeringWheel", "SoundBtn"});
+    if (!hub) {
+        problem_ = "the horn is not in view";
+        return;
+    }
+    tap(*hub);
+}
+
 void Hands::letGo() {
     for (int f = 0; f < kFingers; ++f) lift(f);
 }

@@ -46,6 +46,13 @@ public:
     GearEnum gear();
     void handbrake(bool pulled);
     bool handbrakePulled();
+    /// Taps the turn signal's stalk to -1 left, 0 off or 1 right.
+    void turnSignal(int direction);
+    /// Taps the headlight's button when the light is not already as asked.
+    void headlight(bool on);
+    bool headlightOn() const { return headlightOn_; }
+    /// A short press of the horn in the wheel's hub.
+    void horn();
     /// Whether the screen's car has an automatic gearbox, by its lever.
     bool automatic();
 
@@ -72,6 +79,7 @@ private:
     Vec2 fingerAt_[8] = {};
     bool fingerDown_[8] = {};
     std::string problem_;
+    bool headlightOn_ = false;  ///< as the learner switched it; every run starts with it off
 };
 
 }  // namespace vesk::learner

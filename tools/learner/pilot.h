@@ -59,6 +59,10 @@ public:
     /// Where on the route it is, in words, for a report.
     std::string where() const;
 
+    /// Whether it touches the throttle as it moves off from each stand, as many learners do; the examiners hear
+    /// each touch.
+    bool throttleOnMoveOff = false;
+
     int leg() const { return leg_; }
     int legs() const { return static_cast<int>(route_.legs.size()); }
     /// m off the planned line of the rear axle at the last look (positive to the right), and the worst so far.
@@ -69,6 +73,13 @@ public:
 private:
     enum class Stage : std::uint8_t { Prepare, Go, Braking, Stand, Done };
 
+    /// What the route asks of the switches at a point of a leg: the controls of an instructor's line.
+    struct Action {
+        int leg = 0;
+        float distance = 0;  ///< m into the leg; 0 or less acts before the car moves off
+        planner::Controls controls;
+    };
+
     struct Sample {
         float s = 0;  ///< m along the leg
         Vec2 rear{0.0f};
@@ -76,6 +87,9 @@ private:
     };
 
     void buildSamples();
+    void buildActions();
+    /// Works the switches whose point the car has reached.
+    void act();
     /// Where the car's rear axle is along the current leg, m; updates the offset and the heading error.
     float progress(const CarSeen& car);
     bool stopsAfter(int leg) const;
@@ -94,11 +108,14 @@ private:
     Stage stage_ = Stage::Prepare;
     int leg_ = 0;
     std::vector<Sample> samples_;
+    std::vector<Action> actions_;
+    std::size_t nextAction_ = 0;
     std::size_t nearest_ = 0;
     float along_ = 0, offset_ = 0, worstOffset_ = 0, headingError_ = 0;
     float standFor_ = 0;  ///< s still to stand
     float stillFor_ = 0;  ///< s the car has stood still
     float settle_ = 0;    ///< s the controls have been set at a stand
+    bool throttleTouched_ = false;
 };
 
 }  // namespace vesk::learner
