@@ -161,6 +161,16 @@ void WuXiang::CreateSubLessonIfNecessary() {
         cameraViews().PlaceTopView(area->GetTopCameraData(), LocalData::Instance().MinimapVisible());
 }
 
+bool WuXiang::Supports(LessonType item) {
+    switch (item) {
+        case LessonType::DaoChe:
+        case LessonType::ZhiJiao:
+        case LessonType::NarrowRoad:
+        case LessonType::TunnelDriving: return true;
+        default: return false;
+    }
+}
+
 SubLessonPtr WuXiang::CreateItemExam(LessonType item, const EnvData* area) {
     auto* car = Context::vehicle.get();
     SubLessonPtr part;

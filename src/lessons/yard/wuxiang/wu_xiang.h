@@ -55,6 +55,8 @@ public:
     /// Builds the exam part of `item` on `area`, with the lesson car and an all-zero spawn point; none for an item
     /// the whole test does not know.
     SubLessonPtr CreateItemExam(LessonType item, const EnvData* area);
+    /// Whether the whole test can build the exam part of `item`.
+    static bool Supports(LessonType item);
 
     std::vector<EnvInfo> envInfos;
     /// One entry an item of the licence, in the order of `envInfos`: true once done.
