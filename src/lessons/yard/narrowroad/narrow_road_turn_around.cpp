@@ -125,9 +125,9 @@ void NarrowRoadTurnAround::OnCreated() {
 SubLessonPtr NarrowRoadTurnAround::CreateEducation(const EnvData* env) {
     int route = curRoute();
     indicatorManager = GetIndicatorManager(true, route);
-    return std::make_unique<NarrowRoadTurnAroundEducation>(
-        eduRoot.get(), spawnPoint, timelineAsset(), dynamic_cast<const NarrowRoadTurnAroundEnvData*>(env),
-        indicatorManager, route, showIndicator());
+    return std::make_unique<NarrowRoadTurnAroundEducation>(eduRoot.get(), spawnPoint, timelineAsset(),
+                                                           dynamic_cast<const NarrowRoadTurnAroundEnvData*>(env),
+                                                           indicatorManager, route, showIndicator());
 }
 
 SubLessonPtr NarrowRoadTurnAround::CreateExercise(const EnvData* env) {

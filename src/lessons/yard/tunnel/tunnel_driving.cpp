@@ -106,8 +106,8 @@ void TunnelDriving::CreateUIConfig() {
 SubLessonPtr TunnelDriving::CreateEducation(const EnvData* env) {
     indicatorManager = GetIndicatorManager(true, 0);
     return std::make_unique<TunnelDrivingEducation>(eduRoot.get(), spawnPoint, timelineAsset(),
-                                                    dynamic_cast<const TunnelDrivingEnvData*>(env), indicatorManager,
-                                                    0, showIndicator());
+                                                    dynamic_cast<const TunnelDrivingEnvData*>(env), indicatorManager, 0,
+                                                    showIndicator());
 }
 
 SubLessonPtr TunnelDriving::CreateExercise(const EnvData* env) {

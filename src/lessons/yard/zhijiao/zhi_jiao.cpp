@@ -37,9 +37,9 @@ SubLessonPtr ZhiJiao::CreateEducation(const EnvData* env) {
 SubLessonPtr ZhiJiao::CreateExercise(const EnvData* env) {
     int route = curRoute();
     indicatorManager = GetIndicatorManager(false, route);
-    auto part = std::make_unique<ZhiJiaoExercise>(Context::vehicle.get(), spawnPoint,
-                                                  dynamic_cast<const ZhiJiaoEnvData*>(env), indicatorManager, route,
-                                                  showIndicator());
+    auto part =
+        std::make_unique<ZhiJiaoExercise>(Context::vehicle.get(), spawnPoint, dynamic_cast<const ZhiJiaoEnvData*>(env),
+                                          indicatorManager, route, showIndicator());
     part->kouFenCallback = [this](C1C2KouFen code) { OnKouFen(code); };
     return part;
 }
