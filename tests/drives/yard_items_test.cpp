@@ -68,7 +68,13 @@ protected:
         settings.SetSelectedRoute(settings.K2SelectedRealEnv().envId, r.lesson, gearOf(r), r.route);
         settings.SetEduStartTipDisabled(true);
     }
-    drive::Driver driver{app::LaunchOptions{}};
+    /// Opened on an empty scene: the lesson command launches from anywhere, as the lobby does.
+    static app::LaunchOptions options() {
+        app::LaunchOptions o;
+        o.scene = "empty";
+        return o;
+    }
+    drive::Driver driver{options()};
 };
 
 TEST_P(YardItemRun, StandingAtTheStartIsFreeAndTheModelLearnerScoresFullMarks) {
