@@ -54,9 +54,12 @@
 #include "lessons/framework/screen/lesson_screen_elements.h"
 #include "lessons/practice/basic/parking_lessons.h"
 #include "lessons/yard/base/narration_track.h"
+#include "lessons/yard/chefang/che_fang.h"
 #include "lessons/yard/daoche/dao_che.h"
 #include "lessons/yard/etc/simulate_etc.h"
 #include "lessons/yard/narrowroad/narrow_road_turn_around.h"
+#include "lessons/yard/podao/po_dao.h"
+#include "lessons/yard/quxian/qu_xian.h"
 #include "lessons/yard/tunnel/tunnel_driving.h"
 #include "lessons/yard/wuxiang/wu_xiang.h"
 #include "lessons/yard/zhijiao/zhi_jiao.h"
@@ -253,6 +256,9 @@ void App::registerYardLessons() {
     timeline::registerDemonstrationTracks();
     timeline::registerNarrationTrack();
     LessonTable::Add<DaoChe>(LessonType::DaoChe);
+    LessonTable::Add<CheFang>(LessonType::CheFang);
+    LessonTable::Add<PoDao>(LessonType::PoDao);
+    LessonTable::Add<QuXian>(LessonType::QuXian);
     LessonTable::Add<ZhiJiao>(LessonType::ZhiJiao);
     LessonTable::Add<NarrowRoadTurnAround>(LessonType::NarrowRoad);
     LessonTable::Add<TunnelDriving>(LessonType::TunnelDriving);

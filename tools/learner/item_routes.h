@@ -6,13 +6,11 @@
 
 #include "content/planner/manoeuvre.h"
 #include "foundation/data/env_data.h"
-#include "foundation/data/lesson_type.h"
 
 namespace vesk::learner {
 
-/// The plan of item `lesson` in `area` from `from` (the car's pose in the area frame); none for an item the learner
-/// has no route for. Throws `std::runtime_error` when the item has no route from there.
-std::optional<planner::Plan> planItem(LessonType lesson, const EnvData& area, const planner::CarPose& from,
-                                      const planner::CarShape& car);
+/// The plan of the item of `area` from `from` (the car's pose in the area frame); none for an item the learner has
+/// no route for. Throws `std::runtime_error` when no route from there avoids the lines.
+std::optional<planner::Plan> planItem(const EnvData& area, const planner::CarPose& from, const planner::CarShape& car);
 
 }  // namespace vesk::learner

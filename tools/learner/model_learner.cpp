@@ -40,7 +40,7 @@ std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle
     car_ = &car;
     auto shape = planner::CarShape::of(content::CarDimensions::saloon());
     try {
-        auto plan = planItem(lesson.lesson, *area, look().pose, shape);
+        auto plan = planItem(*area, look().pose, shape);
         if (!plan)
             return fmt::format("the model learner cannot drive lesson {} ({})", static_cast<int>(lesson.lesson),
                                enumName(lesson.lesson));
@@ -51,13 +51,13 @@ std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle
     return std::nullopt;
 }
 
-void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& car) {
+void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, float pace) {
     area_ = &area;
     car_ = &car;
     float lock = kDefaultLock;
     if (auto* controller = car.controller(); controller && controller->Config())
         lock = controller->Config()->MaxSteerAngle;
-    pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lock);
+    pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lock, pace);
     pilot_->throttleOnMoveOff = throttleOnMoveOff;
 }
 
@@ -77,9 +77,11 @@ CarSeen ModelLearner::look() const {
 void ModelLearner::update(float seconds) {
     if (!pilot_) return;
     if (pilot_->done() && !queue_.empty()) {
+        // Between one stretch and the next the car stands on the handbrake, as on the slope it must.
+        if (!pilot_->park(look(), seconds)) return;
         auto next = std::move(queue_.front());
         queue_.pop_front();
-        follow(std::move(next.plan), *next.area, *car_);
+        follow(std::move(next.plan), *next.area, *car_, next.pace);
     }
     pilot_->update(look(), seconds);
 }
@@ -93,6 +95,10 @@ planner::CarPose startOf(LessonType item, const EnvData& area) {
         p.x = -p.x;
     if (auto* corner = dynamic_cast<const ZhiJiaoEnvData*>(&area); corner && corner->type == ZhiJiaoType::Right)
         p.x = -p.x;
+    // The curve is entered with the driver's seat over the middle of the lane.
+    if (auto* curve = dynamic_cast<const QuXianEnvData*>(&area))
+        p.z = (curve->type == QuXianType::Right ? -curve->laneWidth : curve->laneWidth) / 2 +
+              content::CarDimensions::saloon().driverEye.x;
     (void)item;
     return {{p.x, p.z}, heading};
 }
@@ -141,8 +147,8 @@ std::optional<std::string> ModelLearner::beginWholeTest(const Lesson& lesson, Ve
     std::optional<float> exitX;
     try {
         for (const auto& v : visits) {
-            queue_.push_back({planTransit(yard, at, v.start, shape, exitX), world_.get()});
-            auto plan = planItem(v.item, *v.area, startOf(v.item, *v.area), shape);
+            queue_.push_back({planTransit(yard, at, v.start, shape, exitX), world_.get(), kTransitPace});
+            auto plan = planItem(*v.area, startOf(v.item, *v.area), shape);
             if (!plan) return fmt::format("the model learner has no route for {} in the whole test", enumName(v.item));
             at = toWorld(*v.area, plan->end());
             queue_.push_back({std::move(*plan), v.area});
@@ -155,7 +161,7 @@ std::optional<std::string> ModelLearner::beginWholeTest(const Lesson& lesson, Ve
     }
     auto first = std::move(queue_.front());
     queue_.pop_front();
-    follow(std::move(first.plan), *first.area, car);
+    follow(std::move(first.plan), *first.area, car, first.pace);
     return std::nullopt;
 }
 

@@ -39,7 +39,9 @@ public:
     bool throttleOnMoveOff = false;
     /// Drives `plan`, laid out in `area`'s frame, with `car`: a route on ground of the caller's choosing. The area
     /// must outlive the drive.
-    void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car);
+    void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, float pace = Creep::kSpeed);
+    /// m/s on the lanes between the whole test's items.
+    static constexpr float kTransitPace = 3.0f;
 
     /// One frame of `seconds`.
     void update(float seconds);
@@ -60,6 +62,7 @@ private:
     struct Stretch {
         planner::Plan plan;
         const EnvData* area;
+        float pace = Creep::kSpeed;
     };
     std::optional<std::string> beginWholeTest(const Lesson& lesson, VeskVehicle& car);
 

@@ -28,6 +28,9 @@ constexpr float kControlsSettle = 0.3f;  // s of standing with everything set be
 // s to turn the wheel by one unit of steering
 constexpr float kWheelSecondsPerUnit = SteeringWheelView::kMaxAngleCar / Hands::kWheelDegreesPerSecond;
 
+constexpr float kHillStartSpeed = 0.4f;  // m/s at which the throttle comes off again after a hill start
+constexpr float kHillStartLongest = 3;   // s the throttle is held at most for it
+
 constexpr float kCreepGain = 6.0f;       // 1/m: how fast the clutch's bite follows a speed error, per m/s
 constexpr float kCreepBrakeGain = 2.0f;  // s/m: brake for each m/s over the pace
 
@@ -44,11 +47,19 @@ planner::Move moveOf(const planner::RouteLeg& leg) {
 
 void Creep::start() {
     hold_ = 1;
+    gas_ = false;
+    slowFor_ = 0;
     apply();
 }
 
 void Creep::update(float speed, float seconds) {
     float over = std::abs(speed) - speed_;
+    // The idle alone does not climb a slope: a touch of the throttle, as a learner gives it.
+    bool wasGas = gas_;
+    slowFor_ = hold_ >= 1 && std::abs(speed) < kGasBelow * speed_ ? slowFor_ + seconds : 0;
+    if (slowFor_ > kGasAfter) gas_ = true;
+    if (std::abs(speed) > kGasUntil * speed_) gas_ = false;
+    if (gas_ != wasGas) hands_.throttle(gas_);
     // The bite sets where the idle settles, so it is eased in; the brake acts at once, so it goes by the excess.
     if (hands_.hasClutch())
         hold_ = std::clamp(hold_ - kCreepGain * over * seconds, 0.0f, 1.0f);
@@ -66,9 +77,9 @@ void Creep::apply() {
     }
 }
 
-Pilot::Pilot(Hands& hands, planner::Plan plan, float carLockDegrees)
+Pilot::Pilot(Hands& hands, planner::Plan plan, float carLockDegrees, float pace)
     : hands_(hands),
-      creep_(hands),
+      creep_(hands, pace),
       plan_(std::move(plan)),
       route_(planner::writeRoute(plan_)),
       carLock_(carLockDegrees) {
@@ -107,7 +118,6 @@ void Pilot::act() {
         bool reached =
             leg_ > a.leg || (leg_ == a.leg && (a.distance <= 0 || (stage_ != Stage::Prepare && along_ >= a.distance)));
         if (!reached) return;
-        if (a.controls.turnSignal) hands_.turnSignal(*a.controls.turnSignal);
         if (a.controls.headlight) hands_.headlight(*a.controls.headlight);
         if (a.controls.horn) hands_.horn();
         ++nextAction_;
@@ -177,13 +187,36 @@ float Pilot::steering(const planner::RouteLeg& leg, float headingError) const {
 }
 
 void Pilot::brakeHard() {
+    hands_.throttle(false);
     hands_.brake(1);
     if (hands_.hasClutch()) hands_.clutch(0);
+}
+
+void Pilot::signal(int leg, float distance) {
+    if (leg < 0 || leg >= legs()) return;
+    int wanted = planner::switchesAt(plan_, route_.legs[static_cast<std::size_t>(leg)].step, distance).turnSignal;
+    if (wanted == signalWanted_) return;
+    signalWanted_ = wanted;
+    hands_.turnSignal(wanted);
+}
+
+void Pilot::hillStart(const CarSeen& car, float seconds) {
+    if (!hillStart_) return;
+    throttleFor_ += seconds;
+    bool forward = route_.legs[static_cast<std::size_t>(leg_)].direction == planner::Direction::Forward;
+    bool going = (forward ? car.speed : -car.speed) > kHillStartSpeed;
+    if (going || throttleFor_ > kHillStartLongest) {
+        hillStart_ = false;
+        hands_.throttle(false);
+        return;
+    }
+    hands_.throttle(true);
 }
 
 void Pilot::prepare(const CarSeen& car, float seconds) {
     const auto& leg = route_.legs[static_cast<std::size_t>(leg_)];
     brakeHard();
+    signal(leg_, 0);
     progress(car);
     hands_.steer(steering(leg, headingError_));
     GearEnum gear = gearFor(leg);
@@ -194,6 +227,7 @@ void Pilot::prepare(const CarSeen& car, float seconds) {
     }
     if (hands_.handbrakePulled()) {
         hands_.handbrake(false);
+        fromHandbrake_ = true;
         settle_ = 0;
         return;
     }
@@ -208,6 +242,11 @@ void Pilot::prepare(const CarSeen& car, float seconds) {
         hands_.throttle(true);
         throttleTouched_ = true;
     }
+    // From a stand held on the handbrake (a stop the instructor pulls it at, or where the last route left the car),
+    // as from a hill.
+    hillStart_ = fromHandbrake_ || (leg_ > 0 && route_.legs[static_cast<std::size_t>(leg_ - 1)].handbrakeAtStop);
+    fromHandbrake_ = false;
+    throttleFor_ = 0;
     stage_ = Stage::Go;
 }
 
@@ -217,8 +256,10 @@ void Pilot::go(const CarSeen& car, float seconds) {
         throttleTouched_ = false;
     }
     creep_.update(car.speed, seconds);
+    hillStart(car, seconds);
     const auto& leg = route_.legs[static_cast<std::size_t>(leg_)];
     float remaining = leg.length - progress(car);
+    signal(leg_, std::max(0.0f, along_));
     float wheel = steering(leg, headingError_);
     bool stops = stopsAfter(leg_);
     if (!stops) {
@@ -236,6 +277,8 @@ void Pilot::go(const CarSeen& car, float seconds) {
     if (!stops) return;
     float v = std::abs(car.speed);
     if (remaining <= v * kBrakeLead + v * v / (2 * kBrakeDecel)) {
+        hillStart_ = false;
+        hands_.throttle(false);
         brakeHard();
         stage_ = Stage::Braking;
         stillFor_ = 0;
@@ -265,6 +308,8 @@ void Pilot::update(const CarSeen& car, float seconds) {
             break;
         case Stage::Stand:
             brakeHard();
+            if (route_.legs[static_cast<std::size_t>(leg_)].handbrakeAtStop) hands_.handbrake(true);
+            signal(leg_ + 1, 0);
             standFor_ -= seconds;
             if (standFor_ > 0) break;
             ++leg_;

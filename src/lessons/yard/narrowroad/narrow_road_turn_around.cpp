@@ -112,39 +112,11 @@ void NarrowRoadTurnAroundExamer::OnStartMoveBackward() {
 
 // --- Lesson ---
 
-NarrowRoadTurnAround::NarrowRoadTurnAround(const LaunchData& launchData)
-    : K2RouteItem(launchData, LessonType::NarrowRoad, &K2EnvData::NarrowRoad) {}
-
 void NarrowRoadTurnAround::OnCreated() {
-    K2RouteItem::OnCreated();
+    YardItemLesson::OnCreated();
     SetExtraEnvVisible(true);
     if (mode == LessonMode::Education)
         if (auto* camera = cameraController.get()) camera->SwitchTo(CameraType::OutVehicle);
-}
-
-SubLessonPtr NarrowRoadTurnAround::CreateEducation(const EnvData* env) {
-    int route = curRoute();
-    indicatorManager = GetIndicatorManager(true, route);
-    return std::make_unique<NarrowRoadTurnAroundEducation>(eduRoot.get(), spawnPoint, timelineAsset(),
-                                                           dynamic_cast<const NarrowRoadTurnAroundEnvData*>(env),
-                                                           indicatorManager, route, showIndicator());
-}
-
-SubLessonPtr NarrowRoadTurnAround::CreateExercise(const EnvData* env) {
-    int route = curRoute();
-    indicatorManager = GetIndicatorManager(false, route);
-    auto part = std::make_unique<NarrowRoadTurnAroundExercise>(Context::vehicle.get(), spawnPoint,
-                                                               dynamic_cast<const NarrowRoadTurnAroundEnvData*>(env),
-                                                               indicatorManager, route, showIndicator());
-    part->kouFenCallback = [this](C1C2KouFen code) { OnKouFen(code); };
-    return part;
-}
-
-SubLessonPtr NarrowRoadTurnAround::CreateExam(const EnvData* env) {
-    auto part = std::make_unique<NarrowRoadTurnAroundExam>(Context::vehicle.get(), spawnPoint,
-                                                           dynamic_cast<const NarrowRoadTurnAroundEnvData*>(env));
-    part->kouFenCallback = [this](C1C2KouFen code) { OnKouFen(code); };
-    return part;
 }
 
 }  // namespace vesk

@@ -5,13 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/core/signal.h"
 #include "lessons/framework/components/exam_timer.h"
 #include "lessons/yard/base/k2_examer.h"
-#include "lessons/yard/base/k2_indicator_manager.h"
-#include "lessons/yard/base/k2_route_item.h"
-#include "lessons/yard/base/yard_item_parts.h"
+#include "lessons/yard/base/yard_item.h"
 
 namespace vesk {
 
@@ -23,7 +22,9 @@ public:
     static constexpr float kFacingBackWithin = 30;  ///< degrees either side of the way back, exclusive
     static constexpr float kBackShortOfLine = 3;    ///< m of the tail before the turn line that end the turn
 
-    NarrowRoadTurnAroundPhaseDetection(VehicleInterface* vehicle, const NarrowRoadTurnAroundEnvData* envData)
+    /// The item takes no stops, so the stop timer is not heard.
+    NarrowRoadTurnAroundPhaseDetection(VehicleInterface* vehicle, const NarrowRoadTurnAroundEnvData* envData,
+                                       StopTimingComponent* /*stopTimingComponent*/ = nullptr)
         : vehicle_(vehicle), envData_(envData) {}
     NarrowRoadTurnAroundPhaseDetection(const NarrowRoadTurnAroundPhaseDetection&) = delete;
     NarrowRoadTurnAroundPhaseDetection& operator=(const NarrowRoadTurnAroundPhaseDetection&) = delete;
@@ -78,24 +79,10 @@ private:
 };
 
 /// The item shows no marks of its own; it only clears the manager's at each restart.
-class NarrowRoadTurnAroundIndicator {
+class NarrowRoadTurnAroundIndicator : public YardIndicatorChooser<NarrowRoadTurnAroundEnvData> {
 public:
-    NarrowRoadTurnAroundIndicator(K2IndicatorManagerPtr indicatorManager, const NarrowRoadTurnAroundEnvData* envData)
-        : indicatorManager_(std::move(indicatorManager)), envData_(envData) {}
+    using YardIndicatorChooser::YardIndicatorChooser;
     void SetPhase(NarrowRoadTurnAroundPhase) {}
-    void SetEnvData(const NarrowRoadTurnAroundEnvData* envData) { envData_ = envData; }
-    void Reset() {
-        if (indicatorManager_) indicatorManager_->HideAll();
-    }
-    void Release() {
-        if (indicatorManager_) indicatorManager_->Release();
-        indicatorManager_.reset();
-        envData_ = nullptr;
-    }
-
-private:
-    K2IndicatorManagerPtr indicatorManager_;
-    const NarrowRoadTurnAroundEnvData* envData_;
 };
 
 struct NarrowRoadTurnAroundItem {
@@ -104,37 +91,26 @@ struct NarrowRoadTurnAroundItem {
     using Detection = NarrowRoadTurnAroundPhaseDetection;
     using Examer = NarrowRoadTurnAroundExamer;
     using Indicator = NarrowRoadTurnAroundIndicator;
-    template <class Part>
-    static std::unique_ptr<Examer> MakeExamer(Part& part, VeskVehicle* car, const Env* env, bool isExam) {
-        return std::make_unique<Examer>(car, env, &part.stopTimer(), &part.examTimer(), isExam);
+    static constexpr LessonType kLesson = LessonType::NarrowRoad;
+    static constexpr bool kItemTimer = true;
+    static constexpr std::optional<Phase> kRealStartPhase = std::nullopt;
+    static const std::vector<Env>* Areas(const K2EnvData& yard, LicenseType licence) {
+        return yard.NarrowRoad(licence);
     }
 };
 
-class NarrowRoadTurnAroundEducation : public YardItemEducation<NarrowRoadTurnAroundItem> {
-public:
-    using YardItemEducation::YardItemEducation;
-};
+using NarrowRoadTurnAroundEducation = YardItemEducation<NarrowRoadTurnAroundItem>;
+using NarrowRoadTurnAroundExercise = YardItemExercise<NarrowRoadTurnAroundItem>;
+using NarrowRoadTurnAroundExam = YardItemExam<NarrowRoadTurnAroundItem>;
 
-class NarrowRoadTurnAroundExercise : public YardItemExercise<NarrowRoadTurnAroundItem> {
+class NarrowRoadTurnAround : public YardItemLesson<NarrowRoadTurnAroundItem> {
 public:
-    using YardItemExercise::YardItemExercise;
-};
-
-class NarrowRoadTurnAroundExam : public YardItemExam<NarrowRoadTurnAroundItem> {
-public:
-    using YardItemExam::YardItemExam;
-};
-
-class NarrowRoadTurnAround : public K2RouteItem<NarrowRoadTurnAroundEnvData> {
-public:
-    explicit NarrowRoadTurnAround(const LaunchData& launchData);
-
-    SubLessonPtr CreateEducation(const EnvData* env) override;
-    SubLessonPtr CreateExercise(const EnvData* env) override;
-    SubLessonPtr CreateExam(const EnvData* env) override;
+    using YardItemLesson::YardItemLesson;
 
 protected:
     void OnCreated() override;
+    /// The record's own start, with no offset.
+    SpawnPoint localSpawn(const NarrowRoadTurnAroundEnvData& at) override { return at.spawnPoint; }
 };
 
 }  // namespace vesk

@@ -46,7 +46,7 @@ void TunnelDrivingPhaseDetection::Update() {
 // --- Rules ---
 
 TunnelDrivingExamer::TunnelDrivingExamer(VehicleInterface* vehicle, const TunnelDrivingEnvData* envData,
-                                         StopTimingComponent* stopTimingComponent, bool isExam)
+                                         StopTimingComponent* stopTimingComponent, ExamTimer*, bool isExam)
     : K2Examer(vehicle, stopTimingComponent, isExam), envData_(envData) {
     horn_ = VehicleStateShadow::Instance().hornPressCallback.connect([this] { OnHornPressed(); });
 }
@@ -88,42 +88,16 @@ void TunnelDrivingExamer::SetPhase(TunnelDrivingPhase phase) {
 
 // --- Lesson ---
 
-TunnelDriving::TunnelDriving(const LaunchData& launchData)
-    : K2RouteItem(launchData, LessonType::TunnelDriving, &K2EnvData::Tunnel) {}
-
 void TunnelDriving::OnCreated() {
-    K2RouteItem::OnCreated();
+    YardItemLesson::OnCreated();
     SetExtraEnvVisible(true);
     if (mode == LessonMode::Education)
         if (auto* camera = cameraController.get()) camera->SwitchTo(CameraType::OutVehicle);
 }
 
 void TunnelDriving::CreateUIConfig() {
-    K2RouteItem::CreateUIConfig();
+    YardItemLesson::CreateUIConfig();
     uiConfig->showHeadlight = true;
-}
-
-SubLessonPtr TunnelDriving::CreateEducation(const EnvData* env) {
-    indicatorManager = GetIndicatorManager(true, 0);
-    return std::make_unique<TunnelDrivingEducation>(eduRoot.get(), spawnPoint, timelineAsset(),
-                                                    dynamic_cast<const TunnelDrivingEnvData*>(env), indicatorManager, 0,
-                                                    showIndicator());
-}
-
-SubLessonPtr TunnelDriving::CreateExercise(const EnvData* env) {
-    indicatorManager = GetIndicatorManager(false, 0);
-    auto part = std::make_unique<TunnelDrivingExercise>(Context::vehicle.get(), spawnPoint,
-                                                        dynamic_cast<const TunnelDrivingEnvData*>(env),
-                                                        indicatorManager, 0, showIndicator());
-    part->kouFenCallback = [this](C1C2KouFen code) { OnKouFen(code); };
-    return part;
-}
-
-SubLessonPtr TunnelDriving::CreateExam(const EnvData* env) {
-    auto part = std::make_unique<TunnelDrivingExam>(Context::vehicle.get(), spawnPoint,
-                                                    dynamic_cast<const TunnelDrivingEnvData*>(env));
-    part->kouFenCallback = [this](C1C2KouFen code) { OnKouFen(code); };
-    return part;
 }
 
 }  // namespace vesk

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/core/signal.h"
+#include "lessons/framework/components/exam_timer.h"
 #include "lessons/yard/base/k2_examer.h"
-#include "lessons/yard/base/k2_indicator_manager.h"
-#include "lessons/yard/base/k2_route_item.h"
-#include "lessons/yard/base/yard_item_parts.h"
+#include "lessons/yard/base/yard_item.h"
 
 namespace vesk {
 
@@ -20,7 +20,9 @@ class TunnelDrivingPhaseDetection {
 public:
     static constexpr float kFinishBeyondExit = 2;  ///< m of the tail past the exit
 
-    TunnelDrivingPhaseDetection(VehicleInterface* vehicle, const TunnelDrivingEnvData* envData)
+    /// The item takes no stops, so the stop timer is not heard.
+    TunnelDrivingPhaseDetection(VehicleInterface* vehicle, const TunnelDrivingEnvData* envData,
+                                StopTimingComponent* /*stopTimingComponent*/ = nullptr)
         : vehicle_(vehicle), envData_(envData) {}
     TunnelDrivingPhaseDetection(const TunnelDrivingPhaseDetection&) = delete;
     TunnelDrivingPhaseDetection& operator=(const TunnelDrivingPhaseDetection&) = delete;
@@ -46,8 +48,9 @@ private:
 /// The headlight at each portal, and a horn press before each since the last check.
 class TunnelDrivingExamer : public K2Examer {
 public:
+    /// The item has no count-down, so `examTimer` is not used.
     TunnelDrivingExamer(VehicleInterface* vehicle, const TunnelDrivingEnvData* envData,
-                        StopTimingComponent* stopTimingComponent, bool isExam);
+                        StopTimingComponent* stopTimingComponent, ExamTimer* examTimer, bool isExam);
 
     void Release() override;
     void Reset() override;
@@ -64,24 +67,10 @@ private:
 };
 
 /// The item shows no marks of its own; it only clears the manager's at each restart.
-class TunnelDrivingIndicator {
+class TunnelDrivingIndicator : public YardIndicatorChooser<TunnelDrivingEnvData> {
 public:
-    TunnelDrivingIndicator(K2IndicatorManagerPtr indicatorManager, const TunnelDrivingEnvData* envData)
-        : indicatorManager_(std::move(indicatorManager)), envData_(envData) {}
+    using YardIndicatorChooser::YardIndicatorChooser;
     void SetPhase(TunnelDrivingPhase) {}
-    void SetEnvData(const TunnelDrivingEnvData* envData) { envData_ = envData; }
-    void Reset() {
-        if (indicatorManager_) indicatorManager_->HideAll();
-    }
-    void Release() {
-        if (indicatorManager_) indicatorManager_->Release();
-        indicatorManager_.reset();
-        envData_ = nullptr;
-    }
-
-private:
-    K2IndicatorManagerPtr indicatorManager_;
-    const TunnelDrivingEnvData* envData_;
 };
 
 struct TunnelDrivingItem {
@@ -90,38 +79,25 @@ struct TunnelDrivingItem {
     using Detection = TunnelDrivingPhaseDetection;
     using Examer = TunnelDrivingExamer;
     using Indicator = TunnelDrivingIndicator;
-    template <class Part>
-    static std::unique_ptr<Examer> MakeExamer(Part& part, VeskVehicle* car, const Env* env, bool isExam) {
-        return std::make_unique<Examer>(car, env, &part.stopTimer(), isExam);
-    }
+    static constexpr LessonType kLesson = LessonType::TunnelDriving;
+    static constexpr bool kItemTimer = false;
+    static constexpr std::optional<Phase> kRealStartPhase = std::nullopt;
+    static const std::vector<Env>* Areas(const K2EnvData& yard, LicenseType licence) { return yard.Tunnel(licence); }
 };
 
-class TunnelDrivingEducation : public YardItemEducation<TunnelDrivingItem> {
-public:
-    using YardItemEducation::YardItemEducation;
-};
+using TunnelDrivingEducation = YardItemEducation<TunnelDrivingItem>;
+using TunnelDrivingExercise = YardItemExercise<TunnelDrivingItem>;
+using TunnelDrivingExam = YardItemExam<TunnelDrivingItem>;
 
-class TunnelDrivingExercise : public YardItemExercise<TunnelDrivingItem> {
+class TunnelDriving : public YardItemLesson<TunnelDrivingItem> {
 public:
-    using YardItemExercise::YardItemExercise;
-};
-
-class TunnelDrivingExam : public YardItemExam<TunnelDrivingItem> {
-public:
-    using YardItemExam::YardItemExam;
-};
-
-class TunnelDriving : public K2RouteItem<TunnelDrivingEnvData> {
-public:
-    explicit TunnelDriving(const LaunchData& launchData);
-
-    SubLessonPtr CreateEducation(const EnvData* env) override;
-    SubLessonPtr CreateExercise(const EnvData* env) override;
-    SubLessonPtr CreateExam(const EnvData* env) override;
+    using YardItemLesson::YardItemLesson;
     void CreateUIConfig() override;
 
 protected:
     void OnCreated() override;
+    /// The record's own start, with no offset.
+    SpawnPoint localSpawn(const TunnelDrivingEnvData& at) override { return at.spawnPoint; }
 };
 
 }  // namespace vesk

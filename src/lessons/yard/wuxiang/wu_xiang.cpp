@@ -7,8 +7,11 @@
 #include "foundation/data/context.h"
 #include "foundation/settings/local_data.h"
 #include "lessons/framework/lesson_utils.h"
+#include "lessons/yard/chefang/che_fang.h"
 #include "lessons/yard/daoche/dao_che_mode_parts.h"
 #include "lessons/yard/narrowroad/narrow_road_turn_around.h"
+#include "lessons/yard/podao/po_dao.h"
+#include "lessons/yard/quxian/qu_xian.h"
 #include "lessons/yard/tunnel/tunnel_driving.h"
 #include "lessons/yard/zhijiao/zhi_jiao.h"
 #include "vehicle/car/vesk_vehicle.h"
@@ -163,7 +166,10 @@ void WuXiang::CreateSubLessonIfNecessary() {
 
 bool WuXiang::Supports(LessonType item) {
     switch (item) {
+        case LessonType::CheFang:
         case LessonType::DaoChe:
+        case LessonType::PoDao:
+        case LessonType::QuXian:
         case LessonType::ZhiJiao:
         case LessonType::NarrowRoad:
         case LessonType::TunnelDriving: return true;
@@ -175,7 +181,10 @@ SubLessonPtr WuXiang::CreateItemExam(LessonType item, const EnvData* area) {
     auto* car = Context::vehicle.get();
     SubLessonPtr part;
     switch (item) {
+        case LessonType::CheFang: part = examOf<CheFangExam, CheFangEnvData>(area, car); break;
         case LessonType::DaoChe: part = examOf<DaoCheExam, DaoCheEnvData>(area, this, car); break;
+        case LessonType::PoDao: part = examOf<PoDaoExam, PoDaoEnvData>(area, car); break;
+        case LessonType::QuXian: part = examOf<QuXianExam, QuXianEnvData>(area, car); break;
         case LessonType::ZhiJiao: part = examOf<ZhiJiaoExam, ZhiJiaoEnvData>(area, car); break;
         case LessonType::NarrowRoad:
             part = examOf<NarrowRoadTurnAroundExam, NarrowRoadTurnAroundEnvData>(area, car);

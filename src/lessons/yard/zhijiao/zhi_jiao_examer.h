@@ -2,6 +2,7 @@
 /// The right-angle-turn examiner: the turn's own signal still on when the car has turned to within 45° of the exit
 /// road, no stop of 2 s from the approach to the end of the turn, and the base's wheel and pole rules.
 
+#include "lessons/framework/components/exam_timer.h"
 #include "lessons/yard/base/k2_examer.h"
 #include "lessons/yard/zhijiao/zhi_jiao_phase_detection.h"
 
@@ -9,8 +10,9 @@ namespace vesk {
 
 class ZhiJiaoExamer : public K2Examer {
 public:
+    /// The item has no count-down, so `examTimer` is not used.
     ZhiJiaoExamer(VehicleInterface* vehicle, const ZhiJiaoEnvData* envData, StopTimingComponent* stopTimingComponent,
-                  bool isExam)
+                  ExamTimer* /*examTimer*/, bool isExam)
         : K2Examer(vehicle, stopTimingComponent, isExam), envData_(envData) {}
 
     void Release() override;

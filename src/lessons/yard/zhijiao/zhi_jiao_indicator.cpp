@@ -2,16 +2,8 @@
 
 namespace vesk {
 
-void ZhiJiaoIndicator::hideAll() {
-    if (indicatorManager_) indicatorManager_->HideAll();
-}
-
-void ZhiJiaoIndicator::Release() {
-    if (indicatorManager_) indicatorManager_->Release();
-}
-
 void ZhiJiaoIndicator::SetPhase(ZhiJiaoPhase phase) {
-    auto* m = indicatorManager_.get();
+    auto* m = manager();
     if (!m || !envData_) return;
     using K = K2Indicator;
     const bool left = envData_->type == ZhiJiaoType::Left;

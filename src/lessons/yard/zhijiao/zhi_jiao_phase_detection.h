@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "foundation/data/yard_env_data.h"
+#include "lessons/framework/components/stop_timing_component.h"
 #include "vehicle/car/vehicle_interface.h"
 
 namespace vesk {
@@ -21,7 +22,9 @@ public:
     static constexpr float kToSteerFrontZ = -5.0f;  ///< m
     static constexpr float kTurnedWithin = 45;      ///< degrees of the exit road's direction
 
-    ZhiJiaoPhaseDetection(VehicleInterface* vehicle, const ZhiJiaoEnvData* envData)
+    /// The turn takes no stops, so the stop timer is not heard.
+    ZhiJiaoPhaseDetection(VehicleInterface* vehicle, const ZhiJiaoEnvData* envData,
+                          StopTimingComponent* /*stopTimingComponent*/ = nullptr)
         : vehicle_(vehicle), envData_(envData) {}
     ZhiJiaoPhaseDetection(const ZhiJiaoPhaseDetection&) = delete;
     ZhiJiaoPhaseDetection& operator=(const ZhiJiaoPhaseDetection&) = delete;

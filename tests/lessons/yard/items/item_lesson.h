@@ -100,7 +100,7 @@ public:
         Vec3 p = area.ToLocalPos(body.position()), f = area.ToLocalDir(body.forward());
         planner::CarPose at{{p.x, p.z}, std::atan2(f.x, f.z)};
         auto shape = planner::CarShape::of(content::CarDimensions::saloon());
-        return *learner::planItem(run_.lesson, area, at, shape);
+        return *learner::planItem(area, at, shape);
     }
 
     /// Lets the model learner drive `plan` until the lesson finishes, the route is driven or `maxSeconds` pass. It

@@ -1,7 +1,7 @@
 // The whole yard test driven by the model learner in the real program: from the test's start round the ring road
 // to each item of the licence, through it and on to the next, with fingers on the controls alone. Every item it
-// drives is examined as in its own exam and finished without a fault; once every item of the licence is driven,
-// the run ends with full marks. Two orders of the items for C1, and C2's list.
+// drives is examined as in its own exam and finished without a fault, and once every item of the licence is done
+// the run ends with full marks. C1's five items in the way round the ring and against it, and C2's four.
 
 #include "item_lesson.h"
 #include "lessons/yard/wuxiang/wu_xiang.h"
