@@ -11,6 +11,7 @@
 
 #include "engine/host/host.h"
 #include "engine/net/http.h"
+#include "services/download/large_file_downloader.h"
 #include "services/location.h"
 #include "services/net_logger.h"
 #include "services/net_utils.h"
@@ -75,6 +76,10 @@ public:
     LoginWithApple loginWithApple;
     LocationByGPS location;
     ServerUserData serverUserData;
+    /// Exam-site content from the maker's web site into the data folder, one file at a time.
+    LargeFileDownloader downloader;
+    /// Digest checks of downloaded files, which outlive the popup that started them.
+    Routines downloadChecks;
 };
 
 }  // namespace vesk::services
