@@ -158,6 +158,7 @@ void App::openServices() {
     settings.logHost = options_.logHost;
     settings.tableEndpoint = options_.tableEndpoint;
     settings.identityPool = options_.identityPool;
+    settings.pagesFolder = assets_->root() / "web";
     settings.dataFolder = folder;
     services_ = std::make_unique<services::Services>(services::makeServiceBackends(settings), *host_);
     services::Services::setMain(services_.get());

@@ -12,6 +12,7 @@
 #include "foundation/ui/popups.h"
 #include "lessons/framework/finish_effects.h"
 #include "lobby/lobby_ui_manager.h"
+#include "lobby/ui/first_time_aggrement.h"
 #include "lobby/vehicle_templates.h"
 #include "lobby/windows/main_window.h"
 #include "services/services.h"
@@ -49,6 +50,15 @@ void Lobby::start() {
 Task<> Lobby::creationRoutine() {
     if (FirstTimeLoad) {
         auto* services = services::Services::main();
+        // Nothing goes online before the learner has accepted the agreements; with no host set nothing does.
+        if (services && services->remote() && !LocalData::Instance().AggredUserPrivateAggrement()) {
+            Event agreed;
+            ui::FirstTimeAggrement::quitApplication = [] {
+                if (quitApplication) quitApplication();
+            };
+            ui::UserPrivateAggrementWindow::Show([agreed]() mutable { agreed.complete(); });
+            co_await agreed;
+        }
         if (services) {
             bool connected = co_await services->netUtils.IsHaveConnect();
             if (!connected) {

@@ -33,6 +33,7 @@ struct ServiceBackends {
     std::unique_ptr<WebHost> api;           ///< the app's web API
     std::unique_ptr<WebHost> log;           ///< the usage log; none drops every record
     AppleSignIn* appleSignIn = nullptr;
+    bool remote = false;  ///< some service speaks to a host of the settings
 };
 
 class Services {
@@ -56,6 +57,9 @@ public:
     WebHost& web() { return *backends_.web; }
     WebHost& api() { return *backends_.api; }
     host::Host& host() { return host_; }
+    net::Http& http() { return *backends_.http; }
+    /// Whether anything can leave the machine: some service speaks to a host of the settings.
+    bool remote() const { return backends_.remote; }
     /// The rating prompt, made on first use: it asks the host for the channel then.
     Rating& rating();
 

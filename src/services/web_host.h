@@ -10,6 +10,10 @@
 
 namespace vesk::services {
 
+/// The agreement pages on the maker's web site.
+constexpr const char* kUserAgreementPath = "/aggrement/";
+constexpr const char* kPrivacyAgreementPath = "/privacyaggrement/";
+
 class WebHost {
 public:
     virtual ~WebHost() = default;

@@ -2,6 +2,7 @@
 
 #include "lobby/ui/change_env_view.h"
 #include "lobby/ui/city_select_view.h"
+#include "lobby/ui/first_time_aggrement.h"
 #include "lobby/ui/gain_proficiency_view.h"
 #include "lobby/ui/lesson_item_view.h"
 #include "lobby/ui/lesson_list_view.h"
@@ -12,6 +13,7 @@
 #include "lobby/ui/location_request_view.h"
 #include "lobby/ui/mode_select_ui.h"
 #include "lobby/ui/rating_view.h"
+#include "lobby/ui/setting_ui.h"
 #include "lobby/ui/top_header.h"
 #include "lobby/ui/vehicle_select_ui.h"
 
@@ -41,6 +43,8 @@ void registerLobbyElements(ElementFactory& f) {
     f.add<LocationRequestView>("LocationRequestView");
     f.add<RatingView>("RatingView");
     f.add<TopHeader>("TopHeader");
+    f.add<FirstTimeAggrement>("FirstTimeAggrement");
+    f.add<SettingUI>("SettingUI");
 }
 
 }  // namespace vesk::ui

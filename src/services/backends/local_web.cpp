@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
@@ -58,9 +59,16 @@ std::optional<std::uint32_t> siteIdOf(const std::string& path, std::string_view 
 }
 }  // namespace
 
-std::unique_ptr<WebHost> makeLocalWebSite() {
-    return std::make_unique<LocalWebHost>([](const std::string&, const std::string& path) {
+std::unique_ptr<WebHost> makeLocalWebSite(std::filesystem::path pages) {
+    return std::make_unique<LocalWebHost>([pages](const std::string&, const std::string& path) {
         if (path == NetUtils::kPath) return LocalWebHost::ok("ok");
+        for (auto [address, file] : {std::pair{kUserAgreementPath, "aggrement.html"},
+                                     std::pair{kPrivacyAgreementPath, "privacyaggrement.html"}}) {
+            if (path != address) continue;
+            std::ifstream in(pages / file, std::ios::binary);
+            if (!in) break;
+            return LocalWebHost::ok(std::string(std::istreambuf_iterator<char>(in), {}));
+        }
         if (auto id = siteIdOf(path, ".bytes")) return LocalWebHost::ok(sampleSiteContent(*id));
         if (auto id = siteIdOf(path, ".md5")) return LocalWebHost::ok(net::md5Bytes(sampleSiteContent(*id)));
         return LocalWebHost::status(kNotFound);
