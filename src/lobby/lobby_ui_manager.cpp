@@ -10,6 +10,7 @@
 #include "lobby/windows/main_window.h"
 #include "lobby/windows/mode_select_window.h"
 #include "lobby/windows/setting_window.h"
+#include "lobby/windows/user_info_window.h"
 #include "lobby/windows/vehicle_select_window.h"
 
 namespace vesk::lobby {
@@ -59,6 +60,7 @@ std::unique_ptr<LobbyWindow> LobbyUIManager::CreateWindow(WindowType type) {
         case WindowType::ModeSelect: return Window::Create<ModeSelectWindow>(*this);
         case WindowType::VehicleSelect: return Window::Create<VehicleSelectWindow>(*this);
         case WindowType::Setting: return Window::Create<SettingWindow>(*this);
+        case WindowType::UserInfo: return Window::Create<UserInfoWindow>(*this);
         default: break;
     }
     log::error("LobbyUIManager not supported window type.");
@@ -71,7 +73,8 @@ bool LobbyUIManager::Builds(WindowType type) {
         case WindowType::LessonSelect:
         case WindowType::ModeSelect:
         case WindowType::VehicleSelect:
-        case WindowType::Setting: return true;
+        case WindowType::Setting:
+        case WindowType::UserInfo: return true;
         default: return false;
     }
 }

@@ -11,10 +11,12 @@
 #include "lobby/ui/lobby_top_icon.h"
 #include "lobby/ui/lobby_ui.h"
 #include "lobby/ui/location_request_view.h"
+#include "lobby/ui/login_pages.h"
 #include "lobby/ui/mode_select_ui.h"
 #include "lobby/ui/rating_view.h"
 #include "lobby/ui/setting_ui.h"
 #include "lobby/ui/top_header.h"
+#include "lobby/ui/user_info_ui.h"
 #include "lobby/ui/vehicle_select_ui.h"
 
 namespace vesk::ui {
@@ -45,6 +47,9 @@ void registerLobbyElements(ElementFactory& f) {
     f.add<TopHeader>("TopHeader");
     f.add<FirstTimeAggrement>("FirstTimeAggrement");
     f.add<SettingUI>("SettingUI");
+    f.add<UserInfoUI>("UserInfoUI");
+    f.add<LoginPage>("LoginPage");
+    f.add<LogoutPage>("LogoutPage");
 }
 
 }  // namespace vesk::ui
