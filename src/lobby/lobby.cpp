@@ -66,6 +66,7 @@ Task<> Lobby::creationRoutine() {
             } else {
                 co_await CreatUserIdAndMigrateDataIfNecessary();
                 co_await services->userData.InitAsync(LocalData::Instance().UserId());
+                processPromition();
             }
         }
     }
@@ -144,6 +145,14 @@ Task<> Lobby::LoadVehicle(std::int32_t preVehicleId) {
         }
     Context::vehicle = Handle<VeskVehicle>(lessonCar);
     log::info("Vehicle loaded.");
+}
+
+void Lobby::processPromition() {
+    auto* services = services::Services::main();
+    if (!services || services->userData.GetGroundPromotionId().empty()) return;
+    if (auto* manager = uiManager.get())
+        if (auto* window = dynamic_cast<MainWindow*>(manager->GetWindow(WindowType::MainWindow)))
+            window->ShowIncomeBtn();
 }
 
 void Lobby::EnableRenderFeature(bool enable) {

@@ -6,6 +6,7 @@
 #include "foundation/data/context.h"
 #include "lobby/lobby_camera_controller.h"
 #include "lobby/ui/web_view.h"
+#include "lobby/windows/income_window.h"
 #include "lobby/windows/lesson_select_window.h"
 #include "lobby/windows/main_window.h"
 #include "lobby/windows/mode_select_window.h"
@@ -61,6 +62,7 @@ std::unique_ptr<LobbyWindow> LobbyUIManager::CreateWindow(WindowType type) {
         case WindowType::VehicleSelect: return Window::Create<VehicleSelectWindow>(*this);
         case WindowType::Setting: return Window::Create<SettingWindow>(*this);
         case WindowType::UserInfo: return Window::Create<UserInfoWindow>(*this);
+        case WindowType::InCome: return Window::Create<InComeWindow>(*this);
         default: break;
     }
     log::error("LobbyUIManager not supported window type.");
@@ -74,7 +76,8 @@ bool LobbyUIManager::Builds(WindowType type) {
         case WindowType::ModeSelect:
         case WindowType::VehicleSelect:
         case WindowType::Setting:
-        case WindowType::UserInfo: return true;
+        case WindowType::UserInfo:
+        case WindowType::InCome: return true;
         default: return false;
     }
 }

@@ -4,6 +4,7 @@
 #include "lobby/ui/city_select_view.h"
 #include "lobby/ui/first_time_aggrement.h"
 #include "lobby/ui/gain_proficiency_view.h"
+#include "lobby/ui/income_ui.h"
 #include "lobby/ui/lesson_item_view.h"
 #include "lobby/ui/lesson_list_view.h"
 #include "lobby/ui/lesson_select_ui.h"
@@ -48,6 +49,7 @@ void registerLobbyElements(ElementFactory& f) {
     f.add<FirstTimeAggrement>("FirstTimeAggrement");
     f.add<SettingUI>("SettingUI");
     f.add<UserInfoUI>("UserInfoUI");
+    f.add<InComeUI>("InComeUI");
     f.add<LoginPage>("LoginPage");
     f.add<LogoutPage>("LogoutPage");
 }
