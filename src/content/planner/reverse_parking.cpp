@@ -82,6 +82,22 @@ float outlineToSegment(const std::array<Vec2, 4>& quad, Vec2 a, Vec2 b) {
     return best;
 }
 
+/// An axis-aligned box on the area's ground.
+struct Box {
+    Vec2 low{0.0f}, high{0.0f};
+    static Box of(Vec2 a, Vec2 b) { return {glm::min(a, b), glm::max(a, b)}; }
+    static Box of(const std::array<Vec2, 4>& quad) {
+        Box b{quad[0], quad[0]};
+        for (Vec2 p : quad) b.low = glm::min(b.low, p), b.high = glm::max(b.high, p);
+        return b;
+    }
+    /// 0 when they overlap.
+    float distanceTo(const Box& o) const {
+        Vec2 gap = glm::max(glm::max(o.low - high, low - o.high), Vec2(0.0f));
+        return glm::length(gap);
+    }
+};
+
 std::array<Vec2, 4> outlineAt(const Plan& plan, const CarPose& pose) {
     auto local = plan.car.body();
     std::array<Vec2, 4> out{};
@@ -214,12 +230,6 @@ Plan buildRightHanded(const DaoCheEnvData& env, const CarShape& car, const Layou
     return plan;
 }
 
-float leastGap(const std::vector<Approach>& approaches) {
-    float least = std::numeric_limits<float>::infinity();
-    for (const auto& a : approaches) least = std::min(least, a.gap);
-    return least;
-}
-
 Vec2 pointAt(const Plan& plan, const CarPose& pose, CarPoint p) {
     return pose.toArea(plan.car.point(p));
 }
@@ -270,7 +280,7 @@ Plan planReverseParking(const DaoCheEnvData& env, const CarShape& car) {
             for (auto& line : checked)
                 if (line.name == "lane far edge") line.fromStep = firstStop;
         }
-        return leastGap(sweepFootprint(plan, checked));
+        return sweepLeastGap(plan, checked);
     };
 
     std::optional<Plan> best;
@@ -314,16 +324,41 @@ std::vector<BoundaryLine> boundaryLines(const DaoCheEnvData& env, bool startsOut
 std::vector<Approach> sweepFootprint(const Plan& plan, const std::vector<BoundaryLine>& lines, float spacing) {
     std::vector<Approach> out;
     for (const auto& line : lines) out.push_back({line.name, std::numeric_limits<float>::infinity(), -1});
+    // A segment's box is never nearer the outline's box than the segment is to the outline, so a line whose box
+    // lies further off than its least gap so far cannot lower it: a curve's arcs are hundreds of short pieces.
+    std::vector<Box> boxes;
+    boxes.reserve(lines.size());
+    for (const auto& line : lines) boxes.push_back(Box::of(line.from, line.to));
     walk(plan, spacing, [&](int step, const CarPose& pose, bool) {
         auto outline = outlineAt(plan, pose);
+        const Box body = Box::of(outline);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (step < lines[i].fromStep) continue;
+            if (body.distanceTo(boxes[i]) - kLineWidth / 2 >= out[i].gap) continue;
             float d = outlineToSegment(outline, lines[i].from, lines[i].to);
             float gap = d > 0 ? d - kLineWidth / 2 : -kLineWidth / 2;
             if (gap < out[i].gap) out[i].gap = gap, out[i].step = step;
         }
     });
     return out;
+}
+
+float sweepLeastGap(const Plan& plan, const std::vector<BoundaryLine>& lines, float spacing, float enough) {
+    std::vector<Box> boxes;
+    boxes.reserve(lines.size());
+    for (const auto& line : lines) boxes.push_back(Box::of(line.from, line.to));
+    float least = std::numeric_limits<float>::infinity();
+    walk(plan, spacing, [&](int step, const CarPose& pose, bool) {
+        if (least <= enough) return;
+        auto outline = outlineAt(plan, pose);
+        const Box body = Box::of(outline);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (step < lines[i].fromStep || body.distanceTo(boxes[i]) - kLineWidth / 2 >= least) continue;
+            float d = outlineToSegment(outline, lines[i].from, lines[i].to);
+            least = std::min(least, d > 0 ? d - kLineWidth / 2 : -kLineWidth / 2);
+        }
+    });
+    return least;
 }
 
 bool inGarage(const DaoCheEnvData& env, Vec2 p) {
