@@ -37,6 +37,10 @@ constexpr float kTuneBelow = 0.6f;      // m below the mirror mark tried
 constexpr float kTuneAbove = 1.2f;      // m above it
 constexpr float kTraceSpacing = 0.02f;  // m between the poses the phase trace looks at
 
+// What the learner sees at each control line, and does.
+constexpr const char* kAtTheLineManual = "左后视镜里控制线压到下沿，停车。踩下离合，挂倒挡";
+constexpr const char* kAtTheLineAuto = "左后视镜里控制线压到下沿，停车。踩住刹车，挂倒挡";
+
 /// Words for the garage's side and the other one.
 struct Sides {
     const char* toward;
@@ -173,12 +177,14 @@ Plan buildRightHanded(const DaoCheEnvData& env, const CarShape& car, const Layou
         plan.say(straight,
                  fmt::format("方向回正，车身{}侧离库口边线约{}，直线前进", side.toward, sayMetres(gapToEdge)));
     }
-    int along = drive(Direction::Forward, 0, topZ - car.mirrorZ - poseNow().position.y);
+    // The car stops when the control line shows at the lower edge of the left mirror's picture: by then the line
+    // lies `mirrorSight` behind the mirror, and both front wheels are over it.
+    const float topMark = topZ + car.mirrorSight, bottomMark = bottomZ - car.mirrorSight;
+    int along = drive(Direction::Forward, 0, topMark - car.mirrorZ - poseNow().position.y);
     if (first == along)
         plan.say(along, fmt::format("起步，车身{}侧离库口边线约{}，直线前进", side.toward, sayMetres(gapToEdge)),
                  fmt::format("松开刹车起步，车身{}侧离库口边线约{}，直线前进", side.toward, sayMetres(gapToEdge)));
-    plan.sayWhen(along, {Kind::PointCrosses, P::LeftMirrorBottom, false, topZ},
-                 "左后视镜下沿压到控制线，停车。踩下离合，挂倒挡", "左后视镜下沿压到控制线，停车。踩住刹车，挂倒挡");
+    plan.sayWhen(along, {Kind::PointCrosses, P::LeftMirrorBottom, false, topMark}, kAtTheLineManual, kAtTheLineAuto);
     stop(GearIntent::Reverse);
 
     // Into the garage the first time.
@@ -217,9 +223,8 @@ Plan buildRightHanded(const DaoCheEnvData& env, const CarShape& car, const Layou
 
     reverseIn(1, side.toward, layout.centreZ + R);
     driveOut(-1, side.away, "车身摆正，方向回正");
-    int down = drive(Direction::Forward, 0, poseNow().position.y - (bottomZ + car.mirrorZ));
-    plan.sayWhen(down, {Kind::PointCrosses, P::LeftMirrorBottom, false, bottomZ},
-                 "左后视镜下沿压到控制线，停车。踩下离合，挂倒挡", "左后视镜下沿压到控制线，停车。踩住刹车，挂倒挡");
+    int down = drive(Direction::Forward, 0, poseNow().position.y - (bottomMark + car.mirrorZ));
+    plan.sayWhen(down, {Kind::PointCrosses, P::LeftMirrorBottom, false, bottomMark}, kAtTheLineManual, kAtTheLineAuto);
     stop(GearIntent::Reverse);
     reverseIn(-1, side.away, layout.centreZ - R);
     driveOut(1, side.toward, "车身摆正，方向回正，直线驶离");
