@@ -6,6 +6,7 @@
 #include "content/cars/car_rig.h"
 #include "content/grounds/car_yard.h"
 #include "content/lessons/lesson_camera_rig.h"
+#include "content/lessons/road_guiders.h"
 #include "content/planner/principle.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_builder.h"
@@ -22,6 +23,7 @@
 #include "lessons/framework/launcher/launcher.h"
 #include "lessons/framework/lesson/director_component.h"
 #include "lessons/yard/principle/dao_che_principle.h"
+#include "lessons/yard/wuxiang/wu_xiang.h"
 #include "vehicle/cameras/camera_brain_view.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
 #include "vehicle/car/education_text.h"
@@ -168,6 +170,14 @@ void buildYardLessonScene(scene::Scene& scene, assets::AssetStore& store) {
     CarYard yard = buildCarYard(scene, *areas);
     buildIndicatorTemplates(scene);
     buildPrincipleAnimator(scene, areas->daochePrinciple);
+    // The whole test's road guiders, made from a route's guider asset when the lesson asks.
+    Handle<scene::SceneObject> guiders(&scene.addRoot("Guiders"));
+    WuXiang::makeGuider = [guiders, areas, &store](const AssetRef& guider) -> scene::SceneObject* {
+        auto* parent = guiders.get();
+        if (!parent || !guider.isSet() || !store.hasKey(guider.key)) return nullptr;
+        auto data = readRoadGuiderData(store.readJson(store.pathOf(guider.key)));
+        return &buildRoadGuiders(*parent, planYard(*areas), data);
+    };
     if (auto* world = scene::World::current()) ensureLessonCar(*world);
 
     // The view from the seat is what a learner lines the marks up from.
