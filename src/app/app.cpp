@@ -9,6 +9,7 @@
 #include "content/dev/lesson_popups/lesson_popups_scene.h"
 #include "content/dev/lesson_screen_scene.h"
 #include "content/dev/result_scene.h"
+#include "content/dev/site_download_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/effects/particle_preload.h"
 #include "content/grounds/town/town_scene.h"
@@ -166,6 +167,7 @@ void App::openServices() {
     settings.logHost = options_.logHost;
     settings.tableEndpoint = options_.tableEndpoint;
     settings.identityPool = options_.identityPool;
+    settings.pagesFolder = assets_->root() / "web";
     settings.dataFolder = folder;
     services_ = std::make_unique<services::Services>(services::makeServiceBackends(settings), *host_);
     services::Services::setMain(services_.get());
@@ -208,6 +210,10 @@ void App::registerScenes() {
     });
     world().registerScene("kit", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildKitScene(s);
+        co_return;
+    });
+    world().registerScene("site-download", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildSiteDownloadScene(s);
         co_return;
     });
     // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.
