@@ -56,7 +56,15 @@
 #include "lessons/framework/screen/lesson_screen_elements.h"
 #include "lessons/practice/basic/parking_lessons.h"
 #include "lessons/yard/base/narration_track.h"
+#include "lessons/yard/chefang/che_fang.h"
 #include "lessons/yard/daoche/dao_che.h"
+#include "lessons/yard/etc/simulate_etc.h"
+#include "lessons/yard/narrowroad/narrow_road_turn_around.h"
+#include "lessons/yard/podao/po_dao.h"
+#include "lessons/yard/quxian/qu_xian.h"
+#include "lessons/yard/tunnel/tunnel_driving.h"
+#include "lessons/yard/wuxiang/wu_xiang.h"
+#include "lessons/yard/zhijiao/zhi_jiao.h"
 #include "lightsim/light_simulation_ui.h"
 #include "lightsim/question_data.h"
 #include "lightsim/theory/k1k4_view.h"
@@ -259,6 +267,14 @@ void App::registerYardLessons() {
     timeline::registerDemonstrationTracks();
     timeline::registerNarrationTrack();
     LessonTable::Add<DaoChe>(LessonType::DaoChe);
+    LessonTable::Add<CheFang>(LessonType::CheFang);
+    LessonTable::Add<PoDao>(LessonType::PoDao);
+    LessonTable::Add<QuXian>(LessonType::QuXian);
+    LessonTable::Add<ZhiJiao>(LessonType::ZhiJiao);
+    LessonTable::Add<NarrowRoadTurnAround>(LessonType::NarrowRoad);
+    LessonTable::Add<TunnelDriving>(LessonType::TunnelDriving);
+    LessonTable::Add<WuXiang>(LessonType::WuXiang);
+    LessonTable::Add<SimulateETC>(LessonType::SimulateETC);
     world().registerScene(content::kYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         // A yard lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.
         auto chosen = Context::selectedLesson.lesson;
