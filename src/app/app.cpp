@@ -10,6 +10,7 @@
 #include "content/dev/lesson_screen_scene.h"
 #include "content/dev/result_scene.h"
 #include "content/dev/site_download_scene.h"
+#include "content/dev/site_select_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/effects/particle_preload.h"
 #include "content/grounds/town/town_scene.h"
@@ -214,6 +215,10 @@ void App::registerScenes() {
     });
     world().registerScene("site-download", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildSiteDownloadScene(s);
+        co_return;
+    });
+    world().registerScene("site-select-k3", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildSiteSelectScene(s);
         co_return;
     });
     // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.
