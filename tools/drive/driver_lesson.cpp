@@ -157,6 +157,10 @@ Launcher* Driver::waitForLesson() {
 }
 
 nlohmann::json Driver::autodrive(const std::vector<std::string>& order) {
+    for (const auto& word : order)
+        if (!enumWord<LessonType>(word))
+            return fail("autodrive takes only the items of the whole yard test, as in: autodrive 208 206; \"" + word +
+                        "\" is none");
     // A lesson scene that is still opening is waited for.
     if (app_->world().loading() || app_->world().activeScene().findComponent<Launcher>()) waitForLesson();
     auto* running = lesson();
@@ -165,11 +169,7 @@ nlohmann::json Driver::autodrive(const std::vector<std::string>& order) {
     if (!car) return fail("the lesson has no car");
     DriverScreen screen(*this);
     learner::ModelLearner learner(screen);
-    for (const auto& word : order) {
-        auto item = enumWord<LessonType>(word);
-        if (!item) return fail("there is no lesson \"" + word + "\"");
-        learner.order.push_back(*item);
-    }
+    for (const auto& word : order) learner.order.push_back(*enumWord<LessonType>(word));
     if (auto why = learner.begin(*running, *car)) return fail(*why);
     int frames = 0, stuck = 0, waited = 0;
     std::string gaveUp;
