@@ -70,6 +70,7 @@ TEST(LessonCommands, WhatCannotBeDoneIsSaid) {
              Case{"autodrive", "no lesson is running"},
              // It takes the items of a whole test in order; with no lesson it says so first.
              Case{"autodrive 206 208", "no lesson is running"},
+             Case{"autodrive now", "autodrive takes only the items of the whole yard test"},
          }) {
         auto answer = driver.run(c.command);
         EXPECT_FALSE(answer.value("ok", true)) << c.command;

@@ -157,6 +157,12 @@ Launcher* Driver::waitForLesson() {
 }
 
 nlohmann::json Driver::autodrive(const std::vector<std::string>& words) {
+    for (const auto& word : words)
+        if (word != "redlight" && !enumWord<LessonType>(word))
+            return fail(
+                "autodrive takes only the items of the whole yard test and \"redlight\", as in: autodrive 208 "
+                "206; \"" +
+                word + "\" is none");
     // A lesson scene that is still opening is waited for.
     if (app_->world().loading() || app_->world().activeScene().findComponent<Launcher>()) waitForLesson();
     auto* running = lesson();
@@ -170,9 +176,7 @@ nlohmann::json Driver::autodrive(const std::vector<std::string>& words) {
             learner.runRedLights(true);
             continue;
         }
-        auto item = enumWord<LessonType>(word);
-        if (!item) return fail("there is no lesson \"" + word + "\"");
-        learner.order.push_back(*item);
+        learner.order.push_back(*enumWord<LessonType>(word));
     }
     if (auto why = learner.begin(*running, *car)) return fail(*why);
     int frames = 0, stuck = 0, waited = 0;
