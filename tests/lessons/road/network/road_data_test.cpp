@@ -178,7 +178,8 @@ TEST_F(RoadDataTest, StopLinesCountOnlyForACarHeadingAlongTheRoad) {
     ErrorLog errors;
     EXPECT_FALSE(map.IsOverStopline({2, 0, -11}, north, LessonType::StreetTurnRight, SegmentType::Middle,
                                     StoplineType::LeaveStopline));
-    EXPECT_EQ(errors.lines, (std::vector<std::string>{"Not processed.", "Not found road."}));
+    // Off its road a car is asked about every frame: that is no error.
+    EXPECT_EQ(errors.lines, (std::vector<std::string>{"Not processed."}));
 }
 
 TEST_F(RoadDataTest, AStopLineLeftUnsetIsPassedAtOnceUplaneAndNeverDownlane) {
