@@ -9,6 +9,7 @@
 #include "content/dev/lesson_popups/lesson_popups_scene.h"
 #include "content/dev/lesson_screen_scene.h"
 #include "content/dev/result_scene.h"
+#include "content/dev/site_download_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/effects/particle_preload.h"
 #include "content/grounds/town/town_scene.h"
@@ -57,6 +58,7 @@
 #include "lessons/road/busstation/bus_station.h"
 #include "lessons/road/changelanes/change_lanes.h"
 #include "lessons/road/crosswalk/cross_walk.h"
+#include "lessons/road/exam_all/k3_exam_all.h"
 #include "lessons/road/gearupdown/gear_up_down.h"
 #include "lessons/road/intersection_straight/intersection_straight.h"
 #include "lessons/road/meeting/meeting_car.h"
@@ -71,7 +73,15 @@
 #include "lessons/road/street_turn_right/street_turn_right.h"
 #include "lessons/road/turn_around/turn_around.h"
 #include "lessons/yard/base/narration_track.h"
+#include "lessons/yard/chefang/che_fang.h"
 #include "lessons/yard/daoche/dao_che.h"
+#include "lessons/yard/etc/simulate_etc.h"
+#include "lessons/yard/narrowroad/narrow_road_turn_around.h"
+#include "lessons/yard/podao/po_dao.h"
+#include "lessons/yard/quxian/qu_xian.h"
+#include "lessons/yard/tunnel/tunnel_driving.h"
+#include "lessons/yard/wuxiang/wu_xiang.h"
+#include "lessons/yard/zhijiao/zhi_jiao.h"
 #include "lightsim/light_simulation_ui.h"
 #include "lightsim/question_data.h"
 #include "lightsim/theory/k1k4_view.h"
@@ -174,6 +184,7 @@ void App::openServices() {
     settings.logHost = options_.logHost;
     settings.tableEndpoint = options_.tableEndpoint;
     settings.identityPool = options_.identityPool;
+    settings.pagesFolder = assets_->root() / "web";
     settings.dataFolder = folder;
     services_ = std::make_unique<services::Services>(services::makeServiceBackends(settings), *host_);
     services::Services::setMain(services_.get());
@@ -216,6 +227,10 @@ void App::registerScenes() {
     });
     world().registerScene("kit", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildKitScene(s);
+        co_return;
+    });
+    world().registerScene("site-download", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildSiteDownloadScene(s);
         co_return;
     });
     // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.
@@ -265,6 +280,14 @@ void App::registerYardLessons() {
     timeline::registerDemonstrationTracks();
     timeline::registerNarrationTrack();
     LessonTable::Add<DaoChe>(LessonType::DaoChe);
+    LessonTable::Add<CheFang>(LessonType::CheFang);
+    LessonTable::Add<PoDao>(LessonType::PoDao);
+    LessonTable::Add<QuXian>(LessonType::QuXian);
+    LessonTable::Add<ZhiJiao>(LessonType::ZhiJiao);
+    LessonTable::Add<NarrowRoadTurnAround>(LessonType::NarrowRoad);
+    LessonTable::Add<TunnelDriving>(LessonType::TunnelDriving);
+    LessonTable::Add<WuXiang>(LessonType::WuXiang);
+    LessonTable::Add<SimulateETC>(LessonType::SimulateETC);
     world().registerScene(content::kYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         // A yard lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.
         auto chosen = Context::selectedLesson.lesson;
@@ -411,6 +434,7 @@ void App::registerRoadLessons() {
     LessonTable::Add<StreetTurnLeft>(LessonType::StreetTurnLeft);
     LessonTable::Add<StreetTurnRight>(LessonType::StreetTurnRight);
     LessonTable::Add<TurnAround>(LessonType::TurnAround);
+    LessonTable::Add<K3ExamAll>(LessonType::K3Exam);
     content::installRoadNarration();
     world().registerScene(content::kRoadLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         // A road lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.

@@ -158,10 +158,9 @@ nlohmann::json Driver::run(std::string_view line) {
     }
     if (verb == "lesson") return startLesson(w);
     if (verb == "autodrive") {
-        // "autodrive redlight": a faulty learner who drives on at red lights.
-        if (w.size() == 2 && w[1] == "redlight") return autodrive(true);
-        if (w.size() != 1) return fail("autodrive takes no arguments but redlight");
-        return autodrive();
+        // The whole yard test may name the items in the order to drive them; "redlight" makes a faulty learner who
+        // drives on at red lights.
+        return autodrive({w.begin() + 1, w.end()});
     }
     if (verb == "ui") return elements();
     if (verb == "down" || verb == "move") {

@@ -58,8 +58,8 @@ private:
     nlohmann::json state();
     nlohmann::json lessonState(Lesson& lesson);
     nlohmann::json startLesson(const std::vector<std::string>& words);
-    /// `runRedLights`: the learner drives on whatever the lights show.
-    nlohmann::json autodrive(bool runRedLights = false);
+    /// `order`: the items in the order to drive them, and "redlight" for a learner who drives on at red lights.
+    nlohmann::json autodrive(const std::vector<std::string>& order);
     /// Steps until the lesson of the scene has started, skipping the opening flight; null when it does not.
     Launcher* waitForLesson();
     /// Makes the kept car of the stored choice, as the lobby does, when there is none or `previousId` was another

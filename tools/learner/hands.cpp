@@ -231,24 +231,42 @@ void Hands::handbrake(bool pulled) {
     if (lever->isPolled() != pulled) tap(*lever);
 }
 
-void Hands::signal(TurnLightState state) {
+int Hands::turnSignalState() {
+    auto* view = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
+    auto* stalk = view ? view->turnLight() : nullptr;
+    return stalk ? static_cast<int>(stalk->turnlightState()) : 0;
+}
+
+void Hands::turnSignal(int side) {
     auto* view = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
     auto* stalk = view ? view->turnLight() : nullptr;
     if (!stalk) {
         problem_ = "the turn-signal stalk is not in view";
         return;
     }
-    if (stalk->turnlightState() == state) return;
-    ui::Element* target = state == TurnLightState::Left    ? stalk->turnLeft()
-                          : state == TurnLightState::Right ? stalk->turnRight()
-                                                           : stalk->turnOff();
+    if (static_cast<int>(stalk->turnlightState()) == side) return;
+    auto* target = side < 0 ? stalk->turnLeft() : side > 0 ? stalk->turnRight() : stalk->turnOff();
     if (target) tap(*target);
 }
 
-TurnLightState Hands::signalShown() {
-    auto* view = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
-    auto* stalk = view ? view->turnLight() : nullptr;
-    return stalk ? stalk->turnlightState() : TurnLightState::Off;
+void Hands::headlight(bool on) {
+    if (on == headlightOn_) return;
+    auto* button = screen_.find({"HeadLight"});
+    if (!button) {
+        problem_ = "the headlight button is not in view";
+        return;
+    }
+    tap(*button);
+    headlightOn_ = on;
+}
+
+void Hands::horn() {
+    auto* hub = screen_.find({"SteeringWheel", "SoundBtn"});
+    if (!hub) {
+        problem_ = "the horn is not in view";
+        return;
+    }
+    tap(*hub);
 }
 
 void Hands::look(bool left) {

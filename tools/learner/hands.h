@@ -46,14 +46,24 @@ public:
     GearEnum gear();
     void handbrake(bool pulled);
     bool handbrakePulled();
-    /// Whether the screen's car has an automatic gearbox, by its lever.
-    bool automatic();
+    /// Moves the stalk to the left (-1), the middle (0) or the right (1).
+    void turnSignal(int side);
+    /// Where the stalk stands, -1..1.
+    int turnSignalState();
+    /// Taps the headlight's button when the light is not already as asked.
+    void headlight(bool on);
+    bool headlightOn() const { return headlightOn_; }
+    /// A short press of the horn in the wheel's hub.
+    void horn();
     /// Puts the turn-signal stalk to that side, or back to the middle.
-    void signal(TurnLightState state);
+    void signal(TurnLightState state) { turnSignal(static_cast<int>(state)); }
     /// The stalk as it stands.
-    TurnLightState signalShown();
+    TurnLightState signalShown() { return static_cast<TurnLightState>(turnSignalState()); }
     /// Taps the look-left or look-right button.
     void look(bool left);
+
+    /// Whether the screen's car has an automatic gearbox, by its lever.
+    bool automatic();
 
     /// Starts a frame of `seconds`: forgets the last frame's problem and turns the wheel on.
     void update(float seconds);
@@ -78,6 +88,7 @@ private:
     Vec2 fingerAt_[8] = {};
     bool fingerDown_[8] = {};
     std::string problem_;
+    bool headlightOn_ = false;  ///< as the learner switched it; every run starts with it off
 };
 
 }  // namespace vesk::learner

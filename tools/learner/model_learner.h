@@ -1,12 +1,15 @@
 #pragma once
 /// The model learner: a driver who knows what a learner could know (where the car stands and points, the layout of
 /// the item's ground, the route an instructor teaches for it) and acts only through fingers on the screen's
-/// controls. It never moves the car, sets a score or calls an examiner. It drives reverse parking on either garage
-/// side, and the road items along their demonstrated paths, with a manual or an automatic gearbox.
+/// controls. It never moves the car, sets a score or calls an examiner. It drives the yard items it has a route for
+/// (`planItem`), with a manual or an automatic gearbox, the turn signal, headlight and horn included, and the road
+/// items along their demonstrated paths, standing at a red light.
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/planner/manoeuvre.h"
 #include "foundation/data/env_data.h"
@@ -33,18 +36,26 @@ public:
     /// Whether it stood at a red or yellow light on the road.
     bool waitedAtLight() const { return roadPilot_ && roadPilot_->waitedAtLight(); }
 
-    /// Works out the drive of the running lesson; the reason in words when it has none.
+    /// Works out the drive of the running lesson; the reason in words when it has none. In the whole yard test it
+    /// drives every item of the licence, on its first route, in `order` (by default round the ring from the start),
+    /// and the lanes between them.
     std::optional<std::string> begin(const Lesson& lesson, VeskVehicle& car);
+    /// The items of the whole yard test in the order to drive them; empty for the way round the ring.
+    std::vector<LessonType> order;
+    /// Touches the throttle as it moves off from each stand (see `Pilot::throttleOnMoveOff`).
+    bool throttleOnMoveOff = false;
     /// Drives `plan`, laid out in `area`'s frame, with `car`: a route on ground of the caller's choosing. The area
     /// must outlive the drive.
-    void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car);
+    void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, float pace = Creep::kSpeed);
+    /// m/s on the lanes between the whole test's items.
+    static constexpr float kTransitPace = 3.0f;
 
     /// One frame of `seconds`.
     void update(float seconds);
     /// Stops the car where it is and pulls the handbrake, a frame of `seconds` at a time; true once parked.
     bool park(float seconds);
     /// Whether it has driven the whole route and stands at its end.
-    bool arrived() const { return (pilot_ && pilot_->done()) || (roadPilot_ && roadPilot_->done()); }
+    bool arrived() const { return (pilot_ && pilot_->done() && queue_.empty()) || (roadPilot_ && roadPilot_->done()); }
     /// Where it is, in words.
     std::string where() const;
     /// The car as it sees it now.
@@ -55,9 +66,14 @@ public:
     void letGo() { hands_.letGo(); }
 
 private:
-    TouchScreen& screen_;
-    Hands hands_;
-    bool runsRedLights_ = false;
+    struct Stretch {
+        planner::Plan plan;
+        const EnvData* area;
+        float pace = Creep::kSpeed;
+    };
+    std::optional<std::string> beginWholeTest(const Lesson& lesson, VeskVehicle& car);
+    /// Drives the whole road test along the items' demonstrations, one after the other.
+    std::optional<std::string> beginWholeRoadTest(const Lesson& lesson, VeskVehicle& car);
     /// Drives a road item along its demonstration.
     std::optional<std::string> beginRoad(const Lesson& lesson, VeskVehicle& car);
     /// m of the car front along the plan's path to the stop line of the item's traffic light; none for an item
@@ -67,6 +83,12 @@ private:
     TrafficLightState lightSeen() const;
     RoadCarSeen lookOnRoad() const;
 
+    TouchScreen& screen_;
+    Hands hands_;
+    bool runsRedLights_ = false;
+    std::deque<Stretch> queue_;
+    /// The frame of the lanes between items: the world's own.
+    std::unique_ptr<EnvData> world_;
     std::unique_ptr<Pilot> pilot_;
     std::unique_ptr<RoadPilot> roadPilot_;
     const EnvData* area_ = nullptr;
