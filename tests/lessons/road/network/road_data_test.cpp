@@ -178,7 +178,7 @@ TEST_F(RoadDataTest, StopLinesCountOnlyForACarHeadingAlongTheRoad) {
     ErrorLog errors;
     EXPECT_FALSE(map.IsOverStopline({2, 0, -11}, north, LessonType::StreetTurnRight, SegmentType::Middle,
                                     StoplineType::LeaveStopline));
-    // Off its road a car is asked about every frame: that is no error.
+    // A point on no road is a plain answer, asked every frame of a turn; only the unprocessed road is an error.
     EXPECT_EQ(errors.lines, (std::vector<std::string>{"Not processed."}));
 }
 
