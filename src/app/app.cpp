@@ -59,6 +59,7 @@
 #include "lessons/road/busstation/bus_station.h"
 #include "lessons/road/changelanes/change_lanes.h"
 #include "lessons/road/crosswalk/cross_walk.h"
+#include "lessons/road/exam_all/k3_exam_all.h"
 #include "lessons/road/gearupdown/gear_up_down.h"
 #include "lessons/road/intersection_straight/intersection_straight.h"
 #include "lessons/road/meeting/meeting_car.h"
@@ -441,6 +442,7 @@ void App::registerRoadLessons() {
     LessonTable::Add<StreetTurnLeft>(LessonType::StreetTurnLeft);
     LessonTable::Add<StreetTurnRight>(LessonType::StreetTurnRight);
     LessonTable::Add<TurnAround>(LessonType::TurnAround);
+    LessonTable::Add<K3ExamAll>(LessonType::K3Exam);
     world().registerScene(content::kRoadLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         // A road lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.
         auto chosen = Context::selectedLesson.lesson;

@@ -181,7 +181,9 @@ nlohmann::json Driver::autodrive(const std::vector<std::string>& words) {
     if (auto why = learner.begin(*running, *car)) return fail(*why);
     int frames = 0, stuck = 0, waited = 0;
     std::string gaveUp;
-    const int limit = Context::selectedLesson.lesson == LessonType::WuXiang ? kWholeTestFrames : kAutodriveFrames;
+    const auto chosen = Context::selectedLesson.lesson;
+    const int limit =
+        chosen == LessonType::WuXiang || chosen == LessonType::K3Exam ? kWholeTestFrames : kAutodriveFrames;
     for (; frames < limit; ++frames) {
         running = lesson();
         if (!running || running->isFinished) break;

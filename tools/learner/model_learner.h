@@ -3,7 +3,7 @@
 /// the item's ground, the route an instructor teaches for it) and acts only through fingers on the screen's
 /// controls. It never moves the car, sets a score or calls an examiner. It drives the yard items it has a route for
 /// (`planItem`), with a manual or an automatic gearbox, the turn signal, headlight and horn included, and the road
-/// items along their demonstrated paths.
+/// items along their demonstrated paths, standing at a red light.
 
 #include <deque>
 #include <memory>
@@ -71,8 +71,15 @@ public:
     void letGo() { hands_.letGo(); }
 
 private:
-    TouchScreen& screen_;
-    bool runsRedLights_ = false;
+    struct Stretch {
+        planner::Plan plan;
+        const EnvData* area;
+        float pace = Creep::kSpeed;
+    };
+    std::optional<std::string> beginWholeTest(const Lesson& lesson, VeskVehicle& car);
+
+    /// Drives the whole road test along the items' demonstrations, one after the other.
+    std::optional<std::string> beginWholeRoadTest(const Lesson& lesson, VeskVehicle& car);
     /// Drives a road item along its demonstration.
     std::optional<std::string> beginRoad(const Lesson& lesson, VeskVehicle& car);
     /// m of the car front along the plan's path to the stop line of the item's traffic light; none for an item
@@ -82,14 +89,9 @@ private:
     TrafficLightState lightSeen() const;
     RoadCarSeen lookOnRoad() const;
 
-    struct Stretch {
-        planner::Plan plan;
-        const EnvData* area;
-        float pace = Creep::kSpeed;
-    };
-    std::optional<std::string> beginWholeTest(const Lesson& lesson, VeskVehicle& car);
-
+    TouchScreen& screen_;
     Hands hands_;
+    bool runsRedLights_ = false;
     std::deque<Stretch> queue_;
     /// The frame of the lanes between items: the world's own.
     std::unique_ptr<EnvData> world_;

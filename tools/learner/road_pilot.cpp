@@ -72,6 +72,30 @@ RoadPlan RoadPlan::of(const EduPathData& demonstration, float startAt, bool ends
     return plan;
 }
 
+void RoadPlan::append(const RoadPlan& next) {
+    if (next.path.empty()) return;
+    if (path.empty()) {
+        *this = next;
+        return;
+    }
+    // A point a metre from this end to the next start, then the next plan shifted by the distance so far.
+    const Vec3 from = path.back(), to = next.path.front();
+    const int bridge = static_cast<int>(std::floor(glm::distance(from, to) / kSampleStep));
+    for (int i = 1; i <= bridge; ++i)
+        path.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(bridge + 1)));
+    const float offset = static_cast<float>(path.size()) * kSampleStep;
+    const float joinPace = speed.empty() ? 0 : speed.back().second;
+    if (!speed.empty()) speed.emplace_back(offset - kSampleStep, joinPace);
+    for (auto [at, v] : next.speed) speed.emplace_back(at + offset, v);
+    for (auto step : next.steps) {
+        step.at += offset;
+        steps.push_back(step);
+    }
+    for (float line : next.stopLines) stopLines.push_back(line + offset);
+    path.insert(path.end(), next.path.begin(), next.path.end());
+    endsStanding = next.endsStanding;
+}
+
 RoadPilot::RoadPilot(Hands& hands, RoadPlan plan, float lockDegrees)
     : hands_(hands), plan_(std::move(plan)), lock_(lockDegrees) {
     if (plan_.path.size() < 2) stage_ = Stage::Done;
@@ -192,9 +216,16 @@ void RoadPilot::holdPace(const RoadCarSeen& car, float target, float seconds) {
 }
 
 bool RoadPilot::holdAtLight(const RoadCarSeen& car) {
-    if (!plan_.stopLine || !lightSeen_ || ignoreLight_ || along_ >= *plan_.stopLine) return false;
+    if (!lightSeen_ || ignoreLight_) return false;
+    const float* line = nullptr;
+    for (const float& at : plan_.stopLines)
+        if (along_ < at) {
+            line = &at;
+            break;
+        }
+    if (!line) return false;
     const auto light = lightSeen_();
-    const float gap = *plan_.stopLine - kStopShort - along_;
+    const float gap = *line - kStopShort - along_;
     const float v = std::max(car.speed, 0.0f);
     const float stopping = v * v / (2 * kStopDecel);
     // Green, or no light in sight, lets it on; so does a yellow too close to stop for.

@@ -38,9 +38,12 @@ struct RoadPlan {
     std::vector<std::pair<float, float>> speed;  ///< (m along the path, m/s)
     std::vector<RoadStep> steps;                 ///< in path order
     bool endsStanding = false;                   ///< the item is judged at a stand at the path's end
-    /// m of the car front along the path to a stop line with a traffic light, where the learner stands while the
-    /// light is against it; none without one.
-    std::optional<float> stopLine;
+    /// m of the car front along the path to each stop line with a traffic light, in path order, where the learner
+    /// stands while the light is against it.
+    std::vector<float> stopLines;
+
+    /// `next` appended, joined to this plan's end by a straight run.
+    void append(const RoadPlan& next);
 
     /// The demonstration's path, pace and cues. The item starts `startAt` m along the path (its front passes
     /// there); what the demonstration does before, at once from its spawn point, the learner does just inside.

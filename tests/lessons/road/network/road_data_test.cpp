@@ -178,7 +178,7 @@ TEST_F(RoadDataTest, StopLinesCountOnlyForACarHeadingAlongTheRoad) {
     ErrorLog errors;
     EXPECT_FALSE(map.IsOverStopline({2, 0, -11}, north, LessonType::StreetTurnRight, SegmentType::Middle,
                                     StoplineType::LeaveStopline));
-    // A car off the road is an everyday answer, told at information level only.
+    // A point on no road is a plain answer, asked every frame of a turn; only the unprocessed road is an error.
     EXPECT_EQ(errors.lines, (std::vector<std::string>{"Not processed."}));
 }
 
