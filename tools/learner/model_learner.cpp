@@ -15,6 +15,13 @@ namespace vesk::learner {
 namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kDefaultLock = 35;  // degrees of the road wheels at full lock, when the car says nothing
+constexpr const char* kNotALorryItem = "not one of the lorry's own items";
+
+float lockOf(VeskVehicle& car) {
+    if (auto* controller = car.controller(); controller && controller->Config())
+        return controller->Config()->MaxSteerAngle;
+    return kDefaultLock;
+}
 }  // namespace
 
 const EnvData* currentArea(const Lesson& lesson) {
@@ -26,6 +33,7 @@ const EnvData* currentArea(const Lesson& lesson) {
 std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle& car) {
     if (lesson.mode == LessonMode::Education) return "a demonstration drives itself";
     if (lesson.isFinished) return "the lesson has already finished";
+    if (auto why = beginLorryItem(lesson, car); !why || *why != kNotALorryItem) return why;
     if (lesson.lesson != LessonType::DaoChe)
         return fmt::format("the model learner cannot drive lesson {} ({})", static_cast<int>(lesson.lesson),
                            enumName(lesson.lesson));
@@ -52,13 +60,45 @@ std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle
     return std::nullopt;
 }
 
-void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& car) {
+std::optional<std::string> ModelLearner::beginLorryItem(const Lesson& lesson, VeskVehicle& car) {
+    switch (lesson.lesson) {
+        case LessonType::EmergencyStop:
+        case LessonType::Highway:
+        case LessonType::RainFog:
+        case LessonType::NarrowGate:
+        case LessonType::PoleTest:
+        case LessonType::SharpBend:
+        case LessonType::SingleSideBridge: break;
+        default: return kNotALorryItem;
+    }
+    const EnvData* area = currentArea(lesson);
+    if (!area) return fmt::format("the lesson {} has no area", enumName(lesson.lesson));
+    area_ = area;
+    car_ = &car;
+    auto shape = planner::CarShape::of(content::CarDimensions::lorry());
+    float lock = lockOf(car);
+    auto drive = planLorryItem(lesson.lesson, *area, shape, lock, look().pose);
+    if (!drive) return fmt::format("no route for lesson {} in its area", enumName(lesson.lesson));
+    follow(std::move(drive->plan), *area, car, std::move(drive->presses));
+    shape_ = shape;
+    return std::nullopt;
+}
+
+void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, std::vector<ButtonPress> presses) {
     area_ = &area;
     car_ = &car;
-    float lock = kDefaultLock;
-    if (auto* controller = car.controller(); controller && controller->Config())
-        lock = controller->Config()->MaxSteerAngle;
-    pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lock);
+    presses_ = std::move(presses);
+    pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lockOf(car));
+}
+
+void ModelLearner::pressButtons() {
+    if (presses_.empty()) return;
+    auto pose = look().pose;
+    auto& next = presses_.front();
+    Vec2 at = pose.toArea(shape_.point(next.point));
+    if ((next.alongX ? at.x : at.y) < next.value) return;
+    // Pressed once; a button not in view is tried again next frame.
+    if (hands_.pressButton(next.button)) presses_.erase(presses_.begin());
 }
 
 CarSeen ModelLearner::look() const {
@@ -77,6 +117,7 @@ CarSeen ModelLearner::look() const {
 void ModelLearner::update(float seconds) {
     if (!pilot_) return;
     pilot_->update(look(), seconds);
+    pressButtons();
 }
 
 std::string ModelLearner::where() const {

@@ -11,6 +11,7 @@
 #include "content/planner/manoeuvre.h"
 #include "foundation/data/env_data.h"
 #include "learner/hands.h"
+#include "learner/lorry_routes.h"
 #include "learner/pilot.h"
 
 namespace vesk {
@@ -30,8 +31,8 @@ public:
     /// Works out the drive of the running lesson; the reason in words when it has none.
     std::optional<std::string> begin(const Lesson& lesson, VeskVehicle& car);
     /// Drives `plan`, laid out in `area`'s frame, with `car`: a route on ground of the caller's choosing. The area
-    /// must outlive the drive.
-    void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car);
+    /// must outlive the drive. `presses` are the buttons pressed on the way.
+    void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, std::vector<ButtonPress> presses = {});
 
     /// One frame of `seconds`.
     void update(float seconds);
@@ -49,7 +50,13 @@ public:
     void letGo() { hands_.letGo(); }
 
 private:
+    /// The lorry's own items, which have no demonstration to take the route from.
+    std::optional<std::string> beginLorryItem(const Lesson& lesson, VeskVehicle& car);
+    void pressButtons();
+
     Hands hands_;
+    std::vector<ButtonPress> presses_;  ///< in the order they come along the route
+    planner::CarShape shape_;
     std::unique_ptr<Pilot> pilot_;
     const EnvData* area_ = nullptr;
     VeskVehicle* car_ = nullptr;
