@@ -6,77 +6,62 @@
 
 namespace vesk::learner {
 
+RouteBuilder::RouteBuilder(const planner::CarShape& car, float lockDegrees, planner::CarPose from) {
+    plan_.car = car;
+    plan_.lockDegrees = lockDegrees;
+    plan_.start = from;
+    pose_ = from;
+}
+
+void RouteBuilder::drive(planner::Direction direction, float length, float steering) {
+    if (length <= 0) return;
+    planner::Move move{direction, steering, length};
+    plan_.add(planner::Step::drive(move));
+    pose_ = plan_.advance(pose_, move, length);
+}
+
+void RouteBuilder::arc(planner::Direction direction, float steering, float degrees) {
+    planner::Move move = plan_.arc(direction, steering, degrees);
+    plan_.add(planner::Step::drive(move));
+    pose_ = plan_.advance(pose_, move, move.length);
+}
+
+void RouteBuilder::stop(std::optional<planner::GearIntent> gear, float seconds) {
+    plan_.add(planner::Step::stand({seconds, 0, gear, true}));
+}
+
+float RouteBuilder::steeringFor(float radius) const {
+    constexpr float kDegreesPerRadian = 57.29578f;
+    float s = std::atan(plan_.car.wheelbase / std::abs(radius)) * kDegreesPerRadian / plan_.lockDegrees;
+    return std::copysign(s, radius);
+}
+
+void RouteBuilder::sideStep(float across, float along) {
+    constexpr float kDegreesPerRadian = 57.29578f;
+    float turn = 2 * std::atan(std::abs(across) / along);
+    float radius = along / (2 * std::sin(turn));
+    float steering = steeringFor(std::copysign(radius, across));
+    float degrees = turn * kDegreesPerRadian;
+    arc(planner::Direction::Forward, steering, degrees);
+    arc(planner::Direction::Forward, -steering, degrees);
+}
+
 namespace {
 using planner::Direction;
 using planner::GearIntent;
 using planner::Move;
 using planner::Step;
 
-constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kPastFinish = 1.5f;  // m that the car drives on beyond where an item ends
-constexpr float kShortStand = 0.8f;  // s at a stop the item asks for
-
-/// Lays a plan leg by leg, keeping track of where the car stands.
-class Route {
-public:
-    Route(const planner::CarShape& car, float lockDegrees, planner::CarPose from) {
-        plan_.car = car;
-        plan_.lockDegrees = lockDegrees;
-        plan_.start = from;
-        pose_ = from;
-    }
-
-    /// The rear axle's middle and the car's points, in the area.
-    Vec2 rear() const { return pose_.toArea({0, plan_.car.rearAxleZ()}); }
-    Vec2 point(planner::CarPoint p) const { return pose_.toArea(plan_.car.point(p)); }
-
-    void drive(Direction direction, float length, float steering = 0) {
-        if (length <= 0) return;
-        Move move{direction, steering, length};
-        plan_.add(Step::drive(move));
-        pose_ = plan_.advance(pose_, move, length);
-    }
-    void arc(Direction direction, float steering, float degrees) {
-        Move move = plan_.arc(direction, steering, degrees);
-        plan_.add(Step::drive(move));
-        pose_ = plan_.advance(pose_, move, move.length);
-    }
-    /// A stop, and the gear for what follows.
-    void stop(std::optional<GearIntent> gear = {}, float seconds = kShortStand) {
-        plan_.add(Step::stand({seconds, 0, gear, true}));
-    }
-    /// The steering that drives the rear axle round a circle of `radius`, to the right when positive.
-    float steeringFor(float radius) const {
-        float s = std::atan(plan_.car.wheelbase / std::abs(radius)) * kDegreesPerRadian / plan_.lockDegrees;
-        return std::copysign(s, radius);
-    }
-    /// Two equal arcs that move the car `across` m to the side (to the right when positive) over `along` m of
-    /// the way, ending on the heading it started with.
-    void sideStep(float across, float along) {
-        float turn = 2 * std::atan(std::abs(across) / along);
-        float radius = along / (2 * std::sin(turn));
-        float steering = steeringFor(std::copysign(radius, across));
-        float degrees = turn * kDegreesPerRadian;
-        arc(Direction::Forward, steering, degrees);
-        arc(Direction::Forward, -steering, degrees);
-    }
-
-    planner::Plan take() { return std::move(plan_); }
-    const planner::CarShape& car() const { return plan_.car; }
-
-private:
-    planner::Plan plan_;
-    planner::CarPose pose_;
-};
 
 using P = planner::CarPoint;
 
 /// Straight along +z until the back is past `z`.
-void onUntilBackPast(Route& r, float z) {
+void onUntilBackPast(RouteBuilder& r, float z) {
     r.drive(Direction::Forward, z + kPastFinish - r.point(P::Back).y);
 }
 
-ItemDrive emergencyStop(const EmergencyStopEnvData& e, Route r) {
+ItemDrive emergencyStop(const EmergencyStopEnvData& e, RouteBuilder r) {
     // The obstacle is announced as the front passes 40 % of the road: stop at once, hazard lights on, then on.
     constexpr float kStopAfterObstacle = 1.5f;  // m of the front past the announcement
     constexpr float kLightsAfterObstacle = 0.5f;
@@ -87,12 +72,12 @@ ItemDrive emergencyStop(const EmergencyStopEnvData& e, Route r) {
     return {r.take(), {{P::Front, false, obstacle + kLightsAfterObstacle, "EmergencyLight"}}};
 }
 
-ItemDrive straightThrough(float length, Route r, std::vector<ButtonPress> presses = {}) {
+ItemDrive straightThrough(float length, RouteBuilder r, std::vector<ButtonPress> presses = {}) {
     onUntilBackPast(r, length);
     return {r.take(), std::move(presses)};
 }
 
-ItemDrive narrowGate(const NarrowGateEnvData& g, Route r) {
+ItemDrive narrowGate(const NarrowGateEnvData& g, RouteBuilder r) {
     // Each gate is passed straight and centred; between them the lorry steps across the road.
     constexpr float kClearBehind = 0.5f;     // m of the back past a gate before turning
     constexpr float kStraightBefore = 1.0f;  // m of the front straight before the next gate
@@ -111,7 +96,7 @@ ItemDrive narrowGate(const NarrowGateEnvData& g, Route r) {
     return {r.take(), {}};
 }
 
-ItemDrive singleSideBridge(const SingleSideBridgeEnvData& b, Route r) {
+ItemDrive singleSideBridge(const SingleSideBridgeEnvData& b, RouteBuilder r) {
     // Left wheels over the first deck, then a step to the right so that the right wheels meet the second.
     constexpr float kOffTheRamp = 0.3f;  // m of the rear wheels past the first down-ramp
     constexpr float kLinedUp = 0.5f;     // m of the front wheels straight before the second up-ramp
@@ -123,7 +108,7 @@ ItemDrive singleSideBridge(const SingleSideBridgeEnvData& b, Route r) {
     return {r.take(), {}};
 }
 
-ItemDrive sharpBend(const SharpBendEnvData& b, Route r) {
+ItemDrive sharpBend(const SharpBendEnvData& b, RouteBuilder r) {
     // The rear axle keeps to the road's centre line: along +x, left round, the diagonal, right round, along +x.
     constexpr float kHalfRootTwo = 0.70710677f;
     const float s = b.straightRoadLength, rad = b.roadRadius, d = b.distanceBetweenCurves;
@@ -137,7 +122,7 @@ ItemDrive sharpBend(const SharpBendEnvData& b, Route r) {
     return {r.take(), {}};
 }
 
-ItemDrive poleTest(const PoleTestEnvData& t, Route r) {
+ItemDrive poleTest(const PoleTestEnvData& t, RouteBuilder r) {
     // Along the lane towards -x, back round into garage A, out forward the way it came and on past garage B;
     // back and forth twice at the lane's side, back round into B, and out past the end line.
     constexpr float kRadius = 8.5f;       // m of the rear axle round each quarter turn
@@ -178,7 +163,7 @@ ItemDrive poleTest(const PoleTestEnvData& t, Route r) {
 
 std::optional<ItemDrive> planLorryItem(LessonType lesson, const EnvData& area, const planner::CarShape& car,
                                        float lockDegrees, planner::CarPose from) {
-    Route r(car, lockDegrees, from);
+    RouteBuilder r(car, lockDegrees, from);
     switch (lesson) {
         case LessonType::EmergencyStop:
             if (auto* e = dynamic_cast<const EmergencyStopEnvData*>(&area)) return emergencyStop(*e, r);

@@ -80,7 +80,6 @@ std::optional<std::string> ModelLearner::beginLorryItem(const Lesson& lesson, Ve
     auto drive = planLorryItem(lesson.lesson, *area, shape, lock, look().pose);
     if (!drive) return fmt::format("no route for lesson {} in its area", enumName(lesson.lesson));
     follow(std::move(drive->plan), *area, car, std::move(drive->presses));
-    shape_ = shape;
     return std::nullopt;
 }
 
@@ -88,6 +87,7 @@ void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& 
     area_ = &area;
     car_ = &car;
     presses_ = std::move(presses);
+    shape_ = plan.car;
     pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lockOf(car));
 }
 
