@@ -9,7 +9,9 @@
 
 #include "foundation/data/kou_fen.h"
 #include "foundation/data/yard_env_data.h"
+#include "lessons/yard/emergencystop/emergency_stop.h"
 #include "lorry_lesson_fixture.h"
+#include "vehicle/input/vehicle_state_shadow.h"
 
 namespace vesk::testing {
 namespace {
@@ -147,6 +149,53 @@ INSTANTIATE_TEST_SUITE_P(LorryFaults, LorryFaultyDrive, ::testing::ValuesIn(kFau
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });
+
+/// The emergency stop's route: on to just past the announcement, a stand of `stand` s, and on to the end.
+LorryLesson::Lay stopAfterTheObstacle(float stand) {
+    return [stand](RouteBuilder& r, const EnvData& e) {
+        const auto& road = static_cast<const EmergencyStopEnvData&>(e);
+        r.drive(Direction::Forward, 0.4f * road.roadLength + 1.5f - r.point(CarPoint::Front).y);
+        r.stop({}, stand);
+        onPast(r, road.roadLength);
+    };
+}
+
+TEST(EmergencyStop, HazardLightsAlreadyOnWhenTheExaminerIsMadeCountAsOn) {
+    LorryLesson l(LessonType::EmergencyStop, LessonMode::Exam);
+    ASSERT_TRUE(l.started());
+    auto tapped = l.driver().run("tap #EmergencyLight");
+    ASSERT_TRUE(tapped.value("ok", false)) << tapped.dump();
+    // A switch of mode makes the run's examiner afresh, with the lights already on; nobody touches them again.
+    l.lesson()->SwitchToExercise();
+    l.seconds(0.5f);
+    ASSERT_NE(l.part<EmergencyStopExercise>(), nullptr);
+    ASSERT_TRUE(VehicleStateShadow::Instance().emergencyLightState());
+    ASSERT_TRUE(l.drive(stopAfterTheObstacle(1)));
+    auto after = l.state();
+    EXPECT_EQ(after["finished"], true);
+    EXPECT_TRUE(after["deductions"].empty()) << after["deductions"].dump();
+}
+
+TEST(EmergencyStop, APauseStopsTheFiveSecondChecks) {
+    LorryLesson l(LessonType::EmergencyStop, LessonMode::Exam);
+    ASSERT_TRUE(l.started());
+    bool paused = false;
+    auto pauseOnce = [&] {
+        auto* part = l.part<EmergencyStopExam>();
+        if (paused || !part || !part->run().examer()->checkingStop()) return;
+        paused = true;
+        // Longer than the checks wait; the lesson's own pause, as the pause menu calls it.
+        l.lesson()->Pause();
+        l.seconds(EmergencyStopExaminer::TimeForCheck + 2);
+        EXPECT_TRUE(l.state()["deductions"].empty());
+        l.lesson()->Resume();
+    };
+    ASSERT_TRUE(l.drive(stopAfterTheObstacle(1), {{CarPoint::Front, false, 21, "EmergencyLight"}}, 300, pauseOnce));
+    EXPECT_TRUE(paused);
+    auto after = l.state();
+    EXPECT_EQ(after["finished"], true);
+    EXPECT_EQ(after["score"], 100) << after["deductions"].dump();
+}
 
 }  // namespace
 }  // namespace vesk::testing
