@@ -431,7 +431,7 @@ private:
                                         {d.endZ + d.rampLength, -kFooting},
                                         {d.startZ - d.rampLength, -kFooting}};
         Transform pivot{record.pivot.position, quatFromEuler(record.pivot.rotation)};
-        Transform local{{d.x, kPavingLift, 0}, quatFromEuler({0, -90, 0})};
+        Transform local{{d.x, 0, 0}, quatFromEuler({0, -90, 0})};
         MeshBuilder b;
         b.place(pivot.matrix() * local.matrix());
         b.extrude(outline, d.width);
