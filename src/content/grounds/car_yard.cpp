@@ -127,7 +127,7 @@ struct Materials {
     std::shared_ptr<Material> tunnel = surface(render::Surface::Concrete, {0.62f, 0.62f, 0.64f, 1}, 13, 3);
     std::shared_ptr<Material> lamp = lampGlass();
     std::shared_ptr<Material> poleRed = plain({0.86f, 0.18f, 0.16f, 1});
-    std::shared_ptr<Material> deck = surface(render::Surface::Concrete, {1.05f, 1.0f, 0.86f, 1}, 15, 1.5f);
+    std::shared_ptr<Material> deck = surface(render::Surface::Concrete, {1.15f, 0.86f, 0.32f, 1}, 15, 1.5f);
     std::shared_ptr<Material> wet = wetAsphalt();
 
     Materials() {
