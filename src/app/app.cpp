@@ -55,11 +55,14 @@
 #include "lessons/framework/screen/lesson_screen_elements.h"
 #include "lessons/practice/basic/parking_lessons.h"
 #include "lessons/yard/base/narration_track.h"
+#include "lessons/yard/chefang/che_fang.h"
 #include "lessons/yard/daoche/dao_che.h"
 #include "lessons/yard/emergencystop/emergency_stop.h"
 #include "lessons/yard/highway/highway.h"
 #include "lessons/yard/narrowgate/narrow_gate.h"
+#include "lessons/yard/podao/po_dao.h"
 #include "lessons/yard/poletest/pole_test.h"
+#include "lessons/yard/quxian/qu_xian.h"
 #include "lessons/yard/rainfog/rain_fog.h"
 #include "lessons/yard/sharpbend/sharp_bend.h"
 #include "lessons/yard/singlesidebridge/single_side_bridge.h"
@@ -270,6 +273,9 @@ void App::registerYardLessons() {
     timeline::registerDemonstrationTracks();
     timeline::registerNarrationTrack();
     LessonTable::Add<DaoChe>(LessonType::DaoChe);
+    LessonTable::Add<CheFang>(LessonType::CheFang);
+    LessonTable::Add<PoDao>(LessonType::PoDao);
+    LessonTable::Add<QuXian>(LessonType::QuXian);
     world().registerScene(content::kYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         // A yard lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.
         auto chosen = Context::selectedLesson.lesson;

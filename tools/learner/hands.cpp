@@ -7,6 +7,7 @@
 #include "vehicle/controls/hand_break_view.h"
 #include "vehicle/controls/pedal_views.h"
 #include "vehicle/controls/steering_wheel_view.h"
+#include "vehicle/controls/turn_light.h"
 
 namespace vesk::learner {
 
@@ -238,6 +239,24 @@ void Hands::handbrake(bool pulled) {
         return;
     }
     if (lever->isPolled() != pulled) tap(*lever);
+}
+
+int Hands::turnSignalState() {
+    auto* view = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
+    auto* stalk = view ? view->turnLight() : nullptr;
+    return stalk ? static_cast<int>(stalk->turnlightState()) : 0;
+}
+
+void Hands::turnSignal(int side) {
+    auto* view = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
+    auto* stalk = view ? view->turnLight() : nullptr;
+    if (!stalk) {
+        problem_ = "the turn-signal stalk is not in view";
+        return;
+    }
+    if (static_cast<int>(stalk->turnlightState()) == side) return;
+    auto* target = side < 0 ? stalk->turnLeft() : side > 0 ? stalk->turnRight() : stalk->turnOff();
+    if (target) tap(*target);
 }
 
 void Hands::letGo() {

@@ -46,6 +46,11 @@ public:
     GearEnum gear();
     void handbrake(bool pulled);
     bool handbrakePulled();
+    /// Moves the stalk to the left (-1), the middle (0) or the right (1).
+    void turnSignal(int side);
+    /// Where the stalk stands, -1..1.
+    int turnSignalState();
+
     /// Whether the screen's car has an automatic gearbox, by its lever.
     bool automatic();
     /// Taps the button named `name` (the hazard lights, the four-lights-one-wiper switch); false when none is in

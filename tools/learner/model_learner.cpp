@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include "content/cars/car_rig.h"
+#include "content/planner/curve.h"
 #include "content/planner/reverse_parking.h"
+#include "content/planner/side_parking.h"
+#include "content/planner/slope.h"
 #include "engine/core/enum_names.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/framework/lesson/lesson.h"
@@ -30,33 +33,60 @@ const EnvData* currentArea(const Lesson& lesson) {
     return lesson.curEnvData;
 }
 
+namespace {
+/// A record that starts where the car stands, as the instructor would teach the item from there.
+template <class Env>
+Env startingAt(const Env& area, const CarSeen& seen) {
+    Env from = area;
+    from.spawnPoint.position = {seen.pose.position.x, 0, seen.pose.position.y};
+    from.spawnPoint.rotation = {0, seen.pose.heading * kDegreesPerRadian, 0};
+    return from;
+}
+}  // namespace
+
+std::optional<planner::Plan> planItem(const EnvData& area, const CarSeen& seen) {
+    auto shape = planner::CarShape::of(content::CarDimensions::saloon());
+    if (auto* garage = dynamic_cast<const DaoCheEnvData*>(&area)) {
+        // The planner takes the start as for a garage on the right; the over-the-line variant starts where its
+        // record says.
+        bool right = garage->type == DaoCheType::Right;
+        DaoCheEnvData from = *garage;
+        if (!garage->enterOverQimiLine) {
+            from.spawnPoint.position = {right ? seen.pose.position.x : -seen.pose.position.x, 0, seen.pose.position.y};
+            from.spawnPoint.rotation = {0, (right ? seen.pose.heading : -seen.pose.heading) * kDegreesPerRadian, 0};
+        }
+        return planner::planReverseParking(from, shape);
+    }
+    if (auto* bay = dynamic_cast<const CheFangEnvData*>(&area))
+        return planner::planSideParking(startingAt(*bay, seen), shape);
+    if (auto* slope = dynamic_cast<const PoDaoEnvData*>(&area))
+        return planner::planSlope(startingAt(*slope, seen), shape);
+    if (auto* curve = dynamic_cast<const QuXianEnvData*>(&area)) {
+        // The curve is entered with the driver's seat over the lane's middle, as the lesson places the car.
+        return planner::planCurve(*curve, shape, content::CarDimensions::saloon().driverEye.x);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle& car) {
     if (lesson.mode == LessonMode::Education) return "a demonstration drives itself";
     if (lesson.isFinished) return "the lesson has already finished";
     if (auto why = beginLorryItem(lesson, car); !why || *why != kNotALorryItem) return why;
-    if (lesson.lesson != LessonType::DaoChe)
-        return fmt::format("the model learner cannot drive lesson {} ({})", static_cast<int>(lesson.lesson),
-                           enumName(lesson.lesson));
-    auto* area = dynamic_cast<const DaoCheEnvData*>(currentArea(lesson));
-    if (!area) return "the lesson has no reverse-parking area";
-    // The route from where the car stands, which may differ from the record's start; the planner takes the start as
-    // for a garage on the right. The over-the-line variant starts where its record says.
+    const EnvData* area = currentArea(lesson);
+    if (!area) return fmt::format("lesson {} has no area", enumName(lesson.lesson));
+    // The route from where the car stands, which may differ from the record's start.
     area_ = area;
     car_ = &car;
-    auto seen = look();
-    bool right = area->type == DaoCheType::Right;
-    Vec2 at{right ? seen.pose.position.x : -seen.pose.position.x, seen.pose.position.y};
-    DaoCheEnvData from = *area;
-    if (!area->enterOverQimiLine) {
-        from.spawnPoint.position = {at.x, 0, at.y};
-        from.spawnPoint.rotation = {0, (right ? seen.pose.heading : -seen.pose.heading) * kDegreesPerRadian, 0};
-    }
-    auto shape = planner::CarShape::of(content::CarDimensions::saloon());
+    std::optional<planner::Plan> plan;
     try {
-        follow(planner::planReverseParking(from, shape), *area, car);
+        plan = planItem(*area, look());
     } catch (const std::exception& e) {
         return fmt::format("no route from where the car stands: {}", e.what());
     }
+    if (!plan)
+        return fmt::format("the model learner cannot drive lesson {} ({})", static_cast<int>(lesson.lesson),
+                           enumName(lesson.lesson));
+    follow(std::move(*plan), *area, car);
     return std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 /// The model learner: a driver who knows what a learner could know (where the car stands and points, the layout of
 /// the item's ground, the route an instructor teaches for it) and acts only through fingers on the screen's
 /// controls. It never moves the car, sets a score or calls an examiner. It drives reverse parking on either garage
-/// side, with a manual or an automatic gearbox.
+/// side, side parking, the slope and both curves, with a manual or an automatic gearbox.
 
 #include <memory>
 #include <optional>
@@ -23,6 +23,10 @@ namespace vesk::learner {
 
 /// The area record of the lesson's current item and route, or null.
 const EnvData* currentArea(const Lesson& lesson);
+
+/// The instructor's route through the item of `area` from where the car is seen standing; none for an item it does
+/// not know. Throws `std::runtime_error` when no route avoids the lines.
+std::optional<planner::Plan> planItem(const EnvData& area, const CarSeen& seen);
 
 class ModelLearner {
 public:

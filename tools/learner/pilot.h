@@ -4,7 +4,9 @@
 /// for how far the car stands off the planned line and heading, and brakes so as to stand still where the leg ends
 /// when the route asks for a stop or the direction changes. At a stand it puts in the gear and turns the wheel for
 /// the next leg before it lets the car go. Between legs in one direction it turns the wheel on the move, centred
-/// on the leg's end, so that it never stops where the item does not ask for it.
+/// on the leg's end, so that it never stops where the item does not ask for it. It works the turn signal as the
+/// instructor's lines say, pulls the handbrake at a stop where the instructor does, and moves off from such a stop
+/// as from a hill: with a press of the throttle.
 
 #include <string>
 #include <vector>
@@ -26,6 +28,12 @@ public:
 
     explicit Creep(Hands& hands, float speed = kSpeed) : hands_(hands), speed_(speed) {}
 
+    /// Below this share of the pace with nothing holding back, as up a slope, the throttle is pressed until the car
+    /// is back up to this other share.
+    static constexpr float kGasBelow = 0.5f;
+    static constexpr float kGasUntil = 0.9f;
+    static constexpr float kGasAfter = 0.8f;  ///< s below that share before the throttle goes on
+
     /// Lets the car go: brake off, clutch up.
     void start();
     /// A frame of `seconds` at `speed` (m/s, either way).
@@ -38,6 +46,8 @@ private:
     Hands& hands_;
     float speed_;
     float hold_ = 1;  ///< 1 lets the idle drive fully, 0 holds back most
+    bool gas_ = false;
+    float slowFor_ = 0;  ///< s below the share with nothing holding back
 };
 
 /// The car as the learner sees it, in the item's area frame.
@@ -85,6 +95,10 @@ private:
     void prepare(const CarSeen& car, float seconds);
     void go(const CarSeen& car, float seconds);
     void brakeHard();
+    /// The turn signal as the plan has it at `distance` m into leg `leg`; changed only when the plan changes it, so
+    /// that a stalk the wheel has put back is not put on again.
+    void signal(int leg, float distance);
+    void hillStart(const CarSeen& car, float seconds);
 
     Hands& hands_;
     Creep creep_;
@@ -99,6 +113,9 @@ private:
     float standFor_ = 0;  ///< s still to stand
     float stillFor_ = 0;  ///< s the car has stood still
     float settle_ = 0;    ///< s the controls have been set at a stand
+    int signalWanted_ = 0;
+    bool hillStart_ = false;  ///< moving off from a stop held on the handbrake
+    float throttleFor_ = 0;   ///< s the throttle has been held for it
 };
 
 }  // namespace vesk::learner
