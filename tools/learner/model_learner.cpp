@@ -8,6 +8,7 @@
 #include "content/planner/side_parking.h"
 #include "content/planner/slope.h"
 #include "engine/core/enum_names.h"
+#include "foundation/data/context.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/framework/lesson/lesson.h"
 #include "lessons/yard/base/k2.h"
@@ -45,7 +46,12 @@ Env startingAt(const Env& area, const CarSeen& seen) {
 }  // namespace
 
 std::optional<planner::Plan> planItem(const EnvData& area, const CarSeen& seen) {
-    auto shape = planner::CarShape::of(content::CarDimensions::saloon());
+    // The large-vehicle licence drives the lorry.
+    const auto dims =
+        Context::LicenseType() == LicenseType::B2 ? content::CarDimensions::lorry() : content::CarDimensions::saloon();
+    auto shape = planner::CarShape::of(dims);
+    // The lorry's body overhangs its tyres by metres; only the tyres are judged on the lines.
+    shape.judgedByWheels = Context::LicenseType() == LicenseType::B2;
     if (auto* garage = dynamic_cast<const DaoCheEnvData*>(&area)) {
         // The planner takes the start as for a garage on the right; the over-the-line variant starts where its
         // record says.
@@ -63,7 +69,7 @@ std::optional<planner::Plan> planItem(const EnvData& area, const CarSeen& seen) 
         return planner::planSlope(startingAt(*slope, seen), shape);
     if (auto* curve = dynamic_cast<const QuXianEnvData*>(&area)) {
         // The curve is entered with the driver's seat over the lane's middle, as the lesson places the car.
-        return planner::planCurve(*curve, shape, content::CarDimensions::saloon().driverEye.x);
+        return planner::planCurve(*curve, shape, dims.driverEye.x);
     }
     return std::nullopt;
 }

@@ -37,6 +37,7 @@ CarShape CarShape::of(const content::CarDimensions& dims) {
     s.backZ = dims.backZ();
     s.mirrorZ = dims.mirrorZ;
     s.mirrorOut = kMirrorOut;
+    s.tyreRadius = dims.wheelRadius;
     return s;
 }
 
@@ -57,6 +58,10 @@ Vec2 CarShape::point(CarPoint p) const {
 }
 
 std::array<Vec2, 4> CarShape::body() const {
+    if (judgedByWheels) {
+        const float side = track / 2 + tyreHalfWidth, front = wheelbase / 2 + tyreRadius, back = -front;
+        return {Vec2{-side, front}, Vec2{side, front}, Vec2{side, back}, Vec2{-side, back}};
+    }
     return {Vec2{-halfWidth, frontZ}, Vec2{halfWidth, frontZ}, Vec2{halfWidth, backZ}, Vec2{-halfWidth, backZ}};
 }
 

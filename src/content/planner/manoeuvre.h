@@ -53,11 +53,16 @@ struct CarShape {
     float backZ = -2.2382f;       ///< m, rear bumper
     float mirrorZ = 0.75f;        ///< m, the door mirrors
     float mirrorOut = 0.12f;      ///< m beyond the body side
+    /// Only the tyres may not touch a line, as for the lorry, whose body overhangs them far: the outline that the
+    /// plans keep off the lines is then the one round the four tyres.
+    bool judgedByWheels = false;
+    float tyreHalfWidth = 0.15f;  ///< m
+    float tyreRadius = 0.5f;      ///< m
 
     static CarShape of(const content::CarDimensions& dims);
 
     Vec2 point(CarPoint p) const;
-    /// Front left, front right, back right, back left.
+    /// Front left, front right, back right, back left: of the body, or round the tyres when judged by them.
     std::array<Vec2, 4> body() const;
     float rearAxleZ() const { return -wheelbase / 2; }
 };
