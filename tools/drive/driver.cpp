@@ -158,8 +158,8 @@ nlohmann::json Driver::run(std::string_view line) {
     }
     if (verb == "lesson") return startLesson(w);
     if (verb == "autodrive") {
-        if (w.size() != 1) return fail("autodrive takes no arguments");
-        return autodrive();
+        // The whole yard test may name the items in the order to drive them.
+        return autodrive({w.begin() + 1, w.end()});
     }
     if (verb == "ui") return elements();
     if (verb == "down" || verb == "move") {

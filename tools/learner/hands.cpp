@@ -259,6 +259,26 @@ void Hands::turnSignal(int side) {
     if (target) tap(*target);
 }
 
+void Hands::headlight(bool on) {
+    if (on == headlightOn_) return;
+    auto* button = screen_.find({"HeadLight"});
+    if (!button) {
+        problem_ = "the headlight button is not in view";
+        return;
+    }
+    tap(*button);
+    headlightOn_ = on;
+}
+
+void Hands::horn() {
+    auto* hub = screen_.find({"SteeringWheel", "SoundBtn"});
+    if (!hub) {
+        problem_ = "the horn is not in view";
+        return;
+    }
+    tap(*hub);
+}
+
 void Hands::letGo() {
     for (int f = 0; f < kFingers; ++f) lift(f);
 }

@@ -1,17 +1,19 @@
 #include "learner/model_learner.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "content/cars/car_rig.h"
-#include "content/planner/curve.h"
-#include "content/planner/reverse_parking.h"
-#include "content/planner/side_parking.h"
-#include "content/planner/slope.h"
+#include "content/grounds/yard_layout.h"
 #include "engine/core/enum_names.h"
 #include "foundation/data/context.h"
 #include "foundation/data/yard_env_data.h"
+#include "learner/item_routes.h"
+#include "learner/yard_transit.h"
 #include "lessons/framework/lesson/lesson.h"
 #include "lessons/yard/base/k2.h"
+#include "lessons/yard/wuxiang/wu_xiang.h"
 #include "vehicle/car/vesk_vehicle.h"
 
 namespace vesk::learner {
@@ -26,6 +28,28 @@ float lockOf(VeskVehicle& car) {
         return controller->Config()->MaxSteerAngle;
     return kDefaultLock;
 }
+
+bool lorryItem(LessonType lesson) {
+    switch (lesson) {
+        case LessonType::EmergencyStop:
+        case LessonType::Highway:
+        case LessonType::RainFog:
+        case LessonType::NarrowGate:
+        case LessonType::PoleTest:
+        case LessonType::SharpBend:
+        case LessonType::SingleSideBridge: return true;
+        default: return false;
+    }
+}
+
+/// The shape the plans keep off the lines: the saloon's body, or for the large-vehicle licence the lorry's tyres,
+/// as its body overhangs them by metres and only the tyres are judged on a line.
+planner::CarShape shapeOfTheLicence() {
+    if (Context::LicenseType() != LicenseType::B2) return planner::CarShape::of(content::CarDimensions::saloon());
+    auto shape = planner::CarShape::of(content::CarDimensions::lorry());
+    shape.judgedByWheels = true;
+    return shape;
+}
 }  // namespace
 
 const EnvData* currentArea(const Lesson& lesson) {
@@ -34,107 +58,50 @@ const EnvData* currentArea(const Lesson& lesson) {
     return lesson.curEnvData;
 }
 
-namespace {
-/// A record that starts where the car stands, as the instructor would teach the item from there.
-template <class Env>
-Env startingAt(const Env& area, const CarSeen& seen) {
-    Env from = area;
-    from.spawnPoint.position = {seen.pose.position.x, 0, seen.pose.position.y};
-    from.spawnPoint.rotation = {0, seen.pose.heading * kDegreesPerRadian, 0};
-    return from;
-}
-}  // namespace
-
-std::optional<planner::Plan> planItem(const EnvData& area, const CarSeen& seen) {
-    // The large-vehicle licence drives the lorry.
-    const auto dims =
-        Context::LicenseType() == LicenseType::B2 ? content::CarDimensions::lorry() : content::CarDimensions::saloon();
-    auto shape = planner::CarShape::of(dims);
-    // The lorry's body overhangs its tyres by metres; only the tyres are judged on the lines.
-    shape.judgedByWheels = Context::LicenseType() == LicenseType::B2;
-    if (auto* garage = dynamic_cast<const DaoCheEnvData*>(&area)) {
-        // The planner takes the start as for a garage on the right; the over-the-line variant starts where its
-        // record says.
-        bool right = garage->type == DaoCheType::Right;
-        DaoCheEnvData from = *garage;
-        if (!garage->enterOverQimiLine) {
-            from.spawnPoint.position = {right ? seen.pose.position.x : -seen.pose.position.x, 0, seen.pose.position.y};
-            from.spawnPoint.rotation = {0, (right ? seen.pose.heading : -seen.pose.heading) * kDegreesPerRadian, 0};
-        }
-        return planner::planReverseParking(from, shape);
-    }
-    if (auto* bay = dynamic_cast<const CheFangEnvData*>(&area))
-        return planner::planSideParking(startingAt(*bay, seen), shape);
-    if (auto* slope = dynamic_cast<const PoDaoEnvData*>(&area))
-        return planner::planSlope(startingAt(*slope, seen), shape);
-    if (auto* curve = dynamic_cast<const QuXianEnvData*>(&area)) {
-        // The curve is entered with the driver's seat over the lane's middle, as the lesson places the car.
-        return planner::planCurve(*curve, shape, dims.driverEye.x);
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle& car) {
     if (lesson.mode == LessonMode::Education) return "a demonstration drives itself";
     if (lesson.isFinished) return "the lesson has already finished";
+    if (lesson.lesson == LessonType::WuXiang || dynamic_cast<const WuXiang*>(&lesson))
+        return beginWholeTest(lesson, car);
     if (auto why = beginLorryItem(lesson, car); !why || *why != kNotALorryItem) return why;
     const EnvData* area = currentArea(lesson);
-    if (!area) return fmt::format("lesson {} has no area", enumName(lesson.lesson));
+    if (!area) return "the lesson has no item area";
     // The route from where the car stands, which may differ from the record's start.
     area_ = area;
     car_ = &car;
-    std::optional<planner::Plan> plan;
+    auto shape = shapeOfTheLicence();
     try {
-        plan = planItem(*area, look());
+        auto plan = planItem(*area, look().pose, shape);
+        if (!plan)
+            return fmt::format("the model learner cannot drive lesson {} ({})", static_cast<int>(lesson.lesson),
+                               enumName(lesson.lesson));
+        follow(std::move(*plan), *area, car);
     } catch (const std::exception& e) {
         return fmt::format("no route from where the car stands: {}", e.what());
     }
-    if (!plan)
-        return fmt::format("the model learner cannot drive lesson {} ({})", static_cast<int>(lesson.lesson),
-                           enumName(lesson.lesson));
-    follow(std::move(*plan), *area, car);
     return std::nullopt;
 }
 
 std::optional<std::string> ModelLearner::beginLorryItem(const Lesson& lesson, VeskVehicle& car) {
-    switch (lesson.lesson) {
-        case LessonType::EmergencyStop:
-        case LessonType::Highway:
-        case LessonType::RainFog:
-        case LessonType::NarrowGate:
-        case LessonType::PoleTest:
-        case LessonType::SharpBend:
-        case LessonType::SingleSideBridge: break;
-        default: return kNotALorryItem;
-    }
+    if (!lorryItem(lesson.lesson)) return kNotALorryItem;
     const EnvData* area = currentArea(lesson);
     if (!area) return fmt::format("the lesson {} has no area", enumName(lesson.lesson));
     area_ = area;
     car_ = &car;
-    auto shape = planner::CarShape::of(content::CarDimensions::lorry());
-    float lock = lockOf(car);
-    auto drive = planLorryItem(lesson.lesson, *area, shape, lock, look().pose);
+    auto drive = planLorryItem(lesson.lesson, *area, shapeOfTheLicence(), lockOf(car), look().pose);
     if (!drive) return fmt::format("no route for lesson {} in its area", enumName(lesson.lesson));
-    follow(std::move(drive->plan), *area, car, std::move(drive->presses));
+    follow(std::move(drive->plan), *area, car, Creep::kSpeed, std::move(drive->presses));
     return std::nullopt;
 }
 
-void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, std::vector<ButtonPress> presses) {
+void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, float pace,
+                          std::vector<ButtonPress> presses) {
     area_ = &area;
     car_ = &car;
     presses_ = std::move(presses);
     shape_ = plan.car;
-    pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lockOf(car));
-}
-
-void ModelLearner::pressButtons() {
-    if (presses_.empty()) return;
-    auto pose = look().pose;
-    auto& next = presses_.front();
-    Vec2 at = pose.toArea(shape_.point(next.point));
-    if ((next.alongX ? at.x : at.y) < next.value) return;
-    // Pressed once; a button not in view is tried again next frame.
-    if (hands_.pressButton(next.button)) presses_.erase(presses_.begin());
+    pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lockOf(car), pace);
+    pilot_->throttleOnMoveOff = throttleOnMoveOff;
 }
 
 CarSeen ModelLearner::look() const {
@@ -152,8 +119,114 @@ CarSeen ModelLearner::look() const {
 
 void ModelLearner::update(float seconds) {
     if (!pilot_) return;
+    if (pilot_->done() && !queue_.empty()) {
+        // Between one stretch and the next the car stands on the handbrake, as on the slope it must.
+        if (!pilot_->park(look(), seconds)) return;
+        auto next = std::move(queue_.front());
+        queue_.pop_front();
+        follow(std::move(next.plan), *next.area, *car_, next.pace, std::move(next.presses));
+    }
     pilot_->update(look(), seconds);
     pressButtons();
+}
+
+void ModelLearner::pressButtons() {
+    if (presses_.empty()) return;
+    auto pose = look().pose;
+    auto& next = presses_.front();
+    Vec2 at = pose.toArea(shape_.point(next.point));
+    if ((next.alongX ? at.x : at.y) < next.value) return;
+    // Pressed once; a button not in view is tried again next frame.
+    if (hands_.pressButton(next.button)) presses_.erase(presses_.begin());
+}
+
+namespace {
+/// Where a lesson of the item places the car in its area, as a pose of that area's frame.
+planner::CarPose startOf(LessonType item, const EnvData& area) {
+    Vec3 p = area.spawnPoint.position;
+    float heading = area.spawnPoint.rotation.y / kDegreesPerRadian;
+    if (auto* garage = dynamic_cast<const DaoCheEnvData*>(&area); garage && garage->type == DaoCheType::Left)
+        p.x = -p.x;
+    if (auto* corner = dynamic_cast<const ZhiJiaoEnvData*>(&area); corner && corner->type == ZhiJiaoType::Right)
+        p.x = -p.x;
+    // The curve is entered with the driver's seat over the middle of the lane.
+    if (auto* curve = dynamic_cast<const QuXianEnvData*>(&area))
+        p.z = (curve->type == QuXianType::Right ? -curve->laneWidth : curve->laneWidth) / 2 +
+              content::CarDimensions::saloon().driverEye.x;
+    (void)item;
+    return {{p.x, p.z}, heading};
+}
+
+planner::CarPose toWorld(const EnvData& area, const planner::CarPose& pose) {
+    Vec3 p = area.ToWorldPos({pose.position.x, 0, pose.position.y});
+    Vec3 f = area.ToWorldDir({std::sin(pose.heading), 0, std::cos(pose.heading)});
+    return {{p.x, p.z}, std::atan2(f.x, f.z)};
+}
+}  // namespace
+
+std::optional<std::string> ModelLearner::beginWholeTest(const Lesson& lesson, VeskVehicle& car) {
+    auto* test = dynamic_cast<const WuXiang*>(&lesson);
+    auto* yardData = test ? test->envData() : nullptr;
+    if (!yardData) return "the whole test has no yard";
+    car_ = &car;
+    world_ = std::make_unique<EnvData>();
+    area_ = world_.get();
+    const auto yard = content::planYard(*yardData);
+    const auto shape = shapeOfTheLicence();
+    const float lock = lockOf(car);
+    // Each item on its first route.
+    struct Visit {
+        LessonType item;
+        const EnvData* area;
+        planner::CarPose start;  ///< world
+    };
+    std::vector<Visit> visits;
+    for (const auto& info : test->envInfos) {
+        if (info.envData.empty()) continue;
+        const EnvData* area = info.envData.front();
+        visits.push_back({info.lesson, area, toWorld(*area, startOf(info.lesson, *area))});
+    }
+    if (order.empty()) {
+        std::sort(visits.begin(), visits.end(),
+                  [](const Visit& a, const Visit& b) { return a.start.position.x < b.start.position.x; });
+    } else {
+        std::vector<Visit> chosen;
+        for (LessonType item : order)
+            for (const auto& v : visits)
+                if (v.item == item) chosen.push_back(v);
+        // A shorter list drives only the items it names.
+        if (chosen.size() != order.size()) return "the order names other items than the test's";
+        visits = std::move(chosen);
+    }
+    planner::CarPose at = look().pose;
+    std::optional<float> exitX;
+    try {
+        for (const auto& v : visits) {
+            queue_.push_back({planTransit(yard, at, v.start, shape, exitX), world_.get(), kTransitPace});
+            if (lorryItem(v.item)) {
+                auto drive = planLorryItem(v.item, *v.area, shape, lock, startOf(v.item, *v.area));
+                if (!drive)
+                    return fmt::format("the model learner has no route for {} in the whole test", enumName(v.item));
+                at = toWorld(*v.area, drive->plan.end());
+                queue_.push_back({std::move(drive->plan), v.area, Creep::kSpeed, std::move(drive->presses)});
+            } else {
+                auto plan = planItem(*v.area, startOf(v.item, *v.area), shape);
+                if (!plan)
+                    return fmt::format("the model learner has no route for {} in the whole test", enumName(v.item));
+                at = toWorld(*v.area, plan->end());
+                queue_.push_back({std::move(*plan), v.area});
+            }
+            exitX.reset();
+            for (const auto& placed : yard.items)
+                if (placed.record == v.area) exitX = (placed.exit.minX + placed.exit.maxX) / 2;
+        }
+    } catch (const std::exception& e) {
+        return fmt::format("no route round the yard: {}", e.what());
+    }
+    auto first = std::move(queue_.front());
+    queue_.pop_front();
+    follow(std::move(first.plan), *first.area, car, first.pace, std::move(first.presses));
+    return std::nullopt;
 }
 
 std::string ModelLearner::where() const {

@@ -1,12 +1,14 @@
 #pragma once
 /// The model learner: a driver who knows what a learner could know (where the car stands and points, the layout of
 /// the item's ground, the route an instructor teaches for it) and acts only through fingers on the screen's
-/// controls. It never moves the car, sets a score or calls an examiner. It drives reverse parking on either garage
-/// side, side parking, the slope and both curves, with a manual or an automatic gearbox.
+/// controls. It never moves the car, sets a score or calls an examiner. It drives the yard items it has a route for
+/// (`planItem`), with a manual or an automatic gearbox, the turn signal, headlight and horn included.
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/planner/manoeuvre.h"
 #include "foundation/data/env_data.h"
@@ -24,26 +26,32 @@ namespace vesk::learner {
 /// The area record of the lesson's current item and route, or null.
 const EnvData* currentArea(const Lesson& lesson);
 
-/// The instructor's route through the item of `area` from where the car is seen standing; none for an item it does
-/// not know. Throws `std::runtime_error` when no route avoids the lines.
-std::optional<planner::Plan> planItem(const EnvData& area, const CarSeen& seen);
-
 class ModelLearner {
 public:
     explicit ModelLearner(TouchScreen& screen) : hands_(screen) {}
 
-    /// Works out the drive of the running lesson; the reason in words when it has none.
+    /// Works out the drive of the running lesson; the reason in words when it has none. In the whole yard test it
+    /// drives every item of the licence, on its first route, in `order` (by default round the ring from the start),
+    /// and the lanes between them.
     std::optional<std::string> begin(const Lesson& lesson, VeskVehicle& car);
+    /// The items of the whole yard test in the order to drive them; empty for the way round the ring.
+    std::vector<LessonType> order;
+    /// Touches the throttle as it moves off from each stand (see `Pilot::throttleOnMoveOff`).
+    bool throttleOnMoveOff = false;
     /// Drives `plan`, laid out in `area`'s frame, with `car`: a route on ground of the caller's choosing. The area
-    /// must outlive the drive. `presses` are the buttons pressed on the way.
-    void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, std::vector<ButtonPress> presses = {});
+    /// must outlive the drive.
+    /// `presses` are the buttons pressed on the way.
+    void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, float pace = Creep::kSpeed,
+                std::vector<ButtonPress> presses = {});
+    /// m/s on the lanes between the whole test's items.
+    static constexpr float kTransitPace = 3.0f;
 
     /// One frame of `seconds`.
     void update(float seconds);
     /// Stops the car where it is and pulls the handbrake, a frame of `seconds` at a time; true once parked.
     bool park(float seconds) { return !pilot_ || pilot_->park(look(), seconds); }
     /// Whether it has driven the whole route and stands at its end.
-    bool arrived() const { return pilot_ && pilot_->done(); }
+    bool arrived() const { return pilot_ && pilot_->done() && queue_.empty(); }
     /// Where it is, in words.
     std::string where() const;
     /// The car as it sees it now.
@@ -54,11 +62,21 @@ public:
     void letGo() { hands_.letGo(); }
 
 private:
+    struct Stretch {
+        planner::Plan plan;
+        const EnvData* area;
+        float pace = Creep::kSpeed;
+        std::vector<ButtonPress> presses = {};
+    };
+    std::optional<std::string> beginWholeTest(const Lesson& lesson, VeskVehicle& car);
     /// The lorry's own items, which have no demonstration to take the route from.
     std::optional<std::string> beginLorryItem(const Lesson& lesson, VeskVehicle& car);
     void pressButtons();
 
     Hands hands_;
+    std::deque<Stretch> queue_;
+    /// The frame of the lanes between items: the world's own.
+    std::unique_ptr<EnvData> world_;
     std::vector<ButtonPress> presses_;  ///< in the order they come along the route
     planner::CarShape shape_;
     std::unique_ptr<Pilot> pilot_;

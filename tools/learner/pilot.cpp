@@ -77,14 +77,51 @@ void Creep::apply() {
     }
 }
 
-Pilot::Pilot(Hands& hands, planner::Plan plan, float carLockDegrees)
+Pilot::Pilot(Hands& hands, planner::Plan plan, float carLockDegrees, float pace)
     : hands_(hands),
-      creep_(hands),
+      creep_(hands, pace),
       plan_(std::move(plan)),
       route_(planner::writeRoute(plan_)),
       carLock_(carLockDegrees) {
     if (route_.legs.empty()) stage_ = Stage::Done;
     buildSamples();
+    buildActions();
+}
+
+void Pilot::buildActions() {
+    // A move is a leg of its own; a stand's line acts as the next leg begins.
+    std::vector<int> legOfStep(plan_.steps.size());
+    int legs = 0;
+    for (std::size_t k = 0; k < plan_.steps.size(); ++k) {
+        legOfStep[k] = legs;
+        if (plan_.steps[k].kind == planner::Step::Kind::Move) ++legs;
+    }
+    for (const auto& cue : plan_.cues) {
+        if (!cue.controls.any() || cue.step < 0 || static_cast<std::size_t>(cue.step) >= plan_.steps.size()) continue;
+        Action a{legOfStep[static_cast<std::size_t>(cue.step)], 0, cue.controls};
+        if (cue.event.kind == planner::CueEvent::Kind::PointCrosses)
+            if (auto d = plan_.eventDistance(cue)) a.distance = *d;
+        actions_.push_back(a);
+    }
+    // In the order the car reaches them; lines at one point keep the plan's order.
+    for (std::size_t i = 1; i < actions_.size(); ++i)
+        for (std::size_t k = i; k > 0; --k) {
+            const Action &a = actions_[k - 1], &b = actions_[k];
+            if (a.leg < b.leg || (a.leg == b.leg && a.distance <= b.distance)) break;
+            std::swap(actions_[k - 1], actions_[k]);
+        }
+}
+
+void Pilot::act() {
+    while (nextAction_ < actions_.size()) {
+        const Action& a = actions_[nextAction_];
+        bool reached =
+            leg_ > a.leg || (leg_ == a.leg && (a.distance <= 0 || (stage_ != Stage::Prepare && along_ >= a.distance)));
+        if (!reached) return;
+        if (a.controls.headlight) hands_.headlight(*a.controls.headlight);
+        if (a.controls.horn) hands_.horn();
+        ++nextAction_;
+    }
 }
 
 void Pilot::buildSamples() {
@@ -190,6 +227,7 @@ void Pilot::prepare(const CarSeen& car, float seconds) {
     }
     if (hands_.handbrakePulled()) {
         hands_.handbrake(false);
+        fromHandbrake_ = true;
         settle_ = 0;
         return;
     }
@@ -200,12 +238,23 @@ void Pilot::prepare(const CarSeen& car, float seconds) {
     settle_ += seconds;
     if (settle_ < kControlsSettle) return;
     creep_.start();
-    hillStart_ = leg_ > 0 && route_.legs[static_cast<std::size_t>(leg_ - 1)].handbrakeAtStop;
+    if (throttleOnMoveOff) {
+        hands_.throttle(true);
+        throttleTouched_ = true;
+    }
+    // From a stand held on the handbrake (a stop the instructor pulls it at, or where the last route left the car),
+    // as from a hill.
+    hillStart_ = fromHandbrake_ || (leg_ > 0 && route_.legs[static_cast<std::size_t>(leg_ - 1)].handbrakeAtStop);
+    fromHandbrake_ = false;
     throttleFor_ = 0;
     stage_ = Stage::Go;
 }
 
 void Pilot::go(const CarSeen& car, float seconds) {
+    if (throttleTouched_) {
+        hands_.throttle(false);
+        throttleTouched_ = false;
+    }
     creep_.update(car.speed, seconds);
     hillStart(car, seconds);
     const auto& leg = route_.legs[static_cast<std::size_t>(leg_)];
@@ -243,6 +292,7 @@ void Pilot::update(const CarSeen& car, float seconds) {
         brakeHard();
         return;
     }
+    act();
     switch (stage_) {
         case Stage::Prepare: prepare(car, seconds); break;
         case Stage::Go: go(car, seconds); break;

@@ -58,8 +58,9 @@ struct CarSeen {
 
 class Pilot {
 public:
-    /// `carLockDegrees`: the road wheels' angle at full lock of the car being driven.
-    Pilot(Hands& hands, planner::Plan plan, float carLockDegrees);
+    /// `carLockDegrees`: the road wheels' angle at full lock of the car being driven; `pace`: m/s it keeps to, the
+    /// idle's creep in the items, faster on the lanes between them.
+    Pilot(Hands& hands, planner::Plan plan, float carLockDegrees, float pace = Creep::kSpeed);
 
     /// One frame of `seconds`: looks at the car and moves the fingers.
     void update(const CarSeen& car, float seconds);
@@ -68,6 +69,10 @@ public:
     bool park(const CarSeen& car, float seconds);
     /// Where on the route it is, in words, for a report.
     std::string where() const;
+
+    /// Whether it touches the throttle as it moves off from each stand, as many learners do; the examiners hear
+    /// each touch.
+    bool throttleOnMoveOff = false;
 
     int leg() const { return leg_; }
     int legs() const { return static_cast<int>(route_.legs.size()); }
@@ -79,6 +84,13 @@ public:
 private:
     enum class Stage : std::uint8_t { Prepare, Go, Braking, Stand, Done };
 
+    /// What the route asks of the switches at a point of a leg: the controls of an instructor's line.
+    struct Action {
+        int leg = 0;
+        float distance = 0;  ///< m into the leg; 0 or less acts before the car moves off
+        planner::Controls controls;
+    };
+
     struct Sample {
         float s = 0;  ///< m along the leg
         Vec2 rear{0.0f};
@@ -86,6 +98,9 @@ private:
     };
 
     void buildSamples();
+    void buildActions();
+    /// Works the switches whose point the car has reached.
+    void act();
     /// Where the car's rear axle is along the current leg, m; updates the offset and the heading error.
     float progress(const CarSeen& car);
     bool stopsAfter(int leg) const;
@@ -108,14 +123,18 @@ private:
     Stage stage_ = Stage::Prepare;
     int leg_ = 0;
     std::vector<Sample> samples_;
+    std::vector<Action> actions_;
+    std::size_t nextAction_ = 0;
     std::size_t nearest_ = 0;
     float along_ = 0, offset_ = 0, worstOffset_ = 0, headingError_ = 0;
     float standFor_ = 0;  ///< s still to stand
     float stillFor_ = 0;  ///< s the car has stood still
     float settle_ = 0;    ///< s the controls have been set at a stand
+    bool throttleTouched_ = false;
     int signalWanted_ = 0;
-    bool hillStart_ = false;  ///< moving off from a stop held on the handbrake
-    float throttleFor_ = 0;   ///< s the throttle has been held for it
+    bool hillStart_ = false;      ///< moving off from a stop held on the handbrake
+    bool fromHandbrake_ = false;  ///< the handbrake was let off at this stand
+    float throttleFor_ = 0;       ///< s the throttle has been held for it
 };
 
 }  // namespace vesk::learner

@@ -53,6 +53,9 @@ struct CarShape {
     float backZ = -2.2382f;       ///< m, rear bumper
     float mirrorZ = 0.75f;        ///< m, the door mirrors
     float mirrorOut = 0.12f;      ///< m beyond the body side
+    /// m behind the door mirrors where the lower edge of a mirror's picture meets the ground, in the middle of the
+    /// picture: a line across the car's way shows at that edge once it lies so far behind the mirror.
+    float mirrorSight = 1.2033f;
     /// Only the tyres may not touch a line, as for the lorry, whose body overhangs them far: the outline that the
     /// plans keep off the lines is then the one round the four tyres.
     bool judgedByWheels = false;

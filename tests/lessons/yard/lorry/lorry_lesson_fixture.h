@@ -81,7 +81,7 @@ public:
         learner.follow(planner::Plan{}, *env, *car);
         learner::RouteBuilder route(shape, lock, learner.look().pose);
         lay(route, *env);
-        learner.follow(route.take(), *env, *car, std::move(presses));
+        learner.follow(route.take(), *env, *car, learner::Creep::kSpeed, std::move(presses));
         const int frames = static_cast<int>(limit * kFramesASecond);
         for (int i = 0; i < frames; ++i) {
             auto* l = lesson();
