@@ -58,6 +58,8 @@ public:
 
     /// Whether the screen's car has an automatic gearbox, by its lever.
     bool automatic();
+    /// Taps the look-left or look-right button.
+    void look(bool left);
     /// Taps the button named `name` (the hazard lights, the four-lights-one-wiper switch); false when none is in
     /// view.
     bool pressButton(std::string_view name);

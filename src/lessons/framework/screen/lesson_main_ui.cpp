@@ -1,4 +1,5 @@
 #include "lessons/framework/screen/lesson_main_ui.h"
+#include "lessons/framework/views/k3_minimap_view.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -257,6 +258,11 @@ void LessonMainUI::ReStart() {
     if (headLightView_) headLightView_->ReStart();
     if (scoreView_) scoreView_->ReStart();
     HideEducationText();
+    // A new run starts on the bare screen: an adjuster left open as the last one ended (its result came up over
+    // it) would lie there unseen and take every touch.
+    if (auto* pad = rearMirrorModify_.get(); pad && controls::shown(*pad)) ShowRearMirrorModify(false);
+    ShowSeatModify(false);
+    if (dragger_) dragger_->End();
 }
 
 void LessonMainUI::Update() {
@@ -265,6 +271,7 @@ void LessonMainUI::Update() {
     if (keys_) keys_->update(dt);
     if (auto* w = steerWheelView_.get()) w->Update(dt);
     if (auto* menu = pausedView_.get()) menu->Update();
+    if (auto* map = k3Minimap_.get()) map->Update();
 }
 
 void LessonMainUI::Release() {
