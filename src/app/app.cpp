@@ -13,6 +13,7 @@
 #include "content/dev/site_select_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/effects/particle_preload.h"
+#include "content/grounds/lorry_yard_scene.h"
 #include "content/grounds/town/town_scene.h"
 #include "content/grounds/yard_scene.h"
 #include "content/lessons/practice/basic_practice_scene.h"
@@ -77,11 +78,18 @@
 #include "lessons/yard/base/narration_track.h"
 #include "lessons/yard/chefang/che_fang.h"
 #include "lessons/yard/daoche/dao_che.h"
+#include "lessons/yard/emergencystop/emergency_stop.h"
 #include "lessons/yard/etc/simulate_etc.h"
+#include "lessons/yard/highway/highway.h"
+#include "lessons/yard/narrowgate/narrow_gate.h"
 #include "lessons/yard/narrowroad/narrow_road_turn_around.h"
 #include "lessons/yard/podao/po_dao.h"
+#include "lessons/yard/poletest/pole_test.h"
 #include "lessons/yard/principle/dao_che_principle.h"
 #include "lessons/yard/quxian/qu_xian.h"
+#include "lessons/yard/rainfog/rain_fog.h"
+#include "lessons/yard/sharpbend/sharp_bend.h"
+#include "lessons/yard/singlesidebridge/single_side_bridge.h"
 #include "lessons/yard/tunnel/tunnel_driving.h"
 #include "lessons/yard/wuxiang/wu_xiang.h"
 #include "lessons/yard/zhijiao/zhi_jiao.h"
@@ -99,10 +107,10 @@
 namespace vesk::app {
 
 namespace {
-Task<> openYardLesson(scene::Scene& scene, assets::AssetStore& store) {
+Task<> openYardLesson(scene::Scene& scene, assets::AssetStore& store, content::YardKind kind = content::YardKind::Car) {
     // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
     if (!PData::lessonData()) co_await PData::Init(store);
-    content::buildYardLessonScene(scene, store);
+    content::buildYardLessonScene(scene, store, kind);
 }
 }  // namespace
 
@@ -251,6 +259,20 @@ void App::registerScenes() {
             content::openCarYard(s, *assets_, view);
             co_return;
         });
+    // The lorry's yard from high up, and from above each item, as in "yard-b2-PoleTest".
+    world().registerScene("yard-b2", [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::openLorryYard(s, *assets_, std::nullopt);
+        co_return;
+    });
+    for (LessonType item :
+         {LessonType::CheFang, LessonType::PoDao, LessonType::QuXian, LessonType::ZhiJiao, LessonType::NarrowRoad,
+          LessonType::TunnelDriving, LessonType::EmergencyStop, LessonType::SharpBend, LessonType::SingleSideBridge,
+          LessonType::Highway, LessonType::RainFog, LessonType::PoleTest, LessonType::NarrowGate})
+        world().registerScene(fmt::format("yard-b2-{}", enumName(item)),
+                              [this, item](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+                                  content::openLorryYard(s, *assets_, item);
+                                  co_return;
+                              });
     // The driver's seat at each spoken line of the yard items' demonstrations, as in "cue-tunnel-2".
     const std::pair<const char*, content::CueItem> cueItems[] = {
         {"tunnel", content::CueItem::Tunnel},
@@ -302,6 +324,20 @@ void App::registerYardLessons() {
         if (!LessonTable::makers.contains(chosen))
             throw std::runtime_error(fmt::format("the yard has no lesson {} yet", enumName(chosen)));
         return openYardLesson(s, *assets_);
+    });
+    // The lorry's items, on the lorry's yard.
+    LessonTable::Add<EmergencyStop>(LessonType::EmergencyStop);
+    LessonTable::Add<Highway>(LessonType::Highway);
+    LessonTable::Add<NarrowGate>(LessonType::NarrowGate);
+    LessonTable::Add<PoleTest>(LessonType::PoleTest);
+    LessonTable::Add<RainFog>(LessonType::RainFog);
+    LessonTable::Add<SharpBend>(LessonType::SharpBend);
+    LessonTable::Add<SingleSideBridge>(LessonType::SingleSideBridge);
+    world().registerScene(content::kLorryYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        auto chosen = Context::selectedLesson.lesson;
+        if (!LessonTable::makers.contains(chosen))
+            throw std::runtime_error(fmt::format("the lorry's yard has no lesson {} yet", enumName(chosen)));
+        return openYardLesson(s, *assets_, content::YardKind::Lorry);
     });
 }
 

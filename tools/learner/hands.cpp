@@ -73,6 +73,16 @@ void Hands::slide(int finger, ui::Element& knob, float dy) {
     lift(finger);
 }
 
+bool Hands::pressButton(std::string_view name) {
+    auto* button = screen_.find({name});
+    if (!button) {
+        problem_ = "no button " + std::string(name) + " in view";
+        return false;
+    }
+    tap(*button);
+    return true;
+}
+
 bool Hands::controlsInView() {
     return screen_.find({"SteeringWheel", "Root"}) && screen_.find({"ControllerContainer", "GearBox", "Root"});
 }

@@ -64,6 +64,9 @@ public:
 
     /// Whether the screen's car has an automatic gearbox, by its lever.
     bool automatic();
+    /// Taps the button named `name` (the hazard lights, the four-lights-one-wiper switch); false when none is in
+    /// view.
+    bool pressButton(std::string_view name);
 
     /// Starts a frame of `seconds`: forgets the last frame's problem and turns the wheel on.
     void update(float seconds);

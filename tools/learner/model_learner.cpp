@@ -24,11 +24,39 @@ namespace vesk::learner {
 
 namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kDefaultLock = 35;
+constexpr float kDefaultLock = 35;  // degrees of the road wheels at full lock, when the car says nothing
 // The whole road test's pace on the straight items: demonstrated paces from this (m/s) are driven this much faster,
 // up to the last (m/s), well under the speed limit.
-constexpr float kBriskFrom = 1.8f, kBrisk = 1.8f,
-                kBriskest = 6.5f;  // degrees of the road wheels at full lock, when the car says nothing
+constexpr float kBriskFrom = 1.8f, kBrisk = 1.8f, kBriskest = 6.5f;
+constexpr const char* kNotALorryItem = "not one of the lorry's own items";
+
+float lockOf(VeskVehicle& car) {
+    if (auto* controller = car.controller(); controller && controller->Config())
+        return controller->Config()->MaxSteerAngle;
+    return kDefaultLock;
+}
+
+bool lorryItem(LessonType lesson) {
+    switch (lesson) {
+        case LessonType::EmergencyStop:
+        case LessonType::Highway:
+        case LessonType::RainFog:
+        case LessonType::NarrowGate:
+        case LessonType::PoleTest:
+        case LessonType::SharpBend:
+        case LessonType::SingleSideBridge: return true;
+        default: return false;
+    }
+}
+
+/// The shape the plans keep off the lines: the saloon's body, or for the large-vehicle licence the lorry's tyres,
+/// as its body overhangs them by metres and only the tyres are judged on a line.
+planner::CarShape shapeOfTheLicence() {
+    if (Context::LicenseType() != LicenseType::B2) return planner::CarShape::of(content::CarDimensions::saloon());
+    auto shape = planner::CarShape::of(content::CarDimensions::lorry());
+    shape.judgedByWheels = true;
+    return shape;
+}
 }  // namespace
 
 const EnvData* currentArea(const Lesson& lesson) {
@@ -43,12 +71,13 @@ std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle
     if (dynamic_cast<const K3*>(&lesson)) return beginRoad(lesson, car);
     if (lesson.lesson == LessonType::WuXiang || dynamic_cast<const WuXiang*>(&lesson))
         return beginWholeTest(lesson, car);
+    if (auto why = beginLorryItem(lesson, car); !why || *why != kNotALorryItem) return why;
     const EnvData* area = currentArea(lesson);
     if (!area) return "the lesson has no item area";
     // The route from where the car stands, which may differ from the record's start.
     area_ = area;
     car_ = &car;
-    auto shape = planner::CarShape::of(content::CarDimensions::saloon());
+    auto shape = shapeOfTheLicence();
     try {
         auto plan = planItem(*area, look().pose, shape);
         if (!plan)
@@ -179,13 +208,25 @@ bool ModelLearner::park(float seconds) {
     return !pilot_ || pilot_->park(look(), seconds);
 }
 
-void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, float pace) {
+std::optional<std::string> ModelLearner::beginLorryItem(const Lesson& lesson, VeskVehicle& car) {
+    if (!lorryItem(lesson.lesson)) return kNotALorryItem;
+    const EnvData* area = currentArea(lesson);
+    if (!area) return fmt::format("the lesson {} has no area", enumName(lesson.lesson));
+    area_ = area;
+    car_ = &car;
+    auto drive = planLorryItem(lesson.lesson, *area, shapeOfTheLicence(), lockOf(car), look().pose);
+    if (!drive) return fmt::format("no route for lesson {} in its area", enumName(lesson.lesson));
+    follow(std::move(drive->plan), *area, car, Creep::kSpeed, std::move(drive->presses));
+    return std::nullopt;
+}
+
+void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, float pace,
+                          std::vector<ButtonPress> presses) {
     area_ = &area;
     car_ = &car;
-    float lock = kDefaultLock;
-    if (auto* controller = car.controller(); controller && controller->Config())
-        lock = controller->Config()->MaxSteerAngle;
-    pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lock, pace);
+    presses_ = std::move(presses);
+    shape_ = plan.car;
+    pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lockOf(car), pace);
     pilot_->throttleOnMoveOff = throttleOnMoveOff;
 }
 
@@ -213,9 +254,20 @@ void ModelLearner::update(float seconds) {
         if (!pilot_->park(look(), seconds)) return;
         auto next = std::move(queue_.front());
         queue_.pop_front();
-        follow(std::move(next.plan), *next.area, *car_, next.pace);
+        follow(std::move(next.plan), *next.area, *car_, next.pace, std::move(next.presses));
     }
     pilot_->update(look(), seconds);
+    pressButtons();
+}
+
+void ModelLearner::pressButtons() {
+    if (presses_.empty()) return;
+    auto pose = look().pose;
+    auto& next = presses_.front();
+    Vec2 at = pose.toArea(shape_.point(next.point));
+    if ((next.alongX ? at.x : at.y) < next.value) return;
+    // Pressed once; a button not in view is tried again next frame.
+    if (hands_.pressButton(next.button)) presses_.erase(presses_.begin());
 }
 
 namespace {
@@ -250,7 +302,8 @@ std::optional<std::string> ModelLearner::beginWholeTest(const Lesson& lesson, Ve
     world_ = std::make_unique<EnvData>();
     area_ = world_.get();
     const auto yard = content::planYard(*yardData);
-    const auto shape = planner::CarShape::of(content::CarDimensions::saloon());
+    const auto shape = shapeOfTheLicence();
+    const float lock = lockOf(car);
     // Each item on its first route.
     struct Visit {
         LessonType item;
@@ -280,10 +333,19 @@ std::optional<std::string> ModelLearner::beginWholeTest(const Lesson& lesson, Ve
     try {
         for (const auto& v : visits) {
             queue_.push_back({planTransit(yard, at, v.start, shape, exitX), world_.get(), kTransitPace});
-            auto plan = planItem(*v.area, startOf(v.item, *v.area), shape);
-            if (!plan) return fmt::format("the model learner has no route for {} in the whole test", enumName(v.item));
-            at = toWorld(*v.area, plan->end());
-            queue_.push_back({std::move(*plan), v.area});
+            if (lorryItem(v.item)) {
+                auto drive = planLorryItem(v.item, *v.area, shape, lock, startOf(v.item, *v.area));
+                if (!drive)
+                    return fmt::format("the model learner has no route for {} in the whole test", enumName(v.item));
+                at = toWorld(*v.area, drive->plan.end());
+                queue_.push_back({std::move(drive->plan), v.area, Creep::kSpeed, std::move(drive->presses)});
+            } else {
+                auto plan = planItem(*v.area, startOf(v.item, *v.area), shape);
+                if (!plan)
+                    return fmt::format("the model learner has no route for {} in the whole test", enumName(v.item));
+                at = toWorld(*v.area, plan->end());
+                queue_.push_back({std::move(*plan), v.area});
+            }
             exitX.reset();
             for (const auto& placed : yard.items)
                 if (placed.record == v.area) exitX = (placed.exit.minX + placed.exit.maxX) / 2;
@@ -293,7 +355,7 @@ std::optional<std::string> ModelLearner::beginWholeTest(const Lesson& lesson, Ve
     }
     auto first = std::move(queue_.front());
     queue_.pop_front();
-    follow(std::move(first.plan), *first.area, car, first.pace);
+    follow(std::move(first.plan), *first.area, car, first.pace, std::move(first.presses));
     return std::nullopt;
 }
 

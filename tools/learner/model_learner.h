@@ -14,6 +14,7 @@
 #include "content/planner/manoeuvre.h"
 #include "foundation/data/env_data.h"
 #include "learner/hands.h"
+#include "learner/lorry_routes.h"
 #include "learner/pilot.h"
 #include "learner/road_pilot.h"
 
@@ -46,7 +47,9 @@ public:
     bool throttleOnMoveOff = false;
     /// Drives `plan`, laid out in `area`'s frame, with `car`: a route on ground of the caller's choosing. The area
     /// must outlive the drive.
-    void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, float pace = Creep::kSpeed);
+    /// `presses` are the buttons pressed on the way.
+    void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, float pace = Creep::kSpeed,
+                std::vector<ButtonPress> presses = {});
     /// m/s on the lanes between the whole test's items.
     static constexpr float kTransitPace = 3.0f;
 
@@ -71,13 +74,6 @@ public:
     void letGo() { hands_.letGo(); }
 
 private:
-    struct Stretch {
-        planner::Plan plan;
-        const EnvData* area;
-        float pace = Creep::kSpeed;
-    };
-    std::optional<std::string> beginWholeTest(const Lesson& lesson, VeskVehicle& car);
-
     /// Drives the whole road test along the items' demonstrations, one after the other.
     std::optional<std::string> beginWholeRoadTest(const Lesson& lesson, VeskVehicle& car);
     /// Drives a road item along its demonstration.
@@ -90,11 +86,24 @@ private:
     RoadCarSeen lookOnRoad() const;
 
     TouchScreen& screen_;
+    struct Stretch {
+        planner::Plan plan;
+        const EnvData* area;
+        float pace = Creep::kSpeed;
+        std::vector<ButtonPress> presses = {};
+    };
+    std::optional<std::string> beginWholeTest(const Lesson& lesson, VeskVehicle& car);
+    /// The lorry's own items, which have no demonstration to take the route from.
+    std::optional<std::string> beginLorryItem(const Lesson& lesson, VeskVehicle& car);
+    void pressButtons();
+
     Hands hands_;
     bool runsRedLights_ = false;
     std::deque<Stretch> queue_;
     /// The frame of the lanes between items: the world's own.
     std::unique_ptr<EnvData> world_;
+    std::vector<ButtonPress> presses_;  ///< in the order they come along the route
+    planner::CarShape shape_;
     std::unique_ptr<Pilot> pilot_;
     std::unique_ptr<RoadPilot> roadPilot_;
     const EnvData* area_ = nullptr;

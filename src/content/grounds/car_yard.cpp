@@ -12,6 +12,7 @@
 #include "engine/render/procedural_textures.h"
 #include "engine/render/scene/lights.h"
 #include "engine/render/scene/mesh_renderer.h"
+#include "engine/render/scene/particle_emitter.h"
 #include "engine/render/texture.h"
 #include "engine/scene/layers.h"
 #include "lessons/yard/base/item_markers.h"
@@ -126,6 +127,9 @@ struct Materials {
     std::shared_ptr<Material> roof = plain({0.55f, 0.58f, 0.62f, 1});
     std::shared_ptr<Material> tunnel = surface(render::Surface::Concrete, {0.62f, 0.62f, 0.64f, 1}, 13, 3);
     std::shared_ptr<Material> lamp = lampGlass();
+    std::shared_ptr<Material> poleRed = plain({0.86f, 0.18f, 0.16f, 1});
+    std::shared_ptr<Material> deck = surface(render::Surface::Concrete, {1.15f, 0.86f, 0.32f, 1}, 15, 1.5f);
+    std::shared_ptr<Material> wet = wetAsphalt();
 
     Materials() {
         // Flat ground only receives shadows, and the fence's are too thin to see: drawing them would cost the
@@ -136,6 +140,12 @@ struct Materials {
     static std::shared_ptr<Material> paint(Vec4 colour) {
         auto m = plain(colour);
         m->depthBias = kPaintBias;
+        m->castsShadow = false;
+        return m;
+    }
+    static std::shared_ptr<Material> wetAsphalt() {
+        auto m = surface(render::Surface::Asphalt, {0.55f, 0.58f, 0.64f, 1}, 17, 2.5f);
+        m->depthBias = 1;
         m->castsShadow = false;
         return m;
     }
@@ -191,7 +201,7 @@ void rectPlane(MeshBuilder& b, const GroundRect& r, float y) {
 
 class Builder {
 public:
-    Builder(scene::Scene& scene, const K2EnvData& data) : scene_(scene), data_(data) {
+    Builder(scene::Scene& scene, const K2EnvData& data, YardKind kind) : scene_(scene), data_(data), kind_(kind) {
         auto fonts = text::findFonts();
         if (fonts.fonts)
             fonts_ = std::make_unique<text::FontLibrary>(*fonts.fonts);
@@ -274,6 +284,9 @@ private:
         for (auto& line : item.lines) paintLine(lines, line);
         auto& kerbs = o.addChild("Kerbs");
         for (auto& k : item.kerbs) kerb(kerbs, k);
+        if (!item.poles.empty()) poles(o, item);
+        for (std::size_t i = 0; i < item.decks.size(); ++i) deck(o, item, i);
+        if (item.rain) rain(o, *item.rain);
         sign(o, item);
         guideLines(o, item);
         marker(o, item);
@@ -402,6 +415,144 @@ private:
         physics::TriangleMesh shape{mesh.positions, mesh.indices};
         o.addComponent<MeshRenderer>(std::make_shared<render::Mesh>(std::move(mesh)), m_.concrete, true);
         addGroundCollider(o, std::move(shape));
+    }
+
+    /// Striped posts, each with a trigger on the pole layer that tells the body's touch; beams between gate tops.
+    void poles(SceneObject& parent, const YardItem& item) {
+        constexpr float kBand = 0.3f;  // m of each stripe
+        auto& o = parent.addChild("Poles");
+        MeshBuilder red, white;
+        for (auto& p : item.poles) {
+            int bands = std::max(1, static_cast<int>(std::round(p.height / kBand)));
+            float band = p.height / static_cast<float>(bands);
+            for (int i = 0; i < bands; ++i) {
+                auto& b = i % 2 == 0 ? red : white;
+                b.place(Transform{p.foot + Vec3(0, band * (static_cast<float>(i) + 0.5f), 0)});
+                b.cylinder(p.radius, band, 12, true);
+            }
+            auto& pole = o.addChild(p.name);
+            pole.setLayer(scene::Layers::PoleCollider);
+            pole.setLocalPosition(p.foot + Vec3(0, p.height / 2, 0));
+            pole.addComponent<physics::BoxCollider>(Vec3(p.radius, p.height / 2, p.radius), true);
+        }
+        for (auto& beam : item.beams) {
+            constexpr Vec2 kBeam{0.25f, 0.3f};  // m high, deep
+            Vec3 along = beam.to - beam.from;
+            red.place(Transform{(beam.from + beam.to) / 2.0f + Vec3(0, kBeam.x / 2, 0), lookRotation(along)});
+            red.box({kBeam.y, kBeam.x, glm::length(along) + kBeam.y});
+        }
+        show(o.addChild("Red"), red, m_.poleRed);
+        show(o.addChild("White"), white, m_.white);
+    }
+
+    /// A raised deck with its two ramps, solid under the wheels and not a boundary.
+    void deck(SceneObject& parent, const YardItem& item, std::size_t index) {
+        constexpr float kFooting = 0.1f;  // m below the ground
+        const Deck& d = item.decks[index];
+        const EnvData& record = *item.record;
+        auto& o = parent.addChild("Bridge" + std::to_string(index + 1));
+        const std::vector<Vec2> outline{{d.startZ - d.rampLength, 0},
+                                        {d.startZ, d.height},
+                                        {d.endZ, d.height},
+                                        {d.endZ + d.rampLength, 0},
+                                        {d.endZ + d.rampLength, -kFooting},
+                                        {d.startZ - d.rampLength, -kFooting}};
+        Transform pivot{record.pivot.position, quatFromEuler(record.pivot.rotation)};
+        Transform local{{d.x, 0, 0}, quatFromEuler({0, -90, 0})};
+        MeshBuilder b;
+        b.place(pivot.matrix() * local.matrix());
+        b.extrude(outline, d.width);
+        render::MeshData mesh = b.take();
+        physics::TriangleMesh shape{mesh.positions, mesh.indices};
+        o.addComponent<MeshRenderer>(std::make_shared<render::Mesh>(std::move(mesh)), m_.deck, true);
+        addGroundCollider(o, std::move(shape));
+    }
+
+    /// The rain-and-fog stretch: wet asphalt under sprinkler gantries that spray it.
+    void rain(SceneObject& parent, const GroundStrip& stretch) {
+        constexpr float kGantrySpacing = 8.0f;  // m
+        constexpr float kGantryHeight = 5.0f;   // m
+        constexpr float kPost = 0.12f;          // m square
+        constexpr float kOutside = 1.2f;        // m from the road's edge to a post
+        constexpr float kNozzleSpacing = 1.5f;  // m along a pipe
+        auto& o = parent.addChild("Rain");
+        {
+            MeshBuilder wet;
+            wet.ribbon(lifted(stretch.centre, kItemLift + 0.004f), stretch.width);
+            show(o.addChild("WetRoad"), wet, m_.wet);
+        }
+        const Vec3 a = stretch.centre.front(), c = stretch.centre.back();
+        const float len = glm::length(c - a);
+        const Vec3 dir = (c - a) / len, side = glm::normalize(glm::cross(kUp, dir));
+        const float half = stretch.width / 2 + kOutside;
+        MeshBuilder frame;
+        auto& sprays = o.addChild("Sprays");
+        for (float s = 0; s <= len + 0.01f; s += kGantrySpacing) {
+            Vec3 at = a + dir * s;
+            for (float k : {-1.0f, 1.0f}) {
+                frame.place(Transform{at + side * (k * half) + Vec3(0, kGantryHeight / 2, 0)});
+                frame.box({kPost, kGantryHeight, kPost});
+            }
+            frame.place(Transform{at + Vec3(0, kGantryHeight, 0), lookRotation(side)});
+            frame.box({kPost, kPost, 2 * half + kPost});
+            for (float x = -stretch.width / 2; x <= stretch.width / 2 + 0.01f; x += kNozzleSpacing)
+                emitter(sprays, "Nozzle", at + side * x + Vec3(0, kGantryHeight - kPost, 0), sprayDrops());
+            constexpr float kMistHeight = 2.5f;  // m
+            emitter(sprays, "Mist", at + Vec3(0, kMistHeight, 0), mist());
+        }
+        auto& gantries = o.addChild("Gantries");
+        gantries.setLayer(scene::Layers::NotSeeInPhotoCamera);
+        show(gantries, frame, m_.metal);
+    }
+
+    /// Spray and mist stay out of the photos and the top view, as the gantries do.
+    static void emitter(SceneObject& parent, const char* name, Vec3 at, render::ParticleSettings settings) {
+        auto& o = parent.addChild(name);
+        o.setLayer(scene::Layers::NotSeeInPhotoCamera);
+        o.setLocalPosition(at);
+        auto& e = o.addComponent<render::ParticleEmitter>(std::move(settings));
+        e.system.layer = scene::Layers::NotSeeInPhotoCamera;
+        e.system.emitting = true;
+    }
+
+    static render::ParticleSettings mist() {
+        render::ParticleSettings m;
+        m.rate = 6;
+        m.maxParticles = 24;
+        m.lifetimeMin = 3.0f;
+        m.lifetimeMax = 4.0f;
+        m.speedMin = 0.1f;
+        m.speedMax = 0.4f;
+        m.spread = 90;
+        m.emitterRadius = 1.5f;
+        m.gravity = {0, -0.1f, 0};
+        m.drag = 0.3f;
+        m.sizeStart = 2.0f;
+        m.sizeEnd = 4.5f;
+        m.spinMax = 20;
+        m.colourStart = {0.95f, 0.97f, 1.0f, 0.22f};
+        m.colourEnd = {1, 1, 1, 0};
+        return m;
+    }
+
+    static render::ParticleSettings sprayDrops() {
+        render::ParticleSettings drops;
+        drops.rate = 110;
+        drops.maxParticles = 200;
+        drops.lifetimeMin = 0.8f;
+        drops.lifetimeMax = 1.1f;
+        drops.speedMin = 1.0f;
+        drops.speedMax = 2.5f;
+        drops.direction = -kUp;
+        drops.spread = 35;
+        drops.emitterRadius = 0.1f;
+        drops.drag = 0.2f;
+        drops.sizeStart = 0.05f;
+        drops.sizeEnd = 0.09f;
+        drops.spinMax = 0;
+        drops.colourStart = {0.82f, 0.9f, 1.0f, 0.55f};
+        drops.colourEnd = {1, 1, 1, 0.2f};
+        return drops;
     }
 
     void sign(SceneObject& parent, const YardItem& item) {
@@ -555,9 +706,11 @@ private:
                                         lettering, true);
     }
 
-    /// The tunnel's shell and the narrow road's end barrier, shown only by their own lessons.
+    /// The tunnel's shell and the narrow road's end barrier. In the car yard they are shown only by their own
+    /// lessons; the lorry's whole test drives both, so there they stand for good.
     void extraEnvironments(SceneObject& env) {
-        auto& tunnels = env.addChild("TunnelDriving");
+        const bool shown = kind_ == YardKind::Lorry;
+        auto& tunnels = env.addChild(shown ? "TunnelShell" : "TunnelDriving");
         for (auto& t : data_.tunnelDriving) {
             Transform pivot{t.pivot.position, quatFromEuler(t.pivot.rotation)};
             const float len = t.leaveTunnelZ - t.enterTunnelZ, mid = (t.enterTunnelZ + t.leaveTunnelZ) / 2;
@@ -593,7 +746,7 @@ private:
                 addGroundCollider(wall, physics::Box{{kTunnelWall / 2, kTunnelHeight / 2, len / 2}});
             }
         }
-        auto& narrow = env.addChild("NarrowRoadTurnAround");
+        auto& narrow = env.addChild(shown ? "NarrowRoadCones" : "NarrowRoadTurnAround");
         for (auto& n : data_.narrowRoad) {
             constexpr float kConeSpacing = 1.5f, kConeHeight = 0.7f, kBeyondEnd = 1.0f;  // m
             constexpr float kConeBase = 0.2f, kConeTip = 0.03f;                          // m, radius
@@ -653,9 +806,21 @@ private:
         const TunnelDrivingEnvData* tunnel = data_.tunnelDriving.empty() ? nullptr : &data_.tunnelDriving[0];
         item(LessonType::TunnelDriving, tunnel, spawnOf(tunnel),
              tunnel ? Vec3(tunnel->roadWidth / 2, 1.5f, tunnel->enterTunnelZ) : Vec3(0));
+        // The lorry's own items: their lessons leave the object where it is, on the item's pivot.
+        auto own = [&](LessonType lesson, const auto& list, Vec3 aim) {
+            if (!list.empty()) item(lesson, &list.front(), list.front().spawnPoint.position, aim);
+        };
+        own(LessonType::EmergencyStop, data_.emergencyStopB2, {0, 0, 20});
+        own(LessonType::Highway, data_.highwayB2, {0, 0, 40});
+        own(LessonType::RainFog, data_.rainFogB2, {0, 0, 20});
+        own(LessonType::NarrowGate, data_.narrowGateB2, {0, 0, 30});
+        own(LessonType::SingleSideBridge, data_.singleSideBridgeB2, {0, 0, 15});
+        own(LessonType::SharpBend, data_.sharpBendB2, {15, 0, 10});
+        own(LessonType::PoleTest, data_.poleTestB2, {0, 0, 9});
+        const auto& wholeStarts = kind_ == YardKind::Lorry ? data_.wuxiangB2 : data_.wuxiang;
         auto& whole = root.addChild(std::string(enumName(LessonType::WuXiang)));
-        if (!data_.wuxiang.empty()) {
-            const SpawnPoint& s = data_.wuxiang[0];
+        if (!wholeStarts.empty()) {
+            const SpawnPoint& s = wholeStarts[0];
             Vec3 heading = quatFromEuler(s.rotation) * kForward;
             flight(whole, s.position, heading, s.position + heading * 25.0f);
         }
@@ -663,14 +828,15 @@ private:
 
     scene::Scene& scene_;
     const K2EnvData& data_;
+    YardKind kind_;
     std::unique_ptr<text::FontLibrary> fonts_;
     Materials m_;
     CarYard yard_;
 };
 }  // namespace
 
-CarYard buildCarYard(scene::Scene& scene, const K2EnvData& data) {
-    return Builder(scene, data).build();
+CarYard buildCarYard(scene::Scene& scene, const K2EnvData& data, YardKind kind) {
+    return Builder(scene, data, kind).build();
 }
 
 }  // namespace vesk::content

@@ -22,9 +22,13 @@ struct CarYard {
     K2EnvIndicatorData indicators;
 };
 
+/// The car yard, or the lorry's, which holds the lorry's records of the shared items in its first lists and the
+/// lorry's own items besides.
+enum class YardKind : std::uint8_t { Car, Lorry };
+
 /// Fills `scene` with the yard of `data`: "Environment" (ground, items, scenery, "SpawnPoints", "TunnelDriving",
 /// "NarrowRoadTurnAround"), "Lighting" and the "Launcher" placeholder. The scene keeps no pointer into `data`; the
 /// returned layout does, so `data` must outlive it.
-CarYard buildCarYard(scene::Scene& scene, const K2EnvData& data);
+CarYard buildCarYard(scene::Scene& scene, const K2EnvData& data, YardKind kind = YardKind::Car);
 
 }  // namespace vesk::content

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/grounds/lorry_items.h"
+#include "content/grounds/yard_frame.h"
 #include "engine/core/enum_names.h"
 
 namespace vesk::content {
 
 namespace {
-constexpr float kHalfLine = kLineWidth / 2;
+using namespace yard;
 constexpr float kApron = 1.0f;            // m of paving round a garage or bay, beyond its lines
-constexpr float kShoulder = 0.5f;         // m of paving beside a lane, beyond its lines
 constexpr float kPastControlLine = 8.0f;  // m of reverse-parking lane beyond each control line
 constexpr float kBeforeSideStart = 4.0f;  // m of side-parking lane before its start line
 constexpr float kPastSideStop = 6.0f;     // m of side-parking lane beyond its stop line
@@ -22,63 +23,11 @@ constexpr float kCurveApproach = 8.0f;    // m of straight lane before and after
 constexpr float kCornerLeadIn = 8.0f;     // m of straight lane before the corner's zone
 constexpr float kCornerTurnRoom = 2.0f;   // m beyond the corner's exit lane width for the turn north
 constexpr float kKerbGap = 0.4f;          // m from a line's outer side to its kerb
-constexpr float kSignSetBack = 1.2f;      // m from the lane's edge to the sign
 constexpr float kRingGap = 4.0f;          // m of lawn between the items and the ring road
 constexpr float kRingWidth = 7.0f;        // m
 constexpr float kBuildingGap = 4.0f;      // m of lawn between the ring road and the test building
 constexpr Vec2 kBuildingSize{32, 14};     // m, along and across the ring road
 constexpr float kFenceGap = 10.0f;        // m of lawn between the ring road or the building and the fence
-constexpr float kArcStep = 4.0f;          // degrees between the points of a painted arc
-
-/// Works in one record's frame: local (x, z) to the world, heights included.
-struct Frame {
-    const EnvData& record;
-    float mirrorX = 1, mirrorZ = 1;
-
-    Vec3 at(float x, float z, float y = 0) const { return record.ToWorldPos({mirrorX * x, y, mirrorZ * z}); }
-    std::vector<Vec3> path(std::initializer_list<Vec2> xz) const {
-        std::vector<Vec3> out;
-        for (Vec2 p : xz) out.push_back(at(p.x, p.y));
-        return out;
-    }
-    /// A paved rectangle, as a strip along local z.
-    GroundStrip rect(float x0, float x1, float z0, float z1) const {
-        return {{at((x0 + x1) / 2, z0), at((x0 + x1) / 2, z1)}, std::abs(x1 - x0)};
-    }
-    /// A strip along local x, for lanes that run across the frame.
-    GroundStrip rectAcross(float x0, float x1, float z0, float z1) const {
-        return {{at(x0, (z0 + z1) / 2), at(x1, (z0 + z1) / 2)}, std::abs(z1 - z0)};
-    }
-    GroundRect box(float x0, float x1, float z0, float z1) const {
-        GroundRect r{kInfinity, -kInfinity, kInfinity, -kInfinity};
-        r.include(at(x0, z0));
-        r.include(at(x1, z1));
-        return r;
-    }
-    /// Points round `centre` at `radius`, from `from` to `to` degrees (counter-clockwise from +x towards +z).
-    std::vector<Vec3> arc(Vec2 centre, float radius, float from, float to) const {
-        int steps = std::max(2, static_cast<int>(std::ceil(std::abs(to - from) / kArcStep)));
-        std::vector<Vec3> out;
-        for (int i = 0; i <= steps; ++i) {
-            float a = (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * kDegToRad;
-            out.push_back(at(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)));
-        }
-        return out;
-    }
-};
-
-PaintLine boundary(std::string name, std::vector<Vec3> points) {
-    return {std::move(name), {std::move(points), kLineWidth}, true, LineColour::White};
-}
-PaintLine crossing(std::string name, std::vector<Vec3> points) {
-    return {std::move(name), {std::move(points), kLineWidth}, false, LineColour::Yellow};
-}
-
-/// The signboard stands beside the lane's start and faces the car that arrives along local +z.
-Transform signAt(const Frame& f, float x, float z) {
-    Vec3 towardsCar = f.record.ToWorldDir({0, 0, -1});
-    return {f.at(x, z), lookRotation(towardsCar)};
-}
 
 void finish(YardItem& item) {
     item.footprint = {kInfinity, -kInfinity, kInfinity, -kInfinity};
@@ -319,6 +268,13 @@ YardLayout planYard(const K2EnvData& data) {
     addItems(out, data.zhiJiao, LessonType::ZhiJiao, "直角转弯", rightAngleTurn);
     addItems(out, data.narrowRoad, LessonType::NarrowRoad, "窄路掉头", narrowRoad);
     addItems(out, data.tunnelDriving, LessonType::TunnelDriving, "模拟隧道行驶", tunnel);
+    addItems(out, data.emergencyStopB2, LessonType::EmergencyStop, "模拟紧急停车", layEmergencyStop);
+    addItems(out, data.highwayB2, LessonType::Highway, "模拟高速公路", layHighway);
+    addItems(out, data.rainFogB2, LessonType::RainFog, "模拟雨雾天行驶", layRainFog);
+    addItems(out, data.narrowGateB2, LessonType::NarrowGate, "通过限宽门", layNarrowGate);
+    addItems(out, data.poleTestB2, LessonType::PoleTest, "桩考", layPoleTest);
+    addItems(out, data.sharpBendB2, LessonType::SharpBend, "急弯坡路", laySharpBend);
+    addItems(out, data.singleSideBridgeB2, LessonType::SingleSideBridge, "通过单边桥", laySingleSideBridge);
 
     // The ring road runs round every item, a strip of lawn away; each item joins it by straight lanes.
     GroundRect all{kInfinity, -kInfinity, kInfinity, -kInfinity};

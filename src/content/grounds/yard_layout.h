@@ -69,6 +69,29 @@ struct RampProfile {
     std::vector<Vec2> profile() const;
 };
 
+/// A post that the body must not touch: drawn striped, a trigger on the pole layer.
+struct Pole {
+    std::string name;
+    Vec3 foot{0};          ///< m, world
+    float height = 1.6f;   ///< m
+    float radius = 0.06f;  ///< m
+};
+
+/// A beam between two posts' tops, high over the lorry (the narrow gate's lintel).
+struct Beam {
+    Vec3 from{0}, to{0};  ///< m, world
+};
+
+/// A narrow raised deck with a ramp at each end, in its item's frame: solid ground, and no boundary.
+struct Deck {
+    float x = 0;           ///< m, its middle across the item
+    float width = 0;       ///< m
+    float startZ = 0;      ///< m, where the flat top begins
+    float endZ = 0;        ///< m, where it ends
+    float height = 0;      ///< m
+    float rampLength = 0;  ///< m of each ramp, outside the top
+};
+
 /// One item on one route.
 struct YardItem {
     LessonType lesson = LessonType::Invalid;
@@ -85,6 +108,10 @@ struct YardItem {
     bool exitsBackward = false;     ///< leaves the way it came (the narrow road)
     Transform sign;                 ///< the sign's foot, facing the arriving car
     std::optional<RampProfile> ramp;
+    std::vector<Pole> poles;
+    std::vector<Beam> beams;
+    std::vector<Deck> decks;
+    std::optional<GroundStrip> rain;  ///< the stretch of road under the sprinklers
 };
 
 struct YardLayout {
@@ -98,7 +125,8 @@ struct YardLayout {
 };
 
 /// The yard of a set of records: every C1 record of reverse parking, side parking, slope, curve, right-angle turn,
-/// narrow-road turn-around and tunnel (the C2 lists drive the same ground).
+/// narrow-road turn-around and tunnel (the C2 lists drive the same ground), and every record of the lorry's own
+/// items (the lorry's yard holds its records of the shared items in the first lists).
 YardLayout planYard(const K2EnvData& data);
 
 }  // namespace vesk::content

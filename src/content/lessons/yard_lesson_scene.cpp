@@ -34,6 +34,7 @@ namespace vesk::content {
 namespace {
 
 constexpr const char* kAreasKey = "k2envdata";
+constexpr const char* kLorryAreasKey = "k2envdata_b2";
 constexpr const char* kDeductionsKey = "k2examtextaudio";
 constexpr const char* kLessonCarName = "LessonCar";
 constexpr float kMarkLift = 0.012f;   // m: ground marks lie just above the paint
@@ -148,8 +149,18 @@ void buildIndicatorTemplates(scene::Scene& scene) {
     }
 }
 
-void ensureLessonCar(scene::World& world) {
+void ensureLessonCar(scene::World& world, YardKind kind) {
     if (Context::vehicle) return;
+    if (kind == YardKind::Lorry) {
+        auto& lorry = buildCar(world.keptScene(), kLessonCarName, CarDimensions::lorry());
+        try {
+            addLorryLooks(lorry);
+        } catch (const std::exception& e) {
+            log::error("The lesson lorry has no looks: {}", e.what());
+        }
+        Context::vehicle = Handle<VeskVehicle>(lorry.getComponent<VeskVehicle>());
+        return;
+    }
     auto gate = ManualGearType::H;
     if (auto* vehicles = PData::vehicleData()) {
         auto id = Context::VehicleId();
@@ -165,9 +176,9 @@ void ensureLessonCar(scene::World& world) {
     Context::vehicle = Handle<VeskVehicle>(car.getComponent<VeskVehicle>());
 }
 
-void buildYardLessonScene(scene::Scene& scene, assets::AssetStore& store) {
-    auto areas = readData<K2EnvData>(store, kAreasKey);
-    CarYard yard = buildCarYard(scene, *areas);
+void buildYardLessonScene(scene::Scene& scene, assets::AssetStore& store, YardKind kind) {
+    auto areas = readData<K2EnvData>(store, kind == YardKind::Lorry ? kLorryAreasKey : kAreasKey);
+    CarYard yard = buildCarYard(scene, *areas, kind);
     buildIndicatorTemplates(scene);
     buildPrincipleAnimator(scene, areas->daochePrinciple);
     // The whole test's road guiders, made from a route's guider asset when the lesson asks.
@@ -178,7 +189,7 @@ void buildYardLessonScene(scene::Scene& scene, assets::AssetStore& store) {
         auto data = readRoadGuiderData(store.readJson(store.pathOf(guider.key)));
         return &buildRoadGuiders(*parent, planYard(*areas), data);
     };
-    if (auto* world = scene::World::current()) ensureLessonCar(*world);
+    if (auto* world = scene::World::current()) ensureLessonCar(*world, kind);
 
     // The view from the seat is what a learner lines the marks up from.
     auto [rig, brain] = buildLessonCameraRig(scene, CameraType::InVehicle);
@@ -200,6 +211,8 @@ void buildYardLessonScene(scene::Scene& scene, assets::AssetStore& store) {
     launcher.eduRoot = Handle<scene::SceneObject>(&edu);
     launcher.cameraController = Handle<VehicleCameraController>(&rig);
     launcher.envData = std::shared_ptr<const K2EnvData>(areas);
+    // Already loaded; the reference says which file the records come from.
+    launcher.envDataRef = AssetRef{kind == YardKind::Lorry ? kLorryAreasKey : kAreasKey};
     try {
         launcher.miscData = readData<K2ExamTextAudio>(store, kDeductionsKey);
     } catch (const std::exception& e) {

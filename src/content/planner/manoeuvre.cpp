@@ -42,6 +42,7 @@ CarShape CarShape::of(const content::CarDimensions& dims) {
     // and turned outward.
     const float lowerEdge = (dims.mirrorDown + RearMirrorCamera::kFieldOfView / 2) * kDegToRad;
     s.mirrorSight = dims.mirrorHeight / std::tan(lowerEdge) * std::cos(dims.mirrorOutward * kDegToRad);
+    s.tyreRadius = dims.wheelRadius;
     return s;
 }
 
@@ -62,6 +63,10 @@ Vec2 CarShape::point(CarPoint p) const {
 }
 
 std::array<Vec2, 4> CarShape::body() const {
+    if (judgedByWheels) {
+        const float side = track / 2 + tyreHalfWidth, front = wheelbase / 2 + tyreRadius, back = -front;
+        return {Vec2{-side, front}, Vec2{side, front}, Vec2{side, back}, Vec2{-side, back}};
+    }
     return {Vec2{-halfWidth, frontZ}, Vec2{halfWidth, frontZ}, Vec2{halfWidth, backZ}, Vec2{-halfWidth, backZ}};
 }
 

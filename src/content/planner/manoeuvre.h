@@ -56,11 +56,16 @@ struct CarShape {
     /// m behind the door mirrors where the lower edge of a mirror's picture meets the ground, in the middle of the
     /// picture: a line across the car's way shows at that edge once it lies so far behind the mirror.
     float mirrorSight = 1.2033f;
+    /// Only the tyres may not touch a line, as for the lorry, whose body overhangs them far: the outline that the
+    /// plans keep off the lines is then the one round the four tyres.
+    bool judgedByWheels = false;
+    float tyreHalfWidth = 0.15f;  ///< m
+    float tyreRadius = 0.5f;      ///< m
 
     static CarShape of(const content::CarDimensions& dims);
 
     Vec2 point(CarPoint p) const;
-    /// Front left, front right, back right, back left.
+    /// Front left, front right, back right, back left: of the body, or round the tyres when judged by them.
     std::array<Vec2, 4> body() const;
     float rearAxleZ() const { return -wheelbase / 2; }
 };

@@ -609,6 +609,9 @@ Vec3 RigidBody::worldCenterOfMass() const {
 void RigidBody::setKinematic(bool kinematic) {
     if (kinematic_ == kinematic) return;
     kinematic_ = kinematic;
+    // The world clears only moving bodies' forces after a step: what was pushed on a held body (its own springs,
+    // a downforce) must not all land on it in the first step after it is let go.
+    native_->body->clearForces();
     World* world = world_.get();
     if (world) world->native_->world.removeRigidBody(native_->body.get());
     updateMassProperties();

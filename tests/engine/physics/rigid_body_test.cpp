@@ -98,6 +98,18 @@ TEST_F(RigidBodyTest, KinematicBodyIsMovedOnlyByTeleports) {
     EXPECT_GT(other->pose().position.x, 3.5f);
 }
 
+TEST_F(RigidBodyTest, PushesOnAHeldBodyAreForgottenWhenItIsLetGo) {
+    // A car held while paused still hears its springs and downforce every step.
+    body->setKinematic(true);
+    for (int i = 0; i < 100; ++i) {
+        body->addForce({0, 500, 0});
+        world.step();
+    }
+    body->setKinematic(false);
+    world.step();
+    EXPECT_NEAR(glm::length(body->velocity()), 0, 1e-3f);
+}
+
 TEST_F(RigidBodyTest, MeshesStandOnlyOnTheirOwn) {
     TriangleMesh mesh{{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 2}};
     EXPECT_THROW(body->addCollider(mesh, {}), std::invalid_argument);

@@ -24,6 +24,21 @@ const T* shared(const std::any& data) {
 bool wholeTest(LessonType lesson) {
     return lesson == LessonType::WuXiang || lesson == LessonType::K2RealEnv;
 }
+
+/// m above the car for its deduction photo: the usual 8, or higher for a car too long to show whole from there
+/// (the lorry), with a metre of ground beyond each bumper.
+float photoDistance(VeskVehicle& car) {
+    constexpr float kGroundBeyond = 1.0f;  // m
+    PhotoTaker::CreateCameraIfNecessary();
+    auto* camera = PhotoTaker::camera();
+    auto *front = car.front(), *back = car.back();
+    if (!camera || !front || !back) return K2::kPhotoDistance;
+    // The photo is centred on the car's middle, so the longer half decides.
+    const Vec3 middle = car.object().position();
+    const float half = std::max(glm::distance(front->position(), middle), glm::distance(back->position(), middle));
+    const float halfView = std::tan(camera->settings.fieldOfView * kDegToRad / 2);
+    return std::max(K2::kPhotoDistance, (half + kGroundBeyond) / halfView);
+}
 }  // namespace
 
 K2::K2(const LaunchData& launchData, LessonType lessonType, Chapter lessonChapter)
@@ -236,7 +251,7 @@ void K2::OnKouFen(C1C2KouFen code) {
         PhotoPtr photo;
         auto* car = Context::vehicle.get();
         if (auto* controller = car ? car->controller() : nullptr)
-            photo = PhotoTaker::TakePhoto(controller->object(), kPhotoDistance, kPhotoSize, PhotoTaker::Pose::Top);
+            photo = PhotoTaker::TakePhoto(controller->object(), photoDistance(*car), kPhotoSize, PhotoTaker::Pose::Top);
         examData().AddKoufen(static_cast<std::int32_t>(code), std::move(text), points, std::move(photo));
     }
     if (table) LessonUtils::PlayStartEndAudio(table->GetAudio(code));

@@ -24,7 +24,7 @@ class K2 : public Lesson {
 public:
     static constexpr float kGoDelay = 0.6f;         ///< s from a restart to the go announcement
     static constexpr float kInitScoreDelay = 1.0f;  ///< s before the whole test shows its score
-    static constexpr float kPhotoDistance = 8;      ///< m above the car
+    static constexpr float kPhotoDistance = 8;      ///< m above the car; higher for the lorry, to show it whole
     static constexpr PhotoSize kPhotoSize{590, 360};
     static constexpr std::string_view kEduBeginTip = "Audio/EduBeginTip";
 

@@ -9,9 +9,16 @@
 #include "lessons/framework/lesson_utils.h"
 #include "lessons/yard/chefang/che_fang.h"
 #include "lessons/yard/daoche/dao_che_mode_parts.h"
+#include "lessons/yard/emergencystop/emergency_stop.h"
+#include "lessons/yard/highway/highway.h"
+#include "lessons/yard/narrowgate/narrow_gate.h"
 #include "lessons/yard/narrowroad/narrow_road_turn_around.h"
 #include "lessons/yard/podao/po_dao.h"
+#include "lessons/yard/poletest/pole_test.h"
 #include "lessons/yard/quxian/qu_xian.h"
+#include "lessons/yard/rainfog/rain_fog.h"
+#include "lessons/yard/sharpbend/sharp_bend.h"
+#include "lessons/yard/singlesidebridge/single_side_bridge.h"
 #include "lessons/yard/tunnel/tunnel_driving.h"
 #include "lessons/yard/zhijiao/zhi_jiao.h"
 #include "vehicle/car/vesk_vehicle.h"
@@ -172,7 +179,14 @@ bool WuXiang::Supports(LessonType item) {
         case LessonType::QuXian:
         case LessonType::ZhiJiao:
         case LessonType::NarrowRoad:
-        case LessonType::TunnelDriving: return true;
+        case LessonType::TunnelDriving:
+        case LessonType::SharpBend:
+        case LessonType::SingleSideBridge:
+        case LessonType::Highway:
+        case LessonType::RainFog:
+        case LessonType::PoleTest:
+        case LessonType::NarrowGate:
+        case LessonType::EmergencyStop: return true;
         default: return false;
     }
 }
@@ -190,6 +204,20 @@ SubLessonPtr WuXiang::CreateItemExam(LessonType item, const EnvData* area) {
             part = examOf<NarrowRoadTurnAroundExam, NarrowRoadTurnAroundEnvData>(area, car);
             break;
         case LessonType::TunnelDriving: part = examOf<TunnelDrivingExam, TunnelDrivingEnvData>(area, car); break;
+        // The lorry's own items take a record of another type as none.
+        case LessonType::SharpBend:
+            part = std::make_unique<SharpBendExam>(car, SpawnPoint::Default(), area, k2ExamTextAudio());
+            break;
+        case LessonType::SingleSideBridge:
+            part = std::make_unique<SingleSideBridgeExam>(car, SpawnPoint::Default(), area);
+            break;
+        case LessonType::Highway: part = std::make_unique<HighwayExam>(car, SpawnPoint::Default(), area); break;
+        case LessonType::RainFog: part = std::make_unique<RainFogExam>(car, SpawnPoint::Default(), area); break;
+        case LessonType::PoleTest: part = std::make_unique<PoleTestExam>(car, SpawnPoint::Default(), area); break;
+        case LessonType::NarrowGate: part = std::make_unique<NarrowGateExam>(car, SpawnPoint::Default(), area); break;
+        case LessonType::EmergencyStop:
+            part = std::make_unique<EmergencyStopExam>(car, SpawnPoint::Default(), area, k2ExamTextAudio());
+            break;
         default: log::error("Not supported lesson: {}", enumName(item)); return nullptr;
     }
     if (auto* driven = dynamic_cast<K2DrivenPart<Exam>*>(part.get()))

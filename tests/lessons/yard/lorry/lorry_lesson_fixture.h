@@ -1,0 +1,107 @@
+#pragma once
+// The lorry's own yard items in the real program: launched as the lobby does for the large-vehicle licence, and
+// driven by the model learner with fingers on the driving screen, along its own route or along one a test lays.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "content/cars/car_rig.h"
+#include "drive/driver.h"
+#include "engine/core/enum_names.h"
+#include "foundation/data/context.h"
+#include "learner/lorry_routes.h"
+#include "learner/model_learner.h"
+#include "lessons/yard/base/k2.h"
+#include "vehicle/car/vesk_vehicle.h"
+#include "vehicle/physics/vehicle_controller.h"
+
+namespace vesk::testing {
+
+inline constexpr int kFramesASecond = 60;
+inline constexpr float kFrame = 1.0f / kFramesASecond;
+
+/// The screen as the model learner has it, through the driver's hit test and fingers.
+class DriverScreen : public learner::TouchScreen {
+public:
+    explicit DriverScreen(drive::Driver& driver) : driver_(driver) {}
+    ui::Element* find(std::initializer_list<std::string_view> path) override { return driver_.findVisible(path); }
+    void touch(ui::PointerAction action, int finger, Vec2 point) override { driver_.finger(action, finger, point); }
+
+private:
+    drive::Driver& driver_;
+};
+
+inline app::LaunchOptions quietOptions() {
+    app::LaunchOptions options;
+    options.scene = "empty";
+    return options;
+}
+
+/// One of the lorry's items, open in a mode and started.
+class LorryLesson {
+public:
+    LorryLesson(LessonType item, LessonMode mode) : driver_(quietOptions()) {
+        auto answer = driver_.run(fmt::format("lesson {} {} B2", static_cast<int>(item), enumName(mode)));
+        started_ = answer.value("ok", false);
+        EXPECT_TRUE(started_) << answer.dump();
+    }
+    ~LorryLesson() { Context::vehicle.reset(); }
+
+    bool started() const { return started_; }
+    drive::Driver& driver() { return driver_; }
+    K2* lesson() { return dynamic_cast<K2*>(driver_.lesson()); }
+    template <class Part>
+    Part* part() {
+        auto* l = lesson();
+        return l ? dynamic_cast<Part*>(l->subLesson.get()) : nullptr;
+    }
+    const EnvData* area() {
+        auto* l = lesson();
+        return l ? l->curEnv : nullptr;
+    }
+    nlohmann::json state() { return driver_.run("state"); }
+    void seconds(float s) { driver_.step(static_cast<int>(s * kFramesASecond)); }
+
+    /// A route from where the lorry stands, laid by `lay`.
+    using Lay = std::function<void(learner::RouteBuilder&, const EnvData&)>;
+    /// Drives the route laid by `lay` until the lesson finishes or `limit` seconds have passed; `during` is called
+    /// each frame. False when the learner could not drive it.
+    bool drive(const Lay& lay, std::vector<learner::ButtonPress> presses = {}, float limit = 300,
+               const std::function<void()>& during = {}) {
+        auto* car = Context::vehicle.get();
+        const EnvData* env = area();
+        if (!car || !env || !lesson()) return false;
+        DriverScreen screen(driver_);
+        learner::ModelLearner learner(screen);
+        auto shape = planner::CarShape::of(content::CarDimensions::lorry());
+        float lock = car->controller() && car->controller()->Config() ? car->controller()->Config()->MaxSteerAngle : 35;
+        // The learner's look needs its area before it lays anything.
+        learner.follow(planner::Plan{}, *env, *car);
+        learner::RouteBuilder route(shape, lock, learner.look().pose);
+        lay(route, *env);
+        learner.follow(route.take(), *env, *car, learner::Creep::kSpeed, std::move(presses));
+        const int frames = static_cast<int>(limit * kFramesASecond);
+        for (int i = 0; i < frames; ++i) {
+            auto* l = lesson();
+            if (!l || l->isFinished) break;
+            if (during) during();
+            learner.update(kFrame);
+            driver_.step(1);
+            if (!learner.hands().problem().empty()) {
+                ADD_FAILURE() << learner.hands().problem();
+                return false;
+            }
+            if (learner.arrived()) break;
+        }
+        learner.letGo();
+        return true;
+    }
+
+private:
+    drive::Driver driver_;
+    bool started_ = false;
+};
+
+}  // namespace vesk::testing
