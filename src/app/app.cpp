@@ -10,6 +10,7 @@
 #include "content/dev/lesson_screen_scene.h"
 #include "content/dev/result_scene.h"
 #include "content/dev/site_download_scene.h"
+#include "content/dev/site_select_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/effects/particle_preload.h"
 #include "content/grounds/town/town_scene.h"
@@ -62,6 +63,7 @@
 #include "lessons/road/gearupdown/gear_up_down.h"
 #include "lessons/road/intersection_straight/intersection_straight.h"
 #include "lessons/road/meeting/meeting_car.h"
+#include "lessons/road/network/edu_path.h"
 #include "lessons/road/nightlighting/simulate_night_lighting.h"
 #include "lessons/road/overtake/overtake.h"
 #include "lessons/road/prepare/prepare_drive.h"
@@ -78,6 +80,7 @@
 #include "lessons/yard/etc/simulate_etc.h"
 #include "lessons/yard/narrowroad/narrow_road_turn_around.h"
 #include "lessons/yard/podao/po_dao.h"
+#include "lessons/yard/principle/dao_che_principle.h"
 #include "lessons/yard/quxian/qu_xian.h"
 #include "lessons/yard/tunnel/tunnel_driving.h"
 #include "lessons/yard/wuxiang/wu_xiang.h"
@@ -233,6 +236,10 @@ void App::registerScenes() {
         content::buildSiteDownloadScene(s);
         co_return;
     });
+    world().registerScene("site-select-k3", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildSiteSelectScene(s);
+        co_return;
+    });
     // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.
     const std::pair<const char*, content::YardView> yardViews[] = {
         {"yard", content::YardView::Above},
@@ -288,6 +295,7 @@ void App::registerYardLessons() {
     LessonTable::Add<TunnelDriving>(LessonType::TunnelDriving);
     LessonTable::Add<WuXiang>(LessonType::WuXiang);
     LessonTable::Add<SimulateETC>(LessonType::SimulateETC);
+    LessonTable::Add<DaoChePrinciple>(LessonType::DaoChePrinciple);
     world().registerScene(content::kYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         // A yard lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.
         auto chosen = Context::selectedLesson.lesson;

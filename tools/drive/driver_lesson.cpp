@@ -156,7 +156,7 @@ Launcher* Driver::waitForLesson() {
     return started ? launcher : nullptr;
 }
 
-nlohmann::json Driver::autodrive(const std::vector<std::string>& order) {
+nlohmann::json Driver::autodrive(const std::vector<std::string>& words) {
     // A lesson scene that is still opening is waited for.
     if (app_->world().loading() || app_->world().activeScene().findComponent<Launcher>()) waitForLesson();
     auto* running = lesson();
@@ -165,7 +165,7 @@ nlohmann::json Driver::autodrive(const std::vector<std::string>& order) {
     if (!car) return fail("the lesson has no car");
     DriverScreen screen(*this);
     learner::ModelLearner learner(screen);
-    for (const auto& word : order) {
+    for (const auto& word : words) {
         if (word == "redlight") {
             learner.runRedLights(true);
             continue;

@@ -24,11 +24,10 @@ namespace vesk::learner {
 
 namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kDefaultLock = 35;
+constexpr float kDefaultLock = 35;  // degrees of the road wheels at full lock, when the car says nothing
 // The whole road test's pace on the straight items: demonstrated paces from this (m/s) are driven this much faster,
 // up to the last (m/s), well under the speed limit.
-constexpr float kBriskFrom = 1.8f, kBrisk = 1.8f,
-                kBriskest = 6.5f;  // degrees of the road wheels at full lock, when the car says nothing
+constexpr float kBriskFrom = 1.8f, kBrisk = 1.8f, kBriskest = 6.5f;
 }  // namespace
 
 const EnvData* currentArea(const Lesson& lesson) {
@@ -59,6 +58,15 @@ std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle
         return fmt::format("no route from where the car stands: {}", e.what());
     }
     return std::nullopt;
+}
+
+std::optional<RoadPlan> ModelLearner::roadPlanOf(LessonType item) {
+    // The demonstration the learner has watched: its path, its pace and where it worked which control. It starts
+    // at the spawn point, this far before the item.
+    const auto* demonstration = EduPath::Find(item);
+    if (!demonstration) return std::nullopt;
+    const float startAt = K3::SpawnPlace(item).second;
+    return RoadPlan::of(*demonstration, startAt, item == LessonType::PullOver);
 }
 
 std::optional<float> ModelLearner::lightedStopLine(const K3& lesson, const RoadPlan& plan, LessonType item) {
@@ -96,65 +104,54 @@ TrafficLightState ModelLearner::lightSeen() const {
     return TrafficLightState::Invalid;
 }
 
+std::optional<std::string> ModelLearner::beginRoad(const Lesson& lesson, VeskVehicle& car) {
+    auto item = Context::selectedLesson.lesson;
+    if (item == LessonType::K3Exam) return beginWholeRoadTest(lesson, car);
+    auto plan = roadPlanOf(item);
+    if (!plan) return fmt::format("the road has no demonstration of {} to drive by", enumName(item));
+    if (auto* k3 = dynamic_cast<const K3*>(&lesson))
+        if (auto line = lightedStopLine(*k3, *plan, item)) plan->stopLines.push_back(*line);
+    followRoad(std::move(*plan), car);
+    return std::nullopt;
+}
+
 std::optional<std::string> ModelLearner::beginWholeRoadTest(const Lesson& lesson, VeskVehicle& car) {
     // The items in the order the town's route meets them, each driven as its demonstration showed it, joined by
     // the stretches between them.
     using L = LessonType;
-    std::vector<L> route{L::StartToGo,      L::StraightDriving, L::CrossWalk,  L::IntersectionStraight,
-                         L::BusStation,     L::SchoolArea,      L::GearUpDown, L::ChangeLanes,
-                         L::StreetTurnLeft, L::MeetingCar,      L::TurnAround, L::StreetTurnRight,
-                         L::Overtake,       L::PullOver};
+    const L route[] = {L::StartToGo,      L::StraightDriving, L::CrossWalk,  L::IntersectionStraight,
+                       L::BusStation,     L::SchoolArea,      L::GearUpDown, L::ChangeLanes,
+                       L::StreetTurnLeft, L::MeetingCar,      L::TurnAround, L::StreetTurnRight,
+                       L::Overtake,       L::PullOver};
     const bool manual = Context::VehicleGear() == GearType::Manual;
-    auto* world = scene::World::current();
     const auto* k3 = dynamic_cast<const K3*>(&lesson);
     RoadPlan whole;
     for (L item : route) {
         if (item == L::GearUpDown && !manual) continue;
-        auto* object = world ? world->find(fmt::format("{}/{}", EduPath::kRoot, enumName(item))) : nullptr;
-        auto* demonstration = object ? object->getComponent<EduPath>() : nullptr;
-        if (!demonstration) return fmt::format("the road has no demonstration of {} to drive by", enumName(item));
-        auto plan = RoadPlan::of(demonstration->data, K3::SpawnPlace(item).second, item == L::PullOver);
+        auto plan = roadPlanOf(item);
+        if (!plan) return fmt::format("the road has no demonstration of {} to drive by", enumName(item));
         // A learner who knows the way drives the straight items faster than their demonstrations show them, and
         // keeps to the demonstrated pace in the turns and at the kerb.
         const bool straight = item != L::StartToGo && item != L::StreetTurnLeft && item != L::StreetTurnRight &&
                               item != L::TurnAround && item != L::PullOver;
         if (straight)
-            for (auto& [at, pace] : plan.speed)
+            for (auto& [at, pace] : plan->speed)
                 if (pace >= kBriskFrom) pace = std::min(pace * kBrisk, kBriskest);
         if (k3)
-            if (auto line = lightedStopLine(*k3, plan, item)) plan.stopLines.push_back(*line);
-        whole.append(plan);
+            if (auto line = lightedStopLine(*k3, *plan, item)) plan->stopLines.push_back(*line);
+        whole.append(*plan);
     }
-    car_ = &car;
-    float lock = kDefaultLock;
-    if (auto* controller = car.controller(); controller && controller->Config())
-        lock = controller->Config()->MaxSteerAngle;
-    roadPilot_ = std::make_unique<RoadPilot>(hands_, std::move(whole), lock);
-    roadPilot_->watchLight([this] { return lightSeen(); }, runsRedLights_);
+    followRoad(std::move(whole), car);
     return std::nullopt;
 }
 
-std::optional<std::string> ModelLearner::beginRoad(const Lesson& lesson, VeskVehicle& car) {
-    // The demonstration the learner has watched: its path, its pace and where it worked which control.
-    auto item = Context::selectedLesson.lesson;
-    if (item == LessonType::K3Exam) return beginWholeRoadTest(lesson, car);
-    auto name = fmt::format("{}/{}", EduPath::kRoot, enumName(item));
-    auto* world = scene::World::current();
-    auto* object = world ? world->find(name) : nullptr;
-    auto* demonstration = object ? object->getComponent<EduPath>() : nullptr;
-    if (!demonstration) return fmt::format("the road has no demonstration of {} to drive by", enumName(item));
+void ModelLearner::followRoad(RoadPlan plan, VeskVehicle& car) {
     car_ = &car;
     float lock = kDefaultLock;
     if (auto* controller = car.controller(); controller && controller->Config())
         lock = controller->Config()->MaxSteerAngle;
-    // The demonstration starts at the spawn point, this far before the item.
-    const float startAt = K3::SpawnPlace(item).second;
-    auto plan = RoadPlan::of(demonstration->data, startAt, item == LessonType::PullOver);
-    if (auto* k3 = dynamic_cast<const K3*>(&lesson))
-        if (auto line = lightedStopLine(*k3, plan, item)) plan.stopLines.push_back(*line);
     roadPilot_ = std::make_unique<RoadPilot>(hands_, std::move(plan), lock);
     roadPilot_->watchLight([this] { return lightSeen(); }, runsRedLights_);
-    return std::nullopt;
 }
 
 RoadCarSeen ModelLearner::lookOnRoad() const {

@@ -3,7 +3,7 @@
 /// the item's ground, the route an instructor teaches for it) and acts only through fingers on the screen's
 /// controls. It never moves the car, sets a score or calls an examiner. It drives the yard items it has a route for
 /// (`planItem`), with a manual or an automatic gearbox, the turn signal, headlight and horn included, and the road
-/// items along their demonstrated paths, standing at a red light.
+/// items along their demonstrated paths.
 
 #include <deque>
 #include <memory>
@@ -50,6 +50,11 @@ public:
     /// m/s on the lanes between the whole test's items.
     static constexpr float kTransitPace = 3.0f;
 
+    /// Drives the road item of the running scene by `plan` with `car`: the demonstration as the caller has it.
+    void followRoad(RoadPlan plan, VeskVehicle& car);
+    /// The plan the road item's demonstration gives; none without one.
+    static std::optional<RoadPlan> roadPlanOf(LessonType item);
+
     /// One frame of `seconds`.
     void update(float seconds);
     /// Stops the car where it is and pulls the handbrake, a frame of `seconds` at a time; true once parked.
@@ -66,16 +71,12 @@ public:
     void letGo() { hands_.letGo(); }
 
 private:
-    struct Stretch {
-        planner::Plan plan;
-        const EnvData* area;
-        float pace = Creep::kSpeed;
-    };
-    std::optional<std::string> beginWholeTest(const Lesson& lesson, VeskVehicle& car);
-    /// Drives the whole road test along the items' demonstrations, one after the other.
-    std::optional<std::string> beginWholeRoadTest(const Lesson& lesson, VeskVehicle& car);
+    TouchScreen& screen_;
+    bool runsRedLights_ = false;
     /// Drives a road item along its demonstration.
     std::optional<std::string> beginRoad(const Lesson& lesson, VeskVehicle& car);
+    /// Drives the whole road test along the items' demonstrations, one after the other.
+    std::optional<std::string> beginWholeRoadTest(const Lesson& lesson, VeskVehicle& car);
     /// m of the car front along the plan's path to the stop line of the item's traffic light; none for an item
     /// without one.
     static std::optional<float> lightedStopLine(const K3& lesson, const RoadPlan& plan, LessonType item);
@@ -83,9 +84,14 @@ private:
     TrafficLightState lightSeen() const;
     RoadCarSeen lookOnRoad() const;
 
-    TouchScreen& screen_;
+    struct Stretch {
+        planner::Plan plan;
+        const EnvData* area;
+        float pace = Creep::kSpeed;
+    };
+    std::optional<std::string> beginWholeTest(const Lesson& lesson, VeskVehicle& car);
+
     Hands hands_;
-    bool runsRedLights_ = false;
     std::deque<Stretch> queue_;
     /// The frame of the lanes between items: the world's own.
     std::unique_ptr<EnvData> world_;

@@ -250,7 +250,7 @@ void RoadPilot::update(const RoadCarSeen& car, float seconds) {
     steer(car);
     const bool manual = hands_.hasClutch();
     // The stalk is set again until it shows what the learner wants.
-    if (hands_.signalShown() != wantSignal_) hands_.signal(wantSignal_);
+    if (hands_.turnSignalState() != static_cast<int>(wantSignal_)) hands_.turnSignal(static_cast<int>(wantSignal_));
     if (stage_ == Stage::Prepare) {
         waited_ += seconds;
         signalWait_ -= seconds;

@@ -1,16 +1,12 @@
 #include "content/lessons/road_lesson_scene.h"
 
-#include <fmt/format.h>
-
 #include "content/grounds/town/road_demonstrations.h"
 #include "content/grounds/town/road_item_areas.h"
 #include "content/grounds/town/town.h"
 #include "content/grounds/town/town_scene.h"
 #include "content/lessons/lesson_camera_rig.h"
-#include "content/lessons/road_demonstrations.h"
 #include "content/lessons/road_marks.h"
 #include "content/lessons/yard_lesson_scene.h"
-#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "foundation/audio/audio_clips.h"
@@ -27,29 +23,12 @@ namespace vesk::content {
 
 namespace {
 constexpr const char* kDeductionsKey = "k3examtextaudio";
-
-void buildDemonstrations(scene::Scene& scene, const RoadData& map) {
-    auto& root = scene.addRoot(std::string(EduPath::kRoot));
-    for (LessonType lesson : demonstratedRoadItems()) {
-        auto demo = planRoadDemonstration(map, lesson);
-        if (!demo) {
-            log::error("The road has no place for the demonstration of {}", enumName(lesson));
-            continue;
-        }
-        root.addChild(std::string(enumName(lesson))).addComponent<EduPath>().data = toEduPath(*demo);
-    }
-}
 }  // namespace
 
 void installRoadNarration() {
     K3AudioTextPlayHelper::loadList = [](const AssetRef& ref) {
         Operation<std::shared_ptr<const K3EduData>> list;
-        if (auto found = roadNarration(ref.key))
-            list.complete(std::move(found));
-        else if (auto read = K3Narration::Read(ref.key))
-            list.complete(std::move(read));
-        else
-            log::error("No narration {}", ref.key);
+        if (auto read = K3Narration::Read(ref.key)) list.complete(std::move(read));
         return list;
     };
     K3AudioTextPlayHelper::playClip = [](const AssetRef& line, float speed) {
@@ -65,11 +44,10 @@ void buildRoadLessonScene(scene::Scene& scene, assets::AssetStore& store) {
     Town town = buildTown(scene, network);
     auto& map = *town.roadData;
     auto areas = std::make_shared<const K3EnvData>(roadItemAreas(map));
-    buildDemonstrations(scene, map);
     try {
         buildRoadDemonstrations(scene, map, store.readJson(kRoadDemosPath));
     } catch (const std::exception& e) {
-        log::error("{}", e.what());
+        log::error("The road has no demonstrations: {}", e.what());
     }
     buildRoadMarkTemplates(scene);
     if (auto* world = scene::World::current()) ensureLessonCar(*world);

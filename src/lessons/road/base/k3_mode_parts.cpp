@@ -28,14 +28,12 @@ K3Education::~K3Education() = default;
 
 void K3Education::Init() {
     Education::Init();
-    auto name = fmt::format("{}/{}", EduPath::kRoot, enumName(Context::selectedLesson.lesson));
-    auto* world = scene::World::current();
-    auto* object = world ? world->find(name) : nullptr;
-    if (auto* path = object ? object->getComponent<EduPath>() : nullptr) {
-        eduData = path->data;
+    const auto lesson = Context::selectedLesson.lesson;
+    if (const auto* path = EduPath::Find(lesson)) {
+        eduData = *path;
         hasPath_ = true;
     } else {
-        log::error("No demonstration path {}", name);
+        log::error("No demonstration path {}", EduPath::ObjectPath(lesson));
     }
     startPath();
     if (LocalData::Instance().EduStartTipDisabled()) OnEduTipClicked();

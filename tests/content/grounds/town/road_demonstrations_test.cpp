@@ -37,8 +37,9 @@ TEST(RoadDemonstrations, EachPathStartsAtItsSpawnKeepsToTheAsphaltAndKeepsMoving
         const EduPathData* path = EduPath::Find(*lesson);
         ASSERT_TRUE(path);
         const auto& spline = *path->splineContainer;
-        const SpawnPoint spawn = map.GetSpawnPoint(
-            *lesson, enumFromName<InnerOrOuterLane>(item.value("lane", std::string("Outer"))).value(), 3);
+        const SpawnPoint spawn =
+            map.GetSpawnPoint(*lesson, enumFromName<InnerOrOuterLane>(item.value("lane", std::string("Outer"))).value(),
+                              item.value("back", 3.0f));
         EXPECT_LT(glm::distance(spline.position(0), Vec3(spawn.position.x, 0, spawn.position.z)), 0.01f);
         EXPECT_GT(glm::dot(spline.tangent(0.01f), quatFromEuler(spawn.rotation) * kForward), 0.99f);
 
