@@ -479,6 +479,7 @@ void App::registerRoadLessons() {
     LessonTable::Add<StreetTurnRight>(LessonType::StreetTurnRight);
     LessonTable::Add<TurnAround>(LessonType::TurnAround);
     LessonTable::Add<K3ExamAll>(LessonType::K3Exam);
+    content::installRoadNarration();
     world().registerScene(content::kRoadLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         // A road lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.
         auto chosen = Context::selectedLesson.lesson;

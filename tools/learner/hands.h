@@ -55,15 +55,11 @@ public:
     bool headlightOn() const { return headlightOn_; }
     /// A short press of the horn in the wheel's hub.
     void horn();
-    /// Puts the turn-signal stalk to that side, or back to the middle.
-    void signal(TurnLightState state) { turnSignal(static_cast<int>(state)); }
-    /// The stalk as it stands.
-    TurnLightState signalShown() { return static_cast<TurnLightState>(turnSignalState()); }
-    /// Taps the look-left or look-right button.
-    void look(bool left);
 
     /// Whether the screen's car has an automatic gearbox, by its lever.
     bool automatic();
+    /// Taps the look-left or look-right button.
+    void look(bool left);
     /// Taps the button named `name` (the hazard lights, the four-lights-one-wiper switch); false when none is in
     /// view.
     bool pressButton(std::string_view name);

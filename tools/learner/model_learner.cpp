@@ -134,44 +134,6 @@ TrafficLightState ModelLearner::lightSeen() const {
     return TrafficLightState::Invalid;
 }
 
-std::optional<std::string> ModelLearner::beginWholeRoadTest(const Lesson& lesson, VeskVehicle& car) {
-    // The items in the order the town's route meets them, each driven as its demonstration showed it, joined by
-    // the stretches between them.
-    using L = LessonType;
-    std::vector<L> route{L::StartToGo,      L::StraightDriving, L::CrossWalk,  L::IntersectionStraight,
-                         L::BusStation,     L::SchoolArea,      L::GearUpDown, L::ChangeLanes,
-                         L::StreetTurnLeft, L::MeetingCar,      L::TurnAround, L::StreetTurnRight,
-                         L::Overtake,       L::PullOver};
-    const bool manual = Context::VehicleGear() == GearType::Manual;
-    auto* world = scene::World::current();
-    const auto* k3 = dynamic_cast<const K3*>(&lesson);
-    RoadPlan whole;
-    for (L item : route) {
-        if (item == L::GearUpDown && !manual) continue;
-        auto* object = world ? world->find(fmt::format("{}/{}", EduPath::kRoot, enumName(item))) : nullptr;
-        auto* demonstration = object ? object->getComponent<EduPath>() : nullptr;
-        if (!demonstration) return fmt::format("the road has no demonstration of {} to drive by", enumName(item));
-        auto plan = RoadPlan::of(demonstration->data, K3::SpawnPlace(item).second, item == L::PullOver);
-        // A learner who knows the way drives the straight items faster than their demonstrations show them, and
-        // keeps to the demonstrated pace in the turns and at the kerb.
-        const bool straight = item != L::StartToGo && item != L::StreetTurnLeft && item != L::StreetTurnRight &&
-                              item != L::TurnAround && item != L::PullOver;
-        if (straight)
-            for (auto& [at, pace] : plan.speed)
-                if (pace >= kBriskFrom) pace = std::min(pace * kBrisk, kBriskest);
-        if (k3)
-            if (auto line = lightedStopLine(*k3, plan, item)) plan.stopLines.push_back(*line);
-        whole.append(plan);
-    }
-    car_ = &car;
-    float lock = kDefaultLock;
-    if (auto* controller = car.controller(); controller && controller->Config())
-        lock = controller->Config()->MaxSteerAngle;
-    roadPilot_ = std::make_unique<RoadPilot>(hands_, std::move(whole), lock);
-    roadPilot_->watchLight([this] { return lightSeen(); }, runsRedLights_);
-    return std::nullopt;
-}
-
 std::optional<std::string> ModelLearner::beginRoad(const Lesson& lesson, VeskVehicle& car) {
     auto item = Context::selectedLesson.lesson;
     if (item == LessonType::K3Exam) return beginWholeRoadTest(lesson, car);
@@ -180,6 +142,36 @@ std::optional<std::string> ModelLearner::beginRoad(const Lesson& lesson, VeskVeh
     if (auto* k3 = dynamic_cast<const K3*>(&lesson))
         if (auto line = lightedStopLine(*k3, *plan, item)) plan->stopLines.push_back(*line);
     followRoad(std::move(*plan), car);
+    return std::nullopt;
+}
+
+std::optional<std::string> ModelLearner::beginWholeRoadTest(const Lesson& lesson, VeskVehicle& car) {
+    // The items in the order the town's route meets them, each driven as its demonstration showed it, joined by
+    // the stretches between them.
+    using L = LessonType;
+    const L route[] = {L::StartToGo,      L::StraightDriving, L::CrossWalk,  L::IntersectionStraight,
+                       L::BusStation,     L::SchoolArea,      L::GearUpDown, L::ChangeLanes,
+                       L::StreetTurnLeft, L::MeetingCar,      L::TurnAround, L::StreetTurnRight,
+                       L::Overtake,       L::PullOver};
+    const bool manual = Context::VehicleGear() == GearType::Manual;
+    const auto* k3 = dynamic_cast<const K3*>(&lesson);
+    RoadPlan whole;
+    for (L item : route) {
+        if (item == L::GearUpDown && !manual) continue;
+        auto plan = roadPlanOf(item);
+        if (!plan) return fmt::format("the road has no demonstration of {} to drive by", enumName(item));
+        // A learner who knows the way drives the straight items faster than their demonstrations show them, and
+        // keeps to the demonstrated pace in the turns and at the kerb.
+        const bool straight = item != L::StartToGo && item != L::StreetTurnLeft && item != L::StreetTurnRight &&
+                              item != L::TurnAround && item != L::PullOver;
+        if (straight)
+            for (auto& [at, pace] : plan->speed)
+                if (pace >= kBriskFrom) pace = std::min(pace * kBrisk, kBriskest);
+        if (k3)
+            if (auto line = lightedStopLine(*k3, *plan, item)) plan->stopLines.push_back(*line);
+        whole.append(*plan);
+    }
+    followRoad(std::move(whole), car);
     return std::nullopt;
 }
 

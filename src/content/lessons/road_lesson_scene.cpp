@@ -7,15 +7,18 @@
 #include "content/grounds/town/town.h"
 #include "content/grounds/town/town_scene.h"
 #include "content/lessons/lesson_camera_rig.h"
+#include "content/lessons/road_marks.h"
 #include "content/lessons/yard_lesson_scene.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "foundation/audio/audio_clips.h"
 #include "foundation/audio/edu_audio.h"
 #include "foundation/data/data_loading.h"
 #include "foundation/data/kou_fen_tables.h"
 #include "lessons/framework/launcher/launcher.h"
 #include "lessons/framework/lesson/director_component.h"
 #include "lessons/road/base/k3_mode_parts.h"
+#include "lessons/road/network/edu_path.h"
 #include "vehicle/car/education_text.h"
 #include "vehicle/physics/vehicle_controller.h"
 
@@ -53,6 +56,20 @@ void sceneryCars(scene::Scene& scene, const RoadData& map) {
 }
 }  // namespace
 
+void installRoadNarration() {
+    K3AudioTextPlayHelper::loadList = [](const AssetRef& ref) {
+        Operation<std::shared_ptr<const K3EduData>> list;
+        if (auto read = K3Narration::Read(ref.key)) list.complete(std::move(read));
+        return list;
+    };
+    K3AudioTextPlayHelper::playClip = [](const AssetRef& line, float speed) {
+        auto* player = EduAudio::Instance();
+        if (!player || !line.isSet()) return;
+        player->SetPlaySpeed(speed);
+        player->Play(AudioClips::Spoken(line));
+    };
+}
+
 void buildRoadLessonScene(scene::Scene& scene, assets::AssetStore& store) {
     const RoadNetworkFile network = parseRoadNetwork(store.readJson(kRoadNetworkPath));
     Town town = buildTown(scene, network);
@@ -64,6 +81,7 @@ void buildRoadLessonScene(scene::Scene& scene, assets::AssetStore& store) {
         log::error("The road has no demonstrations: {}", e.what());
     }
     sceneryCars(scene, map);
+    buildRoadMarkTemplates(scene);
     if (auto* world = scene::World::current()) ensureLessonCar(*world);
 
     auto [rig, brain] = buildLessonCameraRig(scene, CameraType::InVehicle);

@@ -15,4 +15,7 @@ inline constexpr const char* kRoadLessonScene = "scenes/road";
 /// is made and kept.
 void buildRoadLessonScene(scene::Scene& scene, assets::AssetStore& store);
 
+/// Lets the road demonstrations load their narration lists and speak them on the narration player.
+void installRoadNarration();
+
 }  // namespace vesk::content
