@@ -62,6 +62,7 @@
 #include "lessons/yard/etc/simulate_etc.h"
 #include "lessons/yard/narrowroad/narrow_road_turn_around.h"
 #include "lessons/yard/podao/po_dao.h"
+#include "lessons/yard/principle/dao_che_principle.h"
 #include "lessons/yard/quxian/qu_xian.h"
 #include "lessons/yard/tunnel/tunnel_driving.h"
 #include "lessons/yard/wuxiang/wu_xiang.h"
@@ -288,6 +289,7 @@ void App::registerYardLessons() {
     LessonTable::Add<TunnelDriving>(LessonType::TunnelDriving);
     LessonTable::Add<WuXiang>(LessonType::WuXiang);
     LessonTable::Add<SimulateETC>(LessonType::SimulateETC);
+    LessonTable::Add<DaoChePrinciple>(LessonType::DaoChePrinciple);
     world().registerScene(content::kYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         // A yard lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.
         auto chosen = Context::selectedLesson.lesson;

@@ -3,6 +3,7 @@
 // drives is examined as in its own exam and finished without a fault, and once every item of the licence is done
 // the run ends with full marks. C1's five items in the way round the ring and against it, and C2's four.
 
+#include "engine/scene/world.h"
 #include "item_lesson.h"
 #include "lessons/yard/wuxiang/wu_xiang.h"
 
@@ -78,6 +79,44 @@ INSTANTIATE_TEST_SUITE_P(Licences, WholeYardTest,
                          [](const auto& info) {
                              return std::string(enumName(info.param.licence)) + (info.param.reversed ? "Reversed" : "");
                          });
+
+}  // namespace
+}  // namespace vesk::testing
+
+namespace vesk::testing {
+namespace {
+
+int guiderCount() {
+    auto* root = scene::World::current()->find("Guiders");
+    if (!root) return -1;
+    int n = 0;
+    for (const auto& child : root->children())
+        if (!child->destroying() && child->name() == "RoadGuiders") ++n;
+    return n;
+}
+
+TEST(WholeYardTestGuiders, OneRoutesArrowsLieOnTheGroundWhateverTheRouteChanges) {
+    ItemLesson item({LessonType::WuXiang, 0, LicenseType::C1}, LessonMode::Exam);
+    ASSERT_TRUE(item.started()) << item.failure();
+    item.seconds(0.5f);
+    EXPECT_EQ(guiderCount(), 1);
+    // Two changes before either guider has arrived, then one after: the earlier ones are not kept.
+    auto* test = dynamic_cast<WuXiang*>(item.lesson());
+    test->SetRoute(0);
+    test->SetRoute(0);
+    item.seconds(0.5f);
+    EXPECT_EQ(guiderCount(), 1);
+    test->SetRoute(0);
+    item.seconds(0.5f);
+    EXPECT_EQ(guiderCount(), 1);
+    // A restart keeps the route's guider, and a released lesson takes its guider with it.
+    test->ReStart();
+    item.seconds(0.5f);
+    EXPECT_EQ(guiderCount(), 1);
+    test->Release();
+    item.seconds(0.5f);
+    EXPECT_EQ(guiderCount(), 0);
+}
 
 }  // namespace
 }  // namespace vesk::testing
