@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/dev/cars_scene.h"
+#include "content/dev/component_tests_scene.h"
 #include "content/dev/cue_view_scene.h"
 #include "content/dev/engine_scene.h"
 #include "content/dev/kit_scene.h"
@@ -246,6 +247,18 @@ void App::registerScenes() {
     });
     world().registerScene("site-select-k3", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildSiteSelectScene(s);
+        co_return;
+    });
+    world().registerScene("test-lesson-list", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildTestLessonListScene(s);
+        co_return;
+    });
+    world().registerScene("test-list-view", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildTestListViewScene(s);
+        co_return;
+    });
+    world().registerScene("test-progress", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildTestProgressScene(s);
         co_return;
     });
     // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.

@@ -282,6 +282,7 @@ TEST_F(SiteDownloadTest, TextsAndTheSpaceRuleFollowTheBytesStillMissing) {
     auto& warned = open(&sizes, &local);
     frames(3);
     EXPECT_EQ(*warned.warningText(), "储存空间不足，下载需要300M空间\n请清理空间后重试");
+    pages.clear();  // before the host and the downloader of this test go
 }
 
 TEST_F(SiteDownloadTest, TheSampleContentOnTheMachineResumesAndPassesItsCheck) {
@@ -303,6 +304,7 @@ TEST_F(SiteDownloadTest, TheSampleContentOnTheMachineResumesAndPassesItsCheck) {
     EXPECT_TRUE(settled(p));
     EXPECT_EQ(seen.calls, (std::vector<std::string>{"close", "chosen"}));
     EXPECT_EQ(stored(), DownloadStatus::Finished);
+    pages.clear();  // before the site and the downloader of this test go
 }
 
 }  // namespace
