@@ -10,6 +10,7 @@
 #include "lobby/windows/lesson_select_window.h"
 #include "lobby/windows/main_window.h"
 #include "lobby/windows/mode_select_window.h"
+#include "lobby/windows/real_env_select_window.h"
 #include "lobby/windows/setting_window.h"
 #include "lobby/windows/user_info_window.h"
 #include "lobby/windows/vehicle_select_window.h"
@@ -63,6 +64,7 @@ std::unique_ptr<LobbyWindow> LobbyUIManager::CreateWindow(WindowType type) {
         case WindowType::Setting: return Window::Create<SettingWindow>(*this);
         case WindowType::UserInfo: return Window::Create<UserInfoWindow>(*this);
         case WindowType::InCome: return Window::Create<InComeWindow>(*this);
+        case WindowType::RealEnvSelect: return Window::Create<RealEnvSelectWindow>(*this);
         default: break;
     }
     log::error("LobbyUIManager not supported window type.");
@@ -77,7 +79,8 @@ bool LobbyUIManager::Builds(WindowType type) {
         case WindowType::VehicleSelect:
         case WindowType::Setting:
         case WindowType::UserInfo:
-        case WindowType::InCome: return true;
+        case WindowType::InCome:
+        case WindowType::RealEnvSelect: return true;
         default: return false;
     }
 }

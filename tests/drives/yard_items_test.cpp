@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -26,6 +27,7 @@ namespace vesk {
 namespace {
 
 constexpr int kFramesASecond = 60;
+constexpr float kStillOnTheRamp = 0.01f;  // m a demonstration car may give back on the ramp, all told
 
 struct ItemRun {
     const char* name;
@@ -114,11 +116,19 @@ TEST_P(YardItemRun, TheDemonstrationKeepsOffTheLinesAndEndsInItsFinishView) {
     controller->wheelHitEdgeCallback = [&](WheelType) { ++lineTouches; };
     lesson->SetEduPlaySpeed(run.speed);
 
+    // The slope's demonstration only ever goes forward: a car that stands on the ramp is held there.
+    auto* yard = dynamic_cast<K2*>(lesson);
+    const EnvData* area = yard ? yard->curEnv : nullptr;
+    ASSERT_NE(area, nullptr);
+    float furthest = -1e9f, rolledBack = 0;
     std::vector<int> phases;
     bool ended = driver.stepUntil(
         [&] {
             int phase = demonstratedPhase(*lesson);
             if (phase >= 0 && (phases.empty() || phases.back() != phase)) phases.push_back(phase);
+            float along = area->ToLocalPos(Context::vehicle->object().position()).z;
+            furthest = std::max(furthest, along);
+            rolledBack = std::max(rolledBack, furthest - along);
             return driver.findVisible({"LessonFinishEducation"}) != nullptr;
         },
         static_cast<int>(240 / run.speed) * kFramesASecond);
@@ -127,6 +137,7 @@ TEST_P(YardItemRun, TheDemonstrationKeepsOffTheLinesAndEndsInItsFinishView) {
     for (int p = 0; p <= run.lastDemonstratedPhase; ++p) all.push_back(p);
     EXPECT_EQ(phases, all) << "every phase, each once, in the item's order";
     EXPECT_EQ(lineTouches, 0);
+    if (run.lesson == LessonType::PoDao) EXPECT_LT(rolledBack, kStillOnTheRamp) << "m rolled back down the ramp";
     auto state = driver.run("state");
     EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }

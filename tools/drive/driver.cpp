@@ -158,7 +158,8 @@ nlohmann::json Driver::run(std::string_view line) {
     }
     if (verb == "lesson") return startLesson(w);
     if (verb == "autodrive") {
-        // The whole yard test may name the items in the order to drive them.
+        // The whole yard test may name the items in the order to drive them; "redlight" makes a faulty learner who
+        // drives on at red lights.
         return autodrive({w.begin() + 1, w.end()});
     }
     if (verb == "ui") return elements();

@@ -15,6 +15,7 @@
 #include "lobby/ui/login_pages.h"
 #include "lobby/ui/mode_select_ui.h"
 #include "lobby/ui/rating_view.h"
+#include "lobby/ui/real_env_select_ui.h"
 #include "lobby/ui/setting_ui.h"
 #include "lobby/ui/top_header.h"
 #include "lobby/ui/user_info_ui.h"
@@ -50,6 +51,7 @@ void registerLobbyElements(ElementFactory& f) {
     f.add<SettingUI>("SettingUI");
     f.add<UserInfoUI>("UserInfoUI");
     f.add<InComeUI>("InComeUI");
+    f.add<RealEnvSelectUI>("RealEnvSelectUI");
     f.add<LoginPage>("LoginPage");
     f.add<LogoutPage>("LogoutPage");
 }

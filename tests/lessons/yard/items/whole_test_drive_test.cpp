@@ -3,6 +3,7 @@
 // drives is examined as in its own exam and finished without a fault, and once every item of the licence is done
 // the run ends with full marks. C1's five items in the way round the ring and against it, and C2's four.
 
+#include "engine/scene/world.h"
 #include "item_lesson.h"
 #include "lessons/yard/wuxiang/wu_xiang.h"
 
@@ -62,6 +63,18 @@ TEST_P(WholeYardTest, EveryItemIsExaminedAndPassedInOneDrive) {
     EXPECT_EQ(test->isFinished, all);
     if (all) EXPECT_EQ(test->examData().currentPoint, 100);
 
+    // A restart after the run begins a fresh one: every item to do again, and the whole test's go announcement.
+    item.state();
+    test->ReStart();
+    item.seconds(1.5f);
+    for (const auto& [lesson, done] : test->examFinishStatus) EXPECT_FALSE(done) << enumName(lesson);
+    EXPECT_FALSE(test->allExamsFinished);
+    EXPECT_FALSE(test->isFinished);
+    EXPECT_EQ(test->subLesson, nullptr);
+    auto spoken = item.state()["spoken"];
+    EXPECT_NE(std::find(spoken.begin(), spoken.end(), "科目二考试开始，请按顺序完成各个项目"), spoken.end())
+        << spoken.dump();
+
     // A route picked in the run is the whole test's, whatever item ran last.
     auto& settings = LocalData::Instance();
     auto gear = run.licence == LicenseType::C2 ? GearType::Auto : GearType::Manual;
@@ -78,6 +91,44 @@ INSTANTIATE_TEST_SUITE_P(Licences, WholeYardTest,
                          [](const auto& info) {
                              return std::string(enumName(info.param.licence)) + (info.param.reversed ? "Reversed" : "");
                          });
+
+}  // namespace
+}  // namespace vesk::testing
+
+namespace vesk::testing {
+namespace {
+
+int guiderCount() {
+    auto* root = scene::World::current()->find("Guiders");
+    if (!root) return -1;
+    int n = 0;
+    for (const auto& child : root->children())
+        if (!child->destroying() && child->name() == "RoadGuiders") ++n;
+    return n;
+}
+
+TEST(WholeYardTestGuiders, OneRoutesArrowsLieOnTheGroundWhateverTheRouteChanges) {
+    ItemLesson item({LessonType::WuXiang, 0, LicenseType::C1}, LessonMode::Exam);
+    ASSERT_TRUE(item.started()) << item.failure();
+    item.seconds(0.5f);
+    EXPECT_EQ(guiderCount(), 1);
+    // Two changes before either guider has arrived, then one after: the earlier ones are not kept.
+    auto* test = dynamic_cast<WuXiang*>(item.lesson());
+    test->SetRoute(0);
+    test->SetRoute(0);
+    item.seconds(0.5f);
+    EXPECT_EQ(guiderCount(), 1);
+    test->SetRoute(0);
+    item.seconds(0.5f);
+    EXPECT_EQ(guiderCount(), 1);
+    // A restart keeps the route's guider, and a released lesson takes its guider with it.
+    test->ReStart();
+    item.seconds(0.5f);
+    EXPECT_EQ(guiderCount(), 1);
+    test->Release();
+    item.seconds(0.5f);
+    EXPECT_EQ(guiderCount(), 0);
+}
 
 }  // namespace
 }  // namespace vesk::testing
