@@ -189,7 +189,7 @@ void App::openSettings() {
 
 void App::openServices() {
     std::filesystem::path folder(options_.dataDir);  // empty: the records last only as long as the process
-    host_ = std::make_unique<host::DesktopHost>(folder);
+    host_ = std::make_unique<host::DesktopHost>(folder, options_.channel);
     services::ServiceSettings settings;
     settings.webHost = options_.webHost;
     settings.apiHost = options_.apiHost;

@@ -31,6 +31,8 @@ ParsedLaunch parseLaunchOptions(const std::string& programName, std::vector<std:
     unsigned long long seed = 0;
     auto* seedOption = cli.add_option("--seed", seed, "Random seed, for runs that repeat");
     if (!driveTool) cli.add_option("--scene", o.scene, "Open a developer scene instead of the lobby");
+    std::string channel;
+    cli.add_option("--channel", channel, "The app store this build came through, 0 to 9 [VESK_CHANNEL]");
 
     std::reverse(args.begin(), args.end());  // CLI11 takes them last first
     try {
@@ -59,6 +61,12 @@ ParsedLaunch parseLaunchOptions(const std::string& programName, std::vector<std:
     fromEnvironment(o.tableEndpoint, "VESK_TABLE_ENDPOINT");
     fromEnvironment(o.identityPool, "VESK_IDENTITY_POOL");
     fromEnvironment(o.dataDir, "VESK_DATA");
+    fromEnvironment(channel, "VESK_CHANNEL");
+    if (!channel.empty()) {
+        if (!std::regex_match(channel, std::regex(R"(\d{1,2})")))
+            return {std::nullopt, fmt::format("{}: --channel wants a store's number, 0 to 9", programName), 2};
+        o.channel = std::stoi(channel);
+    }
     return {o, {}, 0};
 }
 

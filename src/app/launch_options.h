@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/host.h"
+
 namespace vesk::app {
 
 struct LaunchOptions {
@@ -16,8 +18,11 @@ struct LaunchOptions {
     std::string identityPool;   ///< --identity-pool, VESK_IDENTITY_POOL: anonymous credentials for that table
     std::string dataDir;        ///< --data, VESK_DATA: where settings and downloads live
     std::string scene;          ///< --scene: a developer scene to open instead of the lobby
-    int width = 1920;           ///< --size WxH; px
-    int height = 1080;          ///< px
+    /// --channel, VESK_CHANNEL: the app store the build was handed out through, 0 to 9; the store-rating prompt asks
+    /// only a learner who has a store to rate the app in. None by default.
+    int channel = host::kDefaultChannel;
+    int width = 1920;                        ///< --size WxH; px
+    int height = 1080;                       ///< px
     std::optional<unsigned long long> seed;  ///< --seed: the random seed, for runs that repeat
 };
 

@@ -99,6 +99,7 @@ TEST_F(LobbyJourney, FirstExamByTapsAloneAndItsProficiencyAfterARestart) {
     {
         app::LaunchOptions options;
         options.dataDir = data().string();
+        options.channel = 6;  // a build from a store, where a perfect result asks for a rating
         drive::Driver driver(options);
         auto run = [&driver](const std::string& command) {
             auto answer = driver.run(command);
@@ -164,7 +165,12 @@ TEST_F(LobbyJourney, FirstExamByTapsAloneAndItsProficiencyAfterARestart) {
         driver.step(30);
         EXPECT_TRUE(shows(run("ui"), "熟练度 <color=green>+")) << "the gain popup";
         driver.step(5 * kFramesASecond);
-        EXPECT_TRUE(showsProficiency(run("ui"))) << "the tile after the popup";
+        auto back = run("ui");
+        EXPECT_TRUE(showsProficiency(back)) << "the tile after the popup";
+        EXPECT_TRUE(shows(back, "点个赞")) << "the rating prompt after a perfect result";
+        run("tap #ThumbsUp");
+        driver.step(10);
+        EXPECT_FALSE(shows(run("ui"), "点个赞")) << "and goes once answered";
     }
 
     // A restart: only the data folder remembers.

@@ -192,8 +192,9 @@ TEST(VehicleScene, ADragOverTheOpenViewTurnsTheCameraButNotOneOnAControl) {
     EXPECT_NEAR(rig->OrbitRotation().y, orbit.y + 400 * VehicleCameraController::kOrbitDegreesPerUnit, 0.01f);
     EXPECT_NEAR(rig->OrbitRotation().x, orbit.x + 200 * VehicleCameraController::kOrbitDegreesPerUnit, 0.01f);
 
-    // In the car the same drag turns the head.
-    ASSERT_TRUE(scene.driver.run("tap #Camera").value("ok", false));
+    // In the car the same drag turns the head. The button's caption, below the wheel's corner, presses it too.
+    ASSERT_TRUE(scene.driver.run("tap 视角").value("ok", false));
+    ASSERT_EQ(rig->GetCameraType(), CameraType::InVehicle);
     drag(3, {960, 300}, {-400, 0});
     EXPECT_NEAR(rig->InVehicleRotation(), -400 * VehicleCameraController::kLookDegreesPerUnit, 0.01f);
 }

@@ -125,7 +125,11 @@ protected:
         }
     }
 
-    void onDestroy() override { router_.reset(); }
+    void onDestroy() override {
+        router_.reset();
+        // The wheel's return swing calls back here from the tweens, which may outlive this page's objects.
+        if (auto* w = wheel_.get()) w->Release();
+    }
 
 private:
     bool laidOut() const {

@@ -63,6 +63,13 @@ constexpr float kStalkCameraFov = 30.0f;                       // degrees
 constexpr Vec3 kStalkCameraOffset{-0.323f, -0.177f, -1.592f};  // m from the hinge
 constexpr float kStalkLampIntensity = 2.4f;
 
+// The instruments' glow and the street's spill inside the cabin: enough to read dashboard, pillars and wheel at night.
+constexpr Vec3 kCabinLampOffset{0.35f, 0.1f, -0.25f};  // m from the driver's eye: above, right and behind the head
+constexpr Vec3 kCabinLampAim{-0.2f, -0.8f, 1.0f};      // down onto the dashboard and the wheel
+constexpr float kCabinLampIntensity = 4.0f;
+constexpr float kCabinLampRange = 1.4f;  // m: the dashboard and the wheel, not the bonnet beyond the glass
+constexpr Vec3 kCabinLampColour{0.62f, 0.74f, 1.0f};
+
 /// Each car of the drill: its stalk's key and its cabin's looks.
 struct Cabin {
     const char* stalk;
@@ -299,6 +306,17 @@ void buildNightScene(scene::Scene& scene) {
     view.settings.farPlane = 600;
     view.settings.layerMask = ~(1u << scene::Layers::Indicator);
     view.settings.shadows = false;
+
+    // The cabin's fill light; every car stands on the same spot, so one serves them all.
+    auto& cabinLamp = scene.addRoot("CabinLight");
+    cabinLamp.setPose(carPose.position + dims.driverEye + kCabinLampOffset,
+                      lookRotation(glm::normalize(kCabinLampAim)));
+    auto& cabinLight = cabinLamp.addComponent<render::SpotLightView>();
+    cabinLight.light.range = kCabinLampRange;
+    cabinLight.light.outerAngle = 70;
+    cabinLight.light.innerAngle = 45;
+    cabinLight.light.intensity = kCabinLampIntensity;
+    cabinLight.light.colour = kCabinLampColour;
 
     // The stalk's own camera and lamp; it draws once the drill gives it its picture.
     auto& stalkEye = scene.addRoot("BoGanCamera");

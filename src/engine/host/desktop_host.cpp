@@ -60,7 +60,8 @@ std::string timeStamp() {
 
 }  // namespace
 
-DesktopHost::DesktopHost(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+DesktopHost::DesktopHost(std::filesystem::path dataFolder, int channel)
+    : dataFolder_(std::move(dataFolder)), channel_(channel) {}
 
 void DesktopHost::openStorePage(std::string_view appPackage, int channel, std::string_view marketPackage) {
     log::info("There is no store app on the desktop to show {} (channel {}, store {})", appPackage, channel,

@@ -69,13 +69,14 @@ public:
     virtual const std::filesystem::path& dataFolder() const = 0;
 };
 
-/// The host of a Linux desktop: the default channel, no store app, no WeChat, no Apple sign-in, no location
-/// service, no insets, and crash reports as files under "crashes/" in the data folder.
+/// The host of a Linux desktop: the channel it is given (the default one unless a store handed the build out), no
+/// store app, no WeChat, no Apple sign-in, no location service, no insets, and crash reports as files under
+/// "crashes/" in the data folder.
 class DesktopHost : public Host {
 public:
-    explicit DesktopHost(std::filesystem::path dataFolder);
+    explicit DesktopHost(std::filesystem::path dataFolder, int channel = kDefaultChannel);
 
-    int channel() override { return kDefaultChannel; }
+    int channel() override { return channel_; }
     void openStorePage(std::string_view appPackage, int channel, std::string_view marketPackage) override;
     bool weChatInstalled() override { return false; }
     void requestWeChatLogin(std::function<void(const std::string& code)> done) override;
@@ -96,6 +97,7 @@ public:
 
 private:
     std::filesystem::path dataFolder_;
+    int channel_;
     LocationStatus locationStatus_ = LocationStatus::Stopped;
     std::string appId_;
     int reportsWritten_ = 0;

@@ -18,7 +18,7 @@ using namespace pass;
 namespace {
 constexpr float kShadowNormalOffset = 0.04f;  // m a receiver is pushed out along its normal before the lookup
 constexpr float kShadowFadeStart = 0.8f;      // of the map's half width, where shadows start to fade out
-constexpr int kMaxSpotLights = 4;
+constexpr int kMaxSpotLights = 6;             // as many as the shader takes: four lamps and two more
 constexpr Vec4 kDefaultUvScale{1, 1, 0, 0};
 constexpr float kDefaultSpecular = 0.15f;
 constexpr float kDefaultGlossiness = 24.0f;

@@ -64,10 +64,10 @@ uniform sampler2DShadow uShadowMap;
 uniform bool uShadows;
 uniform vec3 uShadowParams;  // texel size, strength, fade start (0..1 of the map's half width)
 uniform int uSpotCount;
-uniform vec3 uSpotPosition[4];
-uniform vec3 uSpotDirection[4];
-uniform vec3 uSpotColour[4];
-uniform vec3 uSpotShape[4];  // range, cos outer, cos inner
+uniform vec3 uSpotPosition[6];
+uniform vec3 uSpotDirection[6];
+uniform vec3 uSpotColour[6];
+uniform vec3 uSpotShape[6];  // range, cos outer, cos inner
 uniform float specular;
 uniform float glossiness;
 out vec4 fragColour;

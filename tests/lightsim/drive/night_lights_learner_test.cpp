@@ -55,8 +55,8 @@ struct Car {
     Vec2 lightRing{0}, fogRing{0};
 };
 
-// The stalk's picture stands at (40, 180); its rings lie level at y 480, the tip ring at x 262, the inner one at 526.
-constexpr float kRingY = 480;
+// The stalk's picture stands at (40, 560); its rings lie level at y 860, the tip ring at x 262, the inner one at 526.
+constexpr float kRingY = 860;
 constexpr float kTipRingX = 262, kInnerRingX = 526;
 const Car kCars[] = {
     {"岚途", true},

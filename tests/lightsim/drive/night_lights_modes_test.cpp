@@ -123,8 +123,8 @@ TEST(NightLightsModes, AnotherCarStartsDarkAndAStoredCarBeyondTheListAsksAgain) 
     EXPECT_EQ(c->mainStatus(), Main::Exercise);
     // Low beam on by the stalk's light ring (the tip ring of this car), then another car.
     for (int i = 0; i < 2; ++i) {
-        s.driver.run("down 4 262 570");
-        for (int y = 540; y >= 390; y -= 30) {
+        s.driver.run("down 4 262 950");
+        for (int y = 920; y >= 770; y -= 30) {
             s.driver.run(fmt::format("move 4 262 {}", y));
             s.driver.step(1);
         }
