@@ -14,6 +14,7 @@
 #include "content/grounds/town/town_scene.h"
 #include "content/grounds/yard_scene.h"
 #include "content/lessons/practice/basic_practice_scene.h"
+#include "content/lessons/practice/roundabout_scene.h"
 #include "content/lessons/yard_lesson_scene.h"
 #include "content/lightsim/night_scene.h"
 #include "content/lightsim/theory_scene.h"
@@ -53,6 +54,7 @@
 #include "lessons/framework/scene_viewing/scene_viewing_window.h"
 #include "lessons/framework/screen/lesson_screen_elements.h"
 #include "lessons/practice/basic/parking_lessons.h"
+#include "lessons/practice/roundabout/round_about.h"
 #include "lessons/yard/base/narration_track.h"
 #include "lessons/yard/daoche/dao_che.h"
 #include "lightsim/light_simulation_ui.h"
@@ -280,6 +282,11 @@ void App::registerBasicPractice() {
         // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
         if (!PData::lessonData()) co_await PData::Init(*assets_);
         content::buildBasicPracticeScene(s, *assets_);
+    });
+    addRoundAboutLesson();
+    world().registerScene(content::kRoundaboutScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        if (!PData::lessonData()) co_await PData::Init(*assets_);
+        content::buildRoundaboutScene(s, *assets_);
     });
 }
 

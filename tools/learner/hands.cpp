@@ -230,6 +230,13 @@ void Hands::handbrake(bool pulled) {
     if (lever->isPolled() != pulled) tap(*lever);
 }
 
+bool Hands::press(std::initializer_list<std::string_view> path) {
+    auto* element = screen_.find(path);
+    if (!element) return false;
+    tap(*element);
+    return true;
+}
+
 void Hands::letGo() {
     for (int f = 0; f < kFingers; ++f) lift(f);
 }

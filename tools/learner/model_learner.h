@@ -2,7 +2,8 @@
 /// The model learner: a driver who knows what a learner could know (where the car stands and points, the layout of
 /// the item's ground, the route an instructor teaches for it) and acts only through fingers on the screen's
 /// controls. It never moves the car, sets a score or calls an examiner. It drives reverse parking on either garage
-/// side, with a manual or an automatic gearbox.
+/// side, with a manual or an automatic gearbox, and the six basic parking lessons, where it presses "完成" once it
+/// stands in the bay.
 
 #include <memory>
 #include <optional>
@@ -49,8 +50,19 @@ public:
     void letGo() { hands_.letGo(); }
 
 private:
+    std::optional<std::string> beginBasicParking(const Lesson& lesson, VeskVehicle& car);
+
     Hands hands_;
     std::unique_ptr<Pilot> pilot_;
+    /// Plans a short straightening from where the car stands to the route's end: forward on a turned wheel until
+    /// square to it, then straight to its middle.
+    planner::Plan straightening() const;
+
+    bool finishesByButton_ = false;  ///< the run ends when the learner presses "完成"
+    float stoodFor_ = 0;             ///< s the car has stood at the route's end
+    planner::CarPose goal_;          ///< where the route ends
+    planner::Plan route_;            ///< the route planned, for its car and lock
+    int straightenings_ = 0;
     const EnvData* area_ = nullptr;
     VeskVehicle* car_ = nullptr;
 };
