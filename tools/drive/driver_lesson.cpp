@@ -155,7 +155,7 @@ Launcher* Driver::waitForLesson() {
     return started ? launcher : nullptr;
 }
 
-nlohmann::json Driver::autodrive() {
+nlohmann::json Driver::autodrive(int exit) {
     // A lesson scene that is still opening is waited for.
     if (app_->world().loading() || app_->world().activeScene().findComponent<Launcher>()) waitForLesson();
     auto* running = lesson();
@@ -165,6 +165,7 @@ nlohmann::json Driver::autodrive() {
     DriverScreen screen(*this);
     learner::ModelLearner learner(screen);
     if (auto why = learner.begin(*running, *car)) return fail(*why);
+    if (exit > 0) learner.driveExit(exit);
     int frames = 0, stuck = 0, waited = 0;
     std::string gaveUp;
     for (; frames < kAutodriveFrames; ++frames) {

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include "content/cars/car_rig.h"
+#include "content/grounds/roundabout/roundabout_layout.h"
 #include "content/planner/basic_parking.h"
 #include "content/planner/reverse_parking.h"
 #include "engine/core/enum_names.h"
+#include "engine/scene/world.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/framework/lesson/lesson.h"
+#include "lessons/practice/traffic/traffic_manager.h"
 #include "lessons/yard/base/k2.h"
 #include "vehicle/car/vesk_vehicle.h"
 
@@ -39,6 +42,11 @@ const EnvData* currentArea(const Lesson& lesson) {
 }
 
 std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle& car) {
+    if (lesson.lesson == LessonType::RoundAbout && lesson.mode != LessonMode::Education && !lesson.isFinished) {
+        car_ = &car;
+        roundabout_ = true;
+        return std::nullopt;
+    }
     if (lesson.mode == LessonMode::Education) return "a demonstration drives itself";
     if (lesson.isFinished) return "the lesson has already finished";
     if (lesson.chapter == Chapter::BasicPractice) return beginBasicParking(lesson, car);
@@ -112,6 +120,7 @@ CarSeen ModelLearner::look() const {
 }
 
 void ModelLearner::update(float seconds) {
+    if (roundabout_) return updateRoundabout(seconds);
     if (!pilot_) return;
     auto seen = look();
     pilot_->update(seen, seconds);
@@ -162,7 +171,90 @@ planner::Plan ModelLearner::straightening() const {
     return fix;
 }
 
+int ModelLearner::exitShown() {
+    auto* label = hands_.screen().find({"TaskList", "label"});
+    if (!label) return 0;
+    std::string_view text = label->text();
+    // "…即从环岛第3出口驶出"
+    auto at = text.find("第");
+    if (at == std::string_view::npos) return 0;
+    at += std::string_view("第").size();
+    if (at >= text.size() || text[at] < '1' || text[at] > '4') return 0;
+    return text[at] - '0';
+}
+
+void ModelLearner::updateRoundabout(float seconds) {
+    waited_ += seconds;
+    if (!route_pilot_) {
+        hands_.update(seconds);
+        hands_.brake(1);
+        constexpr float kPressEvery = 0.5f;  // s between presses on the popups, as the screen takes them in
+        if (waited_ < kPressEvery) return;
+        if (hands_.press({"ModeSelect", "ExerciseBtn"})) {
+            waited_ = 0;
+            return;
+        }
+        int exit = exitShown();
+        if (exit == 0) {
+            // No task yet: the first one offered.
+            if (hands_.press({"PopupTasks", "Accept"})) waited_ = 0;
+            return;
+        }
+        // The box fades in after the pick; once it shows, the way is known.
+        if (forcedExit_ > 0) exit = forcedExit_;
+        content::RoundaboutLayout layout;
+        RoutePilot::Way way;
+        auto parts = layout.route(exit);
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            const auto& part = parts[k];
+            for (float s = 0; s < part.length(); s += 0.5f) {
+                Vec3 p = part.positionAtDistance(s);
+                if (k == 0 && way.giveWayAt < 0 && glm::length(p - layout.centre) < layout.ringOuter() + 1.5f)
+                    way.giveWayAt = static_cast<float>(way.points.size()) * 0.5f;
+                way.points.push_back(p);
+                way.pace.push_back(k == 1 ? RoutePilot::kRingPace : RoutePilot::kCruise);
+            }
+        }
+        auto clear = [layout]() {
+            auto* world = scene::World::current();
+            auto* traffic = world ? world->activeScene().findComponent<TrafficManager>() : nullptr;
+            auto* sim = traffic ? traffic->simulation() : nullptr;
+            if (!sim) return true;
+            // Nobody on the ring coming up to the way in, nor just past it.
+            const float join =
+                content::RoundaboutLayout::armAngle(content::RoundaboutLayout::kStartArm) + layout.joinAngle;
+            for (const auto& c : sim->cars()) {
+                Vec3 p = sim->position(c) - layout.centre;
+                float r = glm::length(Vec2(p.x, p.z));
+                if (r < layout.islandRadius - 1 || r > layout.ringOuter() + 4) continue;
+                float a = std::atan2(p.z, p.x) * kDegreesPerRadian;
+                float before = std::fmod(join - a + 720.0f, 360.0f);
+                if (before < 110 || before > 345) return false;
+            }
+            return true;
+        };
+        float lock = kDefaultLock;
+        if (auto* controller = car_->controller(); controller && controller->Config())
+            lock = controller->Config()->MaxSteerAngle;
+        auto shape = planner::CarShape::of(content::CarDimensions::saloon());
+        route_pilot_ = std::make_unique<RoutePilot>(hands_, std::move(way), shape.wheelbase, lock, clear);
+    }
+    OwnCar own;
+    own.position = car_->object().position();
+    own.forward = car_->object().forward();
+    if (auto* controller = car_->controller(); controller && controller->rigidbody())
+        own.speed = glm::dot(controller->rigidbody()->body().velocity(), own.forward);
+    std::vector<OtherCar> others;
+    if (auto* world = scene::World::current())
+        if (auto* traffic = world->activeScene().findComponent<TrafficManager>())
+            if (auto* sim = traffic->simulation())
+                for (const auto& c : sim->cars()) others.push_back({sim->position(c), sim->forward(c), c.speed});
+    route_pilot_->update(own, others, seconds);
+}
+
 std::string ModelLearner::where() const {
+    if (route_pilot_) return route_pilot_->where();
+    if (roundabout_) return "before the roundabout's way is known";
     if (!pilot_) return "before any route";
     auto seen = look();
     return fmt::format("{}; the car at ({:.2f}, {:.2f}) heading {:.1f} degrees in the area", pilot_->where(),

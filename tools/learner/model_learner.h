@@ -13,6 +13,7 @@
 #include "foundation/data/env_data.h"
 #include "learner/hands.h"
 #include "learner/pilot.h"
+#include "learner/route_pilot.h"
 
 namespace vesk {
 class Lesson;
@@ -34,12 +35,15 @@ public:
     /// must outlive the drive.
     void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car);
 
+    /// On the roundabout: leaves by exit `exit` (1 to 4) once a task is chosen, whichever it is.
+    void driveExit(int exit) { forcedExit_ = exit; }
+
     /// One frame of `seconds`.
     void update(float seconds);
     /// Stops the car where it is and pulls the handbrake, a frame of `seconds` at a time; true once parked.
     bool park(float seconds) { return !pilot_ || pilot_->park(look(), seconds); }
     /// Whether it has driven the whole route and stands at its end.
-    bool arrived() const { return pilot_ && pilot_->done(); }
+    bool arrived() const { return (pilot_ && pilot_->done()) || (route_pilot_ && route_pilot_->done()); }
     /// Where it is, in words.
     std::string where() const;
     /// The car as it sees it now.
@@ -51,6 +55,10 @@ public:
 
 private:
     std::optional<std::string> beginBasicParking(const Lesson& lesson, VeskVehicle& car);
+    /// The roundabout: the practice chosen in its popup, a task in its picker, then the way out by that exit.
+    void updateRoundabout(float seconds);
+    /// The exit (1 to 4) the current-task box names; 0 while it names none.
+    int exitShown();
 
     Hands hands_;
     std::unique_ptr<Pilot> pilot_;
@@ -63,6 +71,10 @@ private:
     planner::CarPose goal_;          ///< where the route ends
     planner::Plan route_;            ///< the route planned, for its car and lock
     int straightenings_ = 0;
+    bool roundabout_ = false;
+    std::unique_ptr<RoutePilot> route_pilot_;
+    float waited_ = 0;  ///< s since the last press on a popup
+    int forcedExit_ = 0;
     const EnvData* area_ = nullptr;
     VeskVehicle* car_ = nullptr;
 };

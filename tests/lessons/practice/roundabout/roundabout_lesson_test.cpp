@@ -8,6 +8,7 @@
 #include "foundation/data/context.h"
 #include "lessons/framework/launcher/launcher.h"
 #include "lessons/practice/roundabout/round_about.h"
+#include "lessons/practice/traffic/traffic_manager.h"
 #include "vehicle/car/vesk_vehicle.h"
 
 namespace vesk {
@@ -78,6 +79,69 @@ TEST_F(RoundaboutLesson, OnlyTheChosenExitDrivenOutOfFinishes) {
     standAcross(3, true);
     EXPECT_TRUE(lesson->isFinished);
     EXPECT_EQ(lesson->examData().currentPoint, 100);
+}
+
+}  // namespace
+}  // namespace vesk
+
+namespace vesk {
+namespace {
+
+class RoundaboutTask : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        auto launched = driver.run("lesson 300 Exercise C2");
+        ASSERT_TRUE(launched.value("ok", false)) << launched.dump();
+        driver.step(30);
+        ASSERT_TRUE(driver.run("tap 开始练习").value("ok", false));
+        driver.step(60);
+    }
+    /// Presses "选取" of task `task` with a finger.
+    void pick(int task) {
+        std::vector<nlohmann::json> picks;
+        auto ui = driver.run("ui");
+        for (const auto& e : ui["elements"])
+            if (e.value("name", "") == "Accept" && e.value("text", "") == "选取") picks.push_back(e["rect"]);
+        ASSERT_EQ(picks.size(), 4u);
+        const auto& r = picks[static_cast<std::size_t>(task)];
+        int x = static_cast<int>(r[0].get<float>() + r[2].get<float>() / 2);
+        int y = static_cast<int>(r[1].get<float>() + r[3].get<float>() / 2);
+        driver.run(fmt::format("down 1 {} {}", x, y));
+        driver.step(2);
+        driver.run("up 1");
+        driver.step(60);
+    }
+    std::size_t trafficCars() {
+        auto* traffic = driver.app().world().activeScene().findComponent<TrafficManager>();
+        return traffic && traffic->simulation() ? traffic->simulation()->cars().size() : 0;
+    }
+    drive::Driver driver{app::LaunchOptions{}};
+};
+
+// The model learner takes each task's exit among the traffic, giving way as it enters, and the run ends with 100.
+TEST_P(RoundaboutTask, TheModelLearnerLeavesByItsExitAmongTheTraffic) {
+    pick(GetParam());
+    EXPECT_GE(trafficCars(), 5u) << "the roundabout has its traffic";
+    auto drove = driver.run("autodrive");
+    ASSERT_TRUE(drove.value("ok", false)) << drove.dump();
+    EXPECT_EQ(drove["score"], 100);
+    auto after = driver.run("state");
+    EXPECT_EQ(after["finished"], true);
+    EXPECT_TRUE(after["errors"].empty()) << after["errors"].dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(FourExits, RoundaboutTask, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(RoundaboutLesson, AWrongExitDrivenOutOfFinishesNothing) {
+    driver.step(30);
+    ASSERT_TRUE(driver.run("tap 开始练习").value("ok", false));
+    driver.step(60);
+    // Task 0, the first exit, chosen; the learner takes the second.
+    ASSERT_TRUE(driver.run("tap 选取").value("ok", false));
+    driver.step(60);
+    auto drove = driver.run("autodrive exit 2");
+    EXPECT_FALSE(drove.value("ok", true)) << drove.dump();
+    EXPECT_EQ(driver.run("state")["finished"], false);
 }
 
 }  // namespace
