@@ -146,3 +146,32 @@ TEST_F(RoundaboutLesson, AWrongExitDrivenOutOfFinishesNothing) {
 
 }  // namespace
 }  // namespace vesk
+
+namespace vesk {
+namespace {
+
+TEST_F(RoundaboutLesson, APickerStillToComeStaysAwayAfterTheRunIsLeftAndTheSecondStartIsHeardWhole) {
+    ASSERT_TRUE(driver.run("tap 开始练习").value("ok", false));
+    driver.step(60);
+    ASSERT_TRUE(driver.run("tap 选取").value("ok", false));
+    driver.step(60);
+    auto* lesson = driver.lesson();
+    // A restart asks for the picker 0.8 s later; the demonstration chosen at once leaves the run first.
+    lesson->ReStart();
+    driver.step(10);
+    lesson->SwitchToEducation();
+    driver.step(90);
+    EXPECT_FALSE(shown("任务选择")) << "the picker of a run already left";
+    // Back to practice: the prompt, its clip loaded by now, is spoken whole, not faded by a pause after it.
+    lesson->SwitchToExercise();
+    driver.step(45);
+    auto* voice = RoundAboutExerciseAudio::Instance();
+    ASSERT_NE(voice, nullptr);
+    ASSERT_NE(voice->CurrentSource(), nullptr);
+    EXPECT_TRUE(voice->CurrentSource()->isPlaying());
+    EXPECT_GT(voice->CurrentSource()->volume(), 0.99f);
+    EXPECT_TRUE(shown("任务选择"));
+}
+
+}  // namespace
+}  // namespace vesk
