@@ -6,6 +6,8 @@ find_package(Threads REQUIRED)
 add_library(vesk_options INTERFACE)
 target_compile_options(vesk_options INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-nullability-extension
                                               -Wno-gnu-zero-variadic-macro-arguments -fno-fast-math)
+# The precompiled header carries no time stamp, so the compiler cache can reuse what it was built with.
+target_compile_options(vesk_options INTERFACE "SHELL:-Xclang -fno-pch-timestamp")
 target_include_directories(vesk_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(vesk_options INTERFACE VESK_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets"
                                                   GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
