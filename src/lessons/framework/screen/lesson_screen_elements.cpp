@@ -8,6 +8,7 @@ void registerLessonScreen(ui::ElementFactory& factory) {
     factory.add<LessonMainUI>("LessonMainUI");
     factory.add<LessonSwitchMode>("LessonSwitchMode");
     factory.add<AttentionTextView>("AttentionTextView");
+    factory.add<ui::TaskView>("TaskView");
 }
 
 }  // namespace vesk
