@@ -26,6 +26,7 @@ constexpr int kMostStraightenings = 2;      // tries at squaring the car in its 
 constexpr float kSquareEnough = 1.0f;       // degrees off the bay's direction that need no straightening
 constexpr float kCentredEnough = 0.1f;      // m off the bay's middle, along it, that needs no move
 constexpr std::string_view kPerfect = "完美停车区域";
+constexpr float kRoundaboutWayOut = 45;  // m from the roundabout's centre where the learner's way ends
 
 template <class T>
 const T* asShared(const std::any& data) {
@@ -204,7 +205,7 @@ void ModelLearner::updateRoundabout(float seconds) {
         if (forcedExit_ > 0) exit = forcedExit_;
         content::RoundaboutLayout layout;
         RoutePilot::Way way;
-        auto parts = layout.route(exit);
+        auto parts = layout.route(exit, kRoundaboutWayOut);
         for (std::size_t k = 0; k < parts.size(); ++k) {
             const auto& part = parts[k];
             for (float s = 0; s < part.length(); s += 0.5f) {

@@ -29,8 +29,8 @@ struct OwnCar {
 
 class RoutePilot {
 public:
-    static constexpr float kCruise = 5.5f;        ///< m/s on the arms
-    static constexpr float kRingPace = 4.5f;      ///< m/s round the ring
+    static constexpr float kCruise = 8;           ///< m/s on the arms
+    static constexpr float kRingPace = 6;         ///< m/s round the ring
     static constexpr float kComfortBrake = 1.8f;  ///< m/s² the learner plans to stop with
     static constexpr float kGapAtStand = 6;       ///< m from its middle to the middle of a car it stops behind
 

@@ -83,9 +83,14 @@ std::optional<TrafficObstacle> TrafficManager::learnerBox() const {
 
 void TrafficManager::fixedUpdate() {
     if (!simulation_) return;
-    auto* focus = focus_.get();
-    Vec3 at = focus ? focus->position() : Vec3(0);
-    simulation_->step(static_cast<float>(Clock::kFixedStep), at, learnerBox());
+    // The drivers decide at their own pace; in between, each car rolls on at its speed.
+    sinceStep_ += static_cast<float>(Clock::kFixedStep);
+    if (sinceStep_ >= kDecisionStep - 1e-4f) {
+        auto* focus = focus_.get();
+        Vec3 at = focus ? focus->position() : Vec3(0);
+        simulation_->step(sinceStep_, at, learnerBox());
+        sinceStep_ = 0;
+    }
     place();
 }
 
@@ -113,7 +118,7 @@ void TrafficManager::place() {
         Vec3 forward = simulation_->forward(car);
         forward.y = 0;
         Transform pose;
-        pose.position = simulation_->position(car);
+        pose.position = simulation_->positionAhead(car, car.speed * sinceStep_);
         pose.rotation = lookRotation(glm::length(forward) > 1e-4f ? glm::normalize(forward) : kForward);
         if (!object->activeSelf()) object->setActive(true);
         if (auto* body = object->getComponent<physics::Rigidbody>())

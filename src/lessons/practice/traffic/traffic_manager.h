@@ -40,7 +40,8 @@ class TrafficManager : public scene::Component {
 public:
     static constexpr std::string_view kObjectName = "TrafficManager";
     static constexpr std::string_view kHolderName = "TrafficHolder";
-    static constexpr float kTrafficMass = 1300;  ///< kg
+    static constexpr float kTrafficMass = 1300;    ///< kg
+    static constexpr float kDecisionStep = 0.05f;  ///< s between two looks of the drivers
 
     /// Starts the traffic of the active scene round `focus` (the learner's car): `count` cars from `pool`, added
     /// only `addDistance` m or further from it and taken off out of its way beyond `removeDistance`. The light times
@@ -75,6 +76,7 @@ private:
     };
     std::vector<Slot> slots_;
     float greenTime_ = -1, yellowTime_ = -1;
+    float sinceStep_ = 0;  ///< s since the drivers last looked
 };
 
 }  // namespace vesk

@@ -26,6 +26,17 @@ TrafficSimulation::TrafficSimulation(TrafficNetwork network, TrafficSettings set
     : network_(std::move(network)), settings_(settings) {
     random_.seed(seed);
     before_.resize(network_.lanes.size());
+    // The points of each give-way zone, where the learner's car is looked for.
+    zonePoints_.resize(network_.lanes.size());
+    for (std::size_t i = 0; i < network_.lanes.size(); ++i)
+        for (const auto& zone : network_.lanes[i].giveWay) {
+            auto& points = zonePoints_[i].emplace_back();
+            if (zone.lane < 0 || static_cast<std::size_t>(zone.lane) >= network_.lanes.size()) continue;
+            const auto& path = network_.lanes[static_cast<std::size_t>(zone.lane)].path;
+            if (path.length() <= 0) continue;
+            for (float at = zone.from; at <= zone.to + kSampleStep / 2; at += kSampleStep)
+                points.push_back(path.position(std::clamp(at / path.length(), 0.0f, 1.0f)));
+        }
     for (std::size_t i = 0; i < network_.lanes.size(); ++i)
         for (int n : network_.lanes[i].next)
             if (n >= 0 && static_cast<std::size_t>(n) < before_.size())
@@ -35,6 +46,12 @@ TrafficSimulation::TrafficSimulation(TrafficNetwork network, TrafficSettings set
 Vec3 TrafficSimulation::position(const TrafficCar& car) const {
     const auto& path = network_.lanes[static_cast<std::size_t>(car.lane)].path;
     return path.length() > 0 ? path.position(std::clamp(car.s / path.length(), 0.0f, 1.0f)) : Vec3(0);
+}
+
+Vec3 TrafficSimulation::positionAhead(const TrafficCar& car, float metres) const {
+    TrafficCar ahead = car;
+    ahead.s = std::min(car.s + metres, laneLength(car.lane));
+    return position(ahead);
 }
 
 Vec3 TrafficSimulation::forward(const TrafficCar& car) const {
@@ -132,11 +149,9 @@ bool TrafficSimulation::zoneClear(const TrafficCar& car, const std::optional<Tra
             if (other.s + settings_.halfLength >= zone.from && other.s - settings_.halfLength <= zone.to) return false;
         }
         if (!learner) continue;
-        const auto& path = network_.lanes[static_cast<std::size_t>(zone.lane)].path;
-        for (float s = zone.from; s <= zone.to + kSampleStep / 2; s += kSampleStep) {
-            Vec3 p = path.position(std::clamp(s / path.length(), 0.0f, 1.0f));
+        for (Vec3 p :
+             zonePoints_[static_cast<std::size_t>(car.lane)][static_cast<std::size_t>(&zone - lane.giveWay.data())])
             if (flatDistance(p, learner->position) < learner->halfLength + kLearnerNearZone) return false;
-        }
     }
     return true;
 }
@@ -150,6 +165,10 @@ TrafficSimulation::Gap TrafficSimulation::gapAhead(const TrafficCar& car,
     const float half = settings_.halfLength;
     const float front = car.s + half;
     // The way ahead, lane by lane: where on each it starts and how far that is from the front.
+    // The way ahead is never shorter than the straight line: no point of it nearer than this can reach the learner.
+    const float toLearner = learner ? flatDistance(position(car), learner->position) : 1e9f;
+    const float learnerReach = learner ? learner->halfLength + settings_.halfWidth + kSideMargin + half : 0;
+    const bool nearLearner = learner && toLearner < settings_.lookAhead + learnerReach;
     int lane = car.lane;
     int previous = -1;
     float from = front;
@@ -183,9 +202,10 @@ TrafficSimulation::Gap TrafficSimulation::gapAhead(const TrafficCar& car,
                             closer(reach + other.s - half, other.speed);
                 }
         }
-        // The learner's car, where it stands across this lane's way.
-        if (learner) {
-            for (float s = from; s <= length && reach + (s - from) < settings_.lookAhead; s += kSampleStep) {
+        // The learner's car, where it stands across this lane's way; only worth a look when it is within reach.
+        if (learner && nearLearner) {
+            float first = from + std::max(0.0f, toLearner - learnerReach - half - reach);
+            for (float s = first; s <= length && reach + (s - from) < settings_.lookAhead; s += kSampleStep) {
                 float t = std::clamp(s / length, 0.0f, 1.0f);
                 Vec3 p = l.path.position(t), along = l.path.tangent(t);
                 Vec3 side = glm::normalize(Vec3(along.z, 0, -along.x));

@@ -92,6 +92,8 @@ public:
     /// The car's middle on the ground and the way it faces.
     Vec3 position(const TrafficCar& car) const;
     Vec3 forward(const TrafficCar& car) const;
+    /// Where the car's middle will be `metres` further along its lane, held at the lane's end.
+    Vec3 positionAhead(const TrafficCar& car, float metres) const;
     /// Ids of cars that have vanished since the last call.
     std::vector<int> takeRemoved();
 
@@ -114,7 +116,8 @@ private:
     Random random_;
     std::vector<TrafficCar> cars_;
     std::vector<int> removed_;
-    std::vector<std::vector<int>> before_;  ///< per lane, the lanes that lead into it
+    std::vector<std::vector<int>> before_;                    ///< per lane, the lanes that lead into it
+    std::vector<std::vector<std::vector<Vec3>>> zonePoints_;  ///< per lane, per give-way zone, points along it
     float sinceSpawn_ = 0;
     int nextId_ = 0;
 };

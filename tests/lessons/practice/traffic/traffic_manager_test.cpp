@@ -37,7 +37,9 @@ TEST(TrafficManagerTest, FreezesWithItsObjectAndGoesOnAsItWas) {
     auto* object = traffic->carObject(id);
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(object->activeSelf());
-    EXPECT_LT(glm::length(object->position() - traffic->simulation()->position(cars.front())), 0.01f);
+    // Between two looks of the drivers a car rolls on at its speed.
+    EXPECT_LT(glm::length(object->position() - traffic->simulation()->position(cars.front())),
+              cars.front().speed * TrafficManager::kDecisionStep + 0.01f);
 
     Vec3 before = object->position();
     traffic->object().setActive(false);

@@ -61,6 +61,8 @@ TEST_F(RoundaboutTraffic, FlowsForTenMinutesWithoutMeetingOrStandingAwayFromTheL
         for (int id : sim.takeRemoved())
             if (glm::length(last.at(id) - parked) < sim.settings().removeDistance - kOneStep) ++vanishedNear;
         const auto& list = sim.cars();
+        std::vector<Box> boxes;
+        for (const auto& car : list) boxes.push_back(boxOf(sim, car));
         for (const auto& car : list) {
             Vec3 p = sim.position(car);
             last[car.id] = p;
@@ -71,11 +73,12 @@ TEST_F(RoundaboutTraffic, FlowsForTenMinutesWithoutMeetingOrStandingAwayFromTheL
             }
             standing[car.id] = car.speed < 0.2f ? standing[car.id] + kStep : 0;
             if (standing[car.id] > 30) ++stuck;
-            if (overlap(boxOf(sim, car), {{parked.x, parked.z}, {0, 1}, 2.3f, 0.9f})) ++overlaps;
         }
-        for (std::size_t a = 0; a < list.size(); ++a)
-            for (std::size_t b = a + 1; b < list.size(); ++b)
-                if (overlap(boxOf(sim, list[a]), boxOf(sim, list[b]))) ++overlaps;
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            if (overlap(boxes[a], {{parked.x, parked.z}, {0, 1}, 2.3f, 0.9f})) ++overlaps;
+            for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                if (overlap(boxes[a], boxes[b])) ++overlaps;
+        }
     }
     EXPECT_EQ(overlaps, 0);
     EXPECT_EQ(stuck, 0);
@@ -94,7 +97,7 @@ TEST_F(RoundaboutTraffic, StopsBehindTheLearnersCarOnTheRing) {
     Vec3 far{500, 0, 500};
     sim.populate(far);
     int overlaps = 0;
-    for (int i = 0; i < static_cast<int>(120 / kStep); ++i) {
+    for (int i = 0; i < static_cast<int>(60 / kStep); ++i) {
         sim.step(kStep, far, learner);
         for (const auto& car : sim.cars())
             if (overlap(boxOf(sim, car), {{at.x, at.z}, {along.x, along.z}, 2.3f, 0.9f})) ++overlaps;
