@@ -12,8 +12,10 @@ target_include_directories(vesk_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(vesk_options INTERFACE VESK_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets"
                                                   GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 if(VESK_SANITIZE)
+    # -O1 as the sanitizers' own guides advise: unoptimised, the maths templates alone made a simulated drive take
+    # ten times as long, and the checks are the same.
     target_compile_options(vesk_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                  -fno-sanitize-recover=undefined)
+                                                  -fno-sanitize-recover=undefined -O1)
     target_link_options(vesk_options INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -9,6 +9,8 @@
 #include "content/dev/lesson_popups/lesson_popups_scene.h"
 #include "content/dev/lesson_screen_scene.h"
 #include "content/dev/result_scene.h"
+#include "content/dev/site_download_scene.h"
+#include "content/dev/site_select_scene.h"
 #include "content/dev/vehicle_scene.h"
 #include "content/effects/particle_preload.h"
 #include "content/grounds/town/town_scene.h"
@@ -56,7 +58,16 @@
 #include "lessons/practice/basic/parking_lessons.h"
 #include "lessons/practice/roundabout/round_about.h"
 #include "lessons/yard/base/narration_track.h"
+#include "lessons/yard/chefang/che_fang.h"
 #include "lessons/yard/daoche/dao_che.h"
+#include "lessons/yard/etc/simulate_etc.h"
+#include "lessons/yard/narrowroad/narrow_road_turn_around.h"
+#include "lessons/yard/podao/po_dao.h"
+#include "lessons/yard/principle/dao_che_principle.h"
+#include "lessons/yard/quxian/qu_xian.h"
+#include "lessons/yard/tunnel/tunnel_driving.h"
+#include "lessons/yard/wuxiang/wu_xiang.h"
+#include "lessons/yard/zhijiao/zhi_jiao.h"
 #include "lightsim/light_simulation_ui.h"
 #include "lightsim/question_data.h"
 #include "lightsim/theory/k1k4_view.h"
@@ -159,6 +170,7 @@ void App::openServices() {
     settings.logHost = options_.logHost;
     settings.tableEndpoint = options_.tableEndpoint;
     settings.identityPool = options_.identityPool;
+    settings.pagesFolder = assets_->root() / "web";
     settings.dataFolder = folder;
     services_ = std::make_unique<services::Services>(services::makeServiceBackends(settings), *host_);
     services::Services::setMain(services_.get());
@@ -201,6 +213,14 @@ void App::registerScenes() {
     });
     world().registerScene("kit", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildKitScene(s);
+        co_return;
+    });
+    world().registerScene("site-download", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildSiteDownloadScene(s);
+        co_return;
+    });
+    world().registerScene("site-select-k3", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildSiteSelectScene(s);
         co_return;
     });
     // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.
@@ -250,6 +270,15 @@ void App::registerYardLessons() {
     timeline::registerDemonstrationTracks();
     timeline::registerNarrationTrack();
     LessonTable::Add<DaoChe>(LessonType::DaoChe);
+    LessonTable::Add<CheFang>(LessonType::CheFang);
+    LessonTable::Add<PoDao>(LessonType::PoDao);
+    LessonTable::Add<QuXian>(LessonType::QuXian);
+    LessonTable::Add<ZhiJiao>(LessonType::ZhiJiao);
+    LessonTable::Add<NarrowRoadTurnAround>(LessonType::NarrowRoad);
+    LessonTable::Add<TunnelDriving>(LessonType::TunnelDriving);
+    LessonTable::Add<WuXiang>(LessonType::WuXiang);
+    LessonTable::Add<SimulateETC>(LessonType::SimulateETC);
+    LessonTable::Add<DaoChePrinciple>(LessonType::DaoChePrinciple);
     world().registerScene(content::kYardLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         // A yard lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.
         auto chosen = Context::selectedLesson.lesson;

@@ -12,6 +12,7 @@
 #include "foundation/ui/popups.h"
 #include "lessons/framework/finish_effects.h"
 #include "lobby/lobby_ui_manager.h"
+#include "lobby/ui/first_time_aggrement.h"
 #include "lobby/vehicle_templates.h"
 #include "lobby/windows/main_window.h"
 #include "services/services.h"
@@ -49,6 +50,15 @@ void Lobby::start() {
 Task<> Lobby::creationRoutine() {
     if (FirstTimeLoad) {
         auto* services = services::Services::main();
+        // Nothing goes online before the learner has accepted the agreements; with no host set nothing does.
+        if (services && services->remote() && !LocalData::Instance().AggredUserPrivateAggrement()) {
+            Event agreed;
+            ui::FirstTimeAggrement::quitApplication = [] {
+                if (quitApplication) quitApplication();
+            };
+            ui::UserPrivateAggrementWindow::Show([agreed]() mutable { agreed.complete(); });
+            co_await agreed;
+        }
         if (services) {
             bool connected = co_await services->netUtils.IsHaveConnect();
             if (!connected) {
@@ -56,6 +66,7 @@ Task<> Lobby::creationRoutine() {
             } else {
                 co_await CreatUserIdAndMigrateDataIfNecessary();
                 co_await services->userData.InitAsync(LocalData::Instance().UserId());
+                processPromition();
             }
         }
     }
@@ -134,6 +145,14 @@ Task<> Lobby::LoadVehicle(std::int32_t preVehicleId) {
         }
     Context::vehicle = Handle<VeskVehicle>(lessonCar);
     log::info("Vehicle loaded.");
+}
+
+void Lobby::processPromition() {
+    auto* services = services::Services::main();
+    if (!services || services->userData.GetGroundPromotionId().empty()) return;
+    if (auto* manager = uiManager.get())
+        if (auto* window = dynamic_cast<MainWindow*>(manager->GetWindow(WindowType::MainWindow)))
+            window->ShowIncomeBtn();
 }
 
 void Lobby::EnableRenderFeature(bool enable) {

@@ -46,6 +46,9 @@ public:
     static Vec3 getVehiclePos(float y);
     /// Gives the install a user id when it has none: up to three tries; an empty id after the third.
     static Task<> CreatUserIdAndMigrateDataIfNecessary();
+    /// Shows the income button on the home screen when the learner's records name them an agent; runs once the
+    /// records have loaded.
+    void processPromition();
     void EnableRenderFeature(bool enable);
 
     Handle<LobbyUIManager> uiManager;

@@ -5,9 +5,14 @@
 #include "engine/ui/panel.h"
 #include "foundation/data/context.h"
 #include "lobby/lobby_camera_controller.h"
+#include "lobby/ui/web_view.h"
+#include "lobby/windows/income_window.h"
 #include "lobby/windows/lesson_select_window.h"
 #include "lobby/windows/main_window.h"
 #include "lobby/windows/mode_select_window.h"
+#include "lobby/windows/real_env_select_window.h"
+#include "lobby/windows/setting_window.h"
+#include "lobby/windows/user_info_window.h"
 #include "lobby/windows/vehicle_select_window.h"
 
 namespace vesk::lobby {
@@ -56,6 +61,10 @@ std::unique_ptr<LobbyWindow> LobbyUIManager::CreateWindow(WindowType type) {
         case WindowType::LessonSelect: return Window::Create<LessonSelectWindow>(*this);
         case WindowType::ModeSelect: return Window::Create<ModeSelectWindow>(*this);
         case WindowType::VehicleSelect: return Window::Create<VehicleSelectWindow>(*this);
+        case WindowType::Setting: return Window::Create<SettingWindow>(*this);
+        case WindowType::UserInfo: return Window::Create<UserInfoWindow>(*this);
+        case WindowType::InCome: return Window::Create<InComeWindow>(*this);
+        case WindowType::RealEnvSelect: return Window::Create<RealEnvSelectWindow>(*this);
         default: break;
     }
     log::error("LobbyUIManager not supported window type.");
@@ -67,13 +76,18 @@ bool LobbyUIManager::Builds(WindowType type) {
         case WindowType::MainWindow:
         case WindowType::LessonSelect:
         case WindowType::ModeSelect:
-        case WindowType::VehicleSelect: return true;
+        case WindowType::VehicleSelect:
+        case WindowType::Setting:
+        case WindowType::UserInfo:
+        case WindowType::InCome:
+        case WindowType::RealEnvSelect: return true;
         default: return false;
     }
 }
 
 void LobbyUIManager::update() {
-    backPressed_ = std::exchange(backSeen_, false);
+    // Back closes an open web page, not the window under it.
+    backPressed_ = std::exchange(backSeen_, false) && !ui::WebView::IsOpen();
     if (curWindow_) curWindow_->Update();
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace vesk::lobby {
 
@@ -19,6 +20,9 @@ struct UserIconUtils {
 
     /// Writes PNG bytes over any earlier file; false when the disk refused, which is logged.
     static bool SaveUserIcon(std::span<const std::byte> png);
+    /// Decodes a downloaded picture (PNG or JPEG) and saves it as PNG; false when it is no picture or cannot be
+    /// written, which is logged.
+    static bool SavePicture(std::string_view bytes);
     /// The file when it exists, else the packaged avatar.
     static std::string GetUserIcon();
 };

@@ -13,7 +13,8 @@ Services::Services(ServiceBackends backends, host::Host& host, std::string devic
       pay(host, *backends_.api, [this](const std::string& text) { showToast(text); }),
       loginWithApple(host, userData, backends_.appleSignIn),
       location(host, *backends_.api),
-      serverUserData(*backends_.phoneTable) {}
+      serverUserData(*backends_.phoneTable),
+      downloader(*backends_.web, host.dataFolder()) {}
 
 Services::~Services() {
     if (main_ == this) main_ = nullptr;

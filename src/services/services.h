@@ -11,6 +11,7 @@
 
 #include "engine/host/host.h"
 #include "engine/net/http.h"
+#include "services/download/large_file_downloader.h"
 #include "services/location.h"
 #include "services/net_logger.h"
 #include "services/net_utils.h"
@@ -32,6 +33,7 @@ struct ServiceBackends {
     std::unique_ptr<WebHost> api;           ///< the app's web API
     std::unique_ptr<WebHost> log;           ///< the usage log; none drops every record
     AppleSignIn* appleSignIn = nullptr;
+    bool remote = false;  ///< some service speaks to a host of the settings
 };
 
 class Services {
@@ -55,6 +57,9 @@ public:
     WebHost& web() { return *backends_.web; }
     WebHost& api() { return *backends_.api; }
     host::Host& host() { return host_; }
+    net::Http& http() { return *backends_.http; }
+    /// Whether anything can leave the machine: some service speaks to a host of the settings.
+    bool remote() const { return backends_.remote; }
     /// The rating prompt, made on first use: it asks the host for the channel then.
     Rating& rating();
 
@@ -75,6 +80,10 @@ public:
     LoginWithApple loginWithApple;
     LocationByGPS location;
     ServerUserData serverUserData;
+    /// Exam-site content from the maker's web site into the data folder, one file at a time.
+    LargeFileDownloader downloader;
+    /// Digest checks of downloaded files, which outlive the popup that started them.
+    Routines downloadChecks;
 };
 
 }  // namespace vesk::services

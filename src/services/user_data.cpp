@@ -153,7 +153,7 @@ std::string UserData::AddAppleLoginEntry(const std::string& userId, const std::s
     return userId;
 }
 
-Task<> UserData::DeleteUserData(std::string userId) {
+Task<bool> UserData::DeleteUserData(std::string userId) {
     try {
         auto item = co_await table_.loadAsync({userId, UserInfo::SKStr});
         if (!item) throw TableError("no user information for " + userId);
@@ -164,7 +164,9 @@ Task<> UserData::DeleteUserData(std::string userId) {
         co_await table_.removeAsync({userId, Treasure::SKStr});
     } catch (const std::exception& e) {
         log::error("DeleteUserData {}: {}", userId, e.what());
+        co_return false;
     }
+    co_return true;
 }
 
 std::string UserData::GetGroundPromotionId() const {

@@ -50,8 +50,9 @@ public:
     /// Blocking: the user id to use after an Apple sign-in: the one the Apple account is linked to, else `userId`
     /// once the link is saved; "" when the link could not be looked up or saved.
     std::string AddAppleLoginEntry(const std::string& userId, const std::string& appleId);
-    /// Deletes the items of a closed account: its look-up entries, information and progress. Errors are logged.
-    Task<> DeleteUserData(std::string userId);
+    /// Deletes the items of a closed account: its look-up entries, information and progress. Errors are logged;
+    /// gives whether every step went through.
+    Task<bool> DeleteUserData(std::string userId);
 
     /// The agent id of the cached information; "" without one.
     std::string GetGroundPromotionId() const;

@@ -10,6 +10,10 @@
 
 namespace vesk::services {
 
+/// The agreement pages on the maker's web site.
+constexpr const char* kUserAgreementPath = "/aggrement/";
+constexpr const char* kPrivacyAgreementPath = "/privacyaggrement/";
+
 class WebHost {
 public:
     virtual ~WebHost() = default;
@@ -36,7 +40,9 @@ private:
     std::string base_;
 };
 
-/// Answers in the process, from a function of method and path, in the frame after the request as a web host would.
+/// Answers in the process, from a function of method and path, in the frame after the request as a web host would:
+/// a HEAD with the body's length, a "Range" from a byte on with the rest (416 when nothing is left), and a body for
+/// a receiver in pieces over the following frames.
 class LocalWebHost : public WebHost {
 public:
     using Answer = std::function<net::HttpResponse(const std::string& method, const std::string& path)>;
@@ -50,8 +56,11 @@ public:
     static net::HttpResponse ok(std::string body);
     static net::HttpResponse status(long status);
 
+    /// Bytes a receiver gets in one frame.
+    static constexpr std::size_t kPieceBytes = 192 * 1024;
+
 private:
-    Task<net::HttpResponse> answer(std::string method, std::string path);
+    Task<net::HttpResponse> answer(std::string method, std::string path, net::HttpOptions options);
     Answer answer_;
 };
 

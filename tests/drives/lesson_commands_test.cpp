@@ -68,7 +68,7 @@ TEST(LessonCommands, WhatCannotBeDoneIsSaid) {
              Case{"lesson 206 Exam A1", "the licence is C1, C2 or B2"},
              Case{"lesson 206 Exam B2", "no lesson 206 is offered for B2"},
              Case{"autodrive", "no lesson is running"},
-             Case{"autodrive now", "autodrive takes no arguments"},
+             Case{"autodrive SideParking", "no lesson is running"},
          }) {
         auto answer = driver.run(c.command);
         EXPECT_FALSE(answer.value("ok", true)) << c.command;

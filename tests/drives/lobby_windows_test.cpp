@@ -101,9 +101,57 @@ protected:
     std::unique_ptr<drive::Driver> driver_;
 };
 
+TEST_F(LobbyWindows, WithNoHostSetNothingIsSentAndTheAgreementIsNotAsked) {
+    start();
+    seconds(2);
+    EXPECT_FALSE(showsText("欢迎使用Vesk学车"));
+    EXPECT_FALSE(LocalData::Instance().UserId().empty()) << "the machine gives the id";
+}
+
+TEST_F(LobbyWindows, WithAHostSetNothingGoesOutBeforeTheAgreementIsAccepted) {
+    start("http://127.0.0.1:9");
+    seconds(3);
+    EXPECT_TRUE(showsText("欢迎使用Vesk学车"));
+    // A dead host fails the connectivity test at once: no alert means no request was made.
+    EXPECT_FALSE(showsText("检测到网络状态较差，请检查您的手机联网状态后重新尝试。"));
+    EXPECT_FALSE(LocalData::Instance().AggredUserPrivateAggrement());
+    run("tap 同意");
+    seconds(2);
+    EXPECT_TRUE(LocalData::Instance().AggredUserPrivateAggrement());
+    EXPECT_TRUE(showsText("检测到网络状态较差，请检查您的手机联网状态后重新尝试。"));
+}
+
+TEST_F(LobbyWindows, SettingsTakeEffectAtOnceAndTheLastTabOpensAgainAfterARestart) {
+    start();
+    chooseLicence();
+    run("tap 设置");
+    seconds(0.5f);
+    EXPECT_TRUE(showsText("语音播报")) << "the first opening shows the sound tab";
+    run("tap 关");  // the announcements' switch, the first on the page
+    EXPECT_FALSE(LocalData::Instance().BobaoOpened());
+    run("tap 关于我们");
+    seconds(0.5f);
+    EXPECT_TRUE(showsText("V1.0.0"));
+    run("tap 用户协议");
+    seconds(0.5f);
+    EXPECT_TRUE(showsText("Vesk学车用户协议")) << "the page of the site on the machine";
+    driver_->run("key Escape down");
+    driver_->run("key Escape up");
+    seconds(0.5f);
+    EXPECT_TRUE(showsText("V1.0.0")) << "Back closes the page, not the settings";
+
+    driver_.reset();
+    start();
+    seconds(2);
+    run("tap 设置");
+    seconds(0.5f);
+    EXPECT_TRUE(showsText("V1.0.0"));
+    EXPECT_FALSE(LocalData::Instance().BobaoOpened());
+}
+
 TEST_F(LobbyWindows, WithoutANetworkTheAlertShowsAndTheLessonsStillStart) {
     // Nothing answers on this port, so the connectivity test fails three times.
-    start("http://127.0.0.1:9");
+    start("http://127.0.0.1:9", [] { LocalData::Instance().SetAggredUserPrivateAggrement(true); });
     seconds(2);
     EXPECT_TRUE(showsText("检测到网络状态较差，请检查您的手机联网状态后重新尝试。"));
     run("tap 确定");

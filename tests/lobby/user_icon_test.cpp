@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/ui/image/image_loader.h"
 #include "lobby/user_icon_utils.h"
 
 namespace vesk::lobby {
@@ -29,6 +30,27 @@ TEST(UserIconUtils, ThePackagedAvatarStandsInUntilAPictureIsSaved) {
 
     UserIconUtils::dataFolder = folder / "missing";
     EXPECT_FALSE(UserIconUtils::SaveUserIcon(first)) << "a folder that is not there refuses the save";
+    UserIconUtils::dataFolder.clear();
+    std::filesystem::remove_all(folder);
+}
+
+TEST(UserIconUtils, ADownloadedPictureIsSavedAsPngAtItsOwnSize) {
+    auto folder = std::filesystem::temp_directory_path() / "vesk-user-icon-picture-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    UserIconUtils::dataFolder = folder;
+    render::Image picture{3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 200)};
+    ASSERT_EQ(image::savePng(picture, folder / "download.png"), "");
+    std::ifstream in(folder / "download.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    EXPECT_FALSE(UserIconUtils::SavePicture("<html>not found</html>"));
+    EXPECT_FALSE(std::filesystem::exists(UserIconUtils::LocalPath())) << "no picture, no file";
+    ASSERT_TRUE(UserIconUtils::SavePicture(bytes));
+    auto saved = image::loadImage(UserIconUtils::GetUserIcon());
+    ASSERT_TRUE(saved.ok()) << saved.error;
+    EXPECT_EQ(saved.image.width, 3);
+    EXPECT_EQ(saved.image.height, 2);
     UserIconUtils::dataFolder.clear();
     std::filesystem::remove_all(folder);
 }

@@ -91,7 +91,7 @@ public:
     void stopLocation() override { ++stops; }
     host::LocationStatus locationStatus() override { return status; }
     std::optional<host::GeoPosition> lastLocation() override { return position; }
-    std::uint64_t freeSpaceBytes() override { return 0; }
+    std::uint64_t freeSpaceBytes() override { return freeBytes; }
     host::SafeArea safeArea() override { return {}; }
     int navigationBarHeight() override { return 0; }
     void startCrashReports(std::string_view) override {}
@@ -110,6 +110,7 @@ public:
     float startedAccuracy = 0;
     int starts = 0, stops = 0;
     std::filesystem::path folder;
+    std::uint64_t freeBytes = std::uint64_t(1) << 40;
 };
 
 /// Items in memory. The awaitable calls answer a frame later, so that they can overlap; the `fail` switches make

@@ -164,12 +164,12 @@ TEST_F(UserDataTest, ClosingAnAccountDeletesItsItemsAndLookUps) {
     storeUser("stays");
     table.save({"stays", "ui"}, {{"GpId", AttributeValue::string("agent7")}});
     init("stays");
-    run(data.DeleteUserData("gone"));
+    EXPECT_TRUE(run(data.DeleteUserData("gone")));
     EXPECT_EQ(table.removed, (std::vector<std::string>{"wc#union|wc", "gone|ui", "gone|trea"}));
     EXPECT_EQ(data.GetGroundPromotionId(), "agent7");
 
     table.removed.clear();
-    run(data.DeleteUserData("gone"));  // its information is gone
+    EXPECT_FALSE(run(data.DeleteUserData("gone")));  // its information is gone
     EXPECT_TRUE(table.removed.empty());
     EXPECT_TRUE(errorContains("DeleteUserData gone"));
 }

@@ -160,9 +160,9 @@ nlohmann::json Driver::run(std::string_view line) {
     if (verb == "autodrive") {
         // "autodrive exit N": on the roundabout, leave by exit N whatever the task.
         int exit = 0;
-        if (w.size() == 3 && w[1] == "exit" && number(2, exit) && exit >= 1 && exit <= 4) return autodrive(exit);
-        if (w.size() != 1) return fail("autodrive takes no arguments, or on the roundabout: exit 1 to 4");
-        return autodrive();
+        if (w.size() == 3 && w[1] == "exit" && number(2, exit) && exit >= 1 && exit <= 4) return autodrive({}, exit);
+        // The whole yard test may name the items in the order to drive them.
+        return autodrive({w.begin() + 1, w.end()});
     }
     if (verb == "ui") return elements();
     if (verb == "down" || verb == "move") {

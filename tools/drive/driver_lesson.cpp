@@ -28,8 +28,9 @@ constexpr int kLaunchFrames = 1800;    // frames a lesson may take from the requ
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kFramesASecond = 60;
-constexpr int kAutodriveFrames = kFramesASecond * 400;  // the longest drive of a lesson: more than its item timer
-constexpr int kStuckFrames = kFramesASecond * 5;        // how long the learner waits on what it cannot mend
+constexpr int kAutodriveFrames = kFramesASecond * 400;   // the longest drive of a lesson: more than its item timer
+constexpr int kWholeTestFrames = kFramesASecond * 2400;  // every item of the yard and the lanes between them
+constexpr int kStuckFrames = kFramesASecond * 5;         // how long the learner waits on what it cannot mend
 
 nlohmann::json fail(std::string message) {
     return {{"ok", false}, {"error", std::move(message)}};
@@ -155,7 +156,7 @@ Launcher* Driver::waitForLesson() {
     return started ? launcher : nullptr;
 }
 
-nlohmann::json Driver::autodrive(int exit) {
+nlohmann::json Driver::autodrive(const std::vector<std::string>& order, int exit) {
     // A lesson scene that is still opening is waited for.
     if (app_->world().loading() || app_->world().activeScene().findComponent<Launcher>()) waitForLesson();
     auto* running = lesson();
@@ -164,11 +165,17 @@ nlohmann::json Driver::autodrive(int exit) {
     if (!car) return fail("the lesson has no car");
     DriverScreen screen(*this);
     learner::ModelLearner learner(screen);
+    for (const auto& word : order) {
+        auto item = enumWord<LessonType>(word);
+        if (!item) return fail("there is no lesson \"" + word + "\"");
+        learner.order.push_back(*item);
+    }
     if (auto why = learner.begin(*running, *car)) return fail(*why);
     if (exit > 0) learner.driveExit(exit);
     int frames = 0, stuck = 0, waited = 0;
     std::string gaveUp;
-    for (; frames < kAutodriveFrames; ++frames) {
+    const int limit = Context::selectedLesson.lesson == LessonType::WuXiang ? kWholeTestFrames : kAutodriveFrames;
+    for (; frames < limit; ++frames) {
         running = lesson();
         if (!running || running->isFinished) break;
         learner.update(static_cast<float>(kFrameSeconds));

@@ -7,6 +7,7 @@
 #include "vehicle/controls/hand_break_view.h"
 #include "vehicle/controls/pedal_views.h"
 #include "vehicle/controls/steering_wheel_view.h"
+#include "vehicle/controls/turn_light.h"
 
 namespace vesk::learner {
 
@@ -235,6 +236,44 @@ bool Hands::press(std::initializer_list<std::string_view> path) {
     if (!element) return false;
     tap(*element);
     return true;
+}
+
+int Hands::turnSignalState() {
+    auto* view = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
+    auto* stalk = view ? view->turnLight() : nullptr;
+    return stalk ? static_cast<int>(stalk->turnlightState()) : 0;
+}
+
+void Hands::turnSignal(int side) {
+    auto* view = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
+    auto* stalk = view ? view->turnLight() : nullptr;
+    if (!stalk) {
+        problem_ = "the turn-signal stalk is not in view";
+        return;
+    }
+    if (static_cast<int>(stalk->turnlightState()) == side) return;
+    auto* target = side < 0 ? stalk->turnLeft() : side > 0 ? stalk->turnRight() : stalk->turnOff();
+    if (target) tap(*target);
+}
+
+void Hands::headlight(bool on) {
+    if (on == headlightOn_) return;
+    auto* button = screen_.find({"HeadLight"});
+    if (!button) {
+        problem_ = "the headlight button is not in view";
+        return;
+    }
+    tap(*button);
+    headlightOn_ = on;
+}
+
+void Hands::horn() {
+    auto* hub = screen_.find({"SteeringWheel", "SoundBtn"});
+    if (!hub) {
+        problem_ = "the horn is not in view";
+        return;
+    }
+    tap(*hub);
 }
 
 void Hands::letGo() {

@@ -46,6 +46,16 @@ public:
     GearEnum gear();
     void handbrake(bool pulled);
     bool handbrakePulled();
+    /// Moves the stalk to the left (-1), the middle (0) or the right (1).
+    void turnSignal(int side);
+    /// Where the stalk stands, -1..1.
+    int turnSignalState();
+    /// Taps the headlight's button when the light is not already as asked.
+    void headlight(bool on);
+    bool headlightOn() const { return headlightOn_; }
+    /// A short press of the horn in the wheel's hub.
+    void horn();
+
     /// Whether the screen's car has an automatic gearbox, by its lever.
     bool automatic();
 
@@ -77,6 +87,7 @@ private:
     Vec2 fingerAt_[8] = {};
     bool fingerDown_[8] = {};
     std::string problem_;
+    bool headlightOn_ = false;  ///< as the learner switched it; every run starts with it off
 };
 
 }  // namespace vesk::learner

@@ -1,25 +1,30 @@
 #include "learner/model_learner.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "content/cars/car_rig.h"
 #include "content/grounds/roundabout/roundabout_layout.h"
+#include "content/grounds/yard_layout.h"
 #include "content/planner/basic_parking.h"
-#include "content/planner/reverse_parking.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/world.h"
 #include "foundation/data/yard_env_data.h"
+#include "learner/item_routes.h"
+#include "learner/yard_transit.h"
 #include "lessons/framework/lesson/lesson.h"
 #include "lessons/practice/traffic/traffic_manager.h"
 #include "lessons/yard/base/k2.h"
+#include "lessons/yard/wuxiang/wu_xiang.h"
 #include "vehicle/car/vesk_vehicle.h"
 
 namespace vesk::learner {
 
 namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kDefaultLock = 35;  // degrees of the road wheels at full lock, when the car says nothing
 constexpr float kPi = 3.14159265f;
-constexpr float kDefaultLock = 35;          // degrees of the road wheels at full lock, when the car says nothing
 constexpr float kStandBeforeFinish = 0.5f;  // s at rest in the bay before "完成" is pressed
 constexpr float kStillSpeed = 0.02f;        // m/s
 constexpr int kMostStraightenings = 2;      // tries at squaring the car in its bay before settling for what it is
@@ -51,26 +56,20 @@ std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle
     if (lesson.mode == LessonMode::Education) return "a demonstration drives itself";
     if (lesson.isFinished) return "the lesson has already finished";
     if (lesson.chapter == Chapter::BasicPractice) return beginBasicParking(lesson, car);
-    if (lesson.lesson != LessonType::DaoChe)
-        return fmt::format("the model learner cannot drive lesson {} ({})", static_cast<int>(lesson.lesson),
-                           enumName(lesson.lesson));
-    auto* area = dynamic_cast<const DaoCheEnvData*>(currentArea(lesson));
-    if (!area) return "the lesson has no reverse-parking area";
-    // The route from where the car stands, which may differ from the record's start; the planner takes the start as
-    // for a garage on the right. The over-the-line variant starts where its record says.
+    if (lesson.lesson == LessonType::WuXiang || dynamic_cast<const WuXiang*>(&lesson))
+        return beginWholeTest(lesson, car);
+    const EnvData* area = currentArea(lesson);
+    if (!area) return "the lesson has no item area";
+    // The route from where the car stands, which may differ from the record's start.
     area_ = area;
     car_ = &car;
-    auto seen = look();
-    bool right = area->type == DaoCheType::Right;
-    Vec2 at{right ? seen.pose.position.x : -seen.pose.position.x, seen.pose.position.y};
-    DaoCheEnvData from = *area;
-    if (!area->enterOverQimiLine) {
-        from.spawnPoint.position = {at.x, 0, at.y};
-        from.spawnPoint.rotation = {0, (right ? seen.pose.heading : -seen.pose.heading) * kDegreesPerRadian, 0};
-    }
     auto shape = planner::CarShape::of(content::CarDimensions::saloon());
     try {
-        follow(planner::planReverseParking(from, shape), *area, car);
+        auto plan = planItem(*area, look().pose, shape);
+        if (!plan)
+            return fmt::format("the model learner cannot drive lesson {} ({})", static_cast<int>(lesson.lesson),
+                               enumName(lesson.lesson));
+        follow(std::move(*plan), *area, car);
     } catch (const std::exception& e) {
         return fmt::format("no route from where the car stands: {}", e.what());
     }
@@ -98,13 +97,14 @@ std::optional<std::string> ModelLearner::beginBasicParking(const Lesson& lesson,
     return std::nullopt;
 }
 
-void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& car) {
+void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, float pace) {
     area_ = &area;
     car_ = &car;
     float lock = kDefaultLock;
     if (auto* controller = car.controller(); controller && controller->Config())
         lock = controller->Config()->MaxSteerAngle;
-    pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lock);
+    pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lock, pace);
+    pilot_->throttleOnMoveOff = throttleOnMoveOff;
 }
 
 CarSeen ModelLearner::look() const {
@@ -123,6 +123,13 @@ CarSeen ModelLearner::look() const {
 void ModelLearner::update(float seconds) {
     if (roundabout_) return updateRoundabout(seconds);
     if (!pilot_) return;
+    if (pilot_->done() && !queue_.empty()) {
+        // Between one stretch and the next the car stands on the handbrake, as on the slope it must.
+        if (!pilot_->park(look(), seconds)) return;
+        auto next = std::move(queue_.front());
+        queue_.pop_front();
+        follow(std::move(next.plan), *next.area, *car_, next.pace);
+    }
     auto seen = look();
     pilot_->update(seen, seconds);
     if (!finishesByButton_ || !pilot_->done()) return;
@@ -141,6 +148,85 @@ void ModelLearner::update(float seconds) {
         }
     }
     hands_.press({"BasicPracticeFinish"});
+}
+
+namespace {
+/// Where a lesson of the item places the car in its area, as a pose of that area's frame.
+planner::CarPose startOf(LessonType item, const EnvData& area) {
+    Vec3 p = area.spawnPoint.position;
+    float heading = area.spawnPoint.rotation.y / kDegreesPerRadian;
+    if (auto* garage = dynamic_cast<const DaoCheEnvData*>(&area); garage && garage->type == DaoCheType::Left)
+        p.x = -p.x;
+    if (auto* corner = dynamic_cast<const ZhiJiaoEnvData*>(&area); corner && corner->type == ZhiJiaoType::Right)
+        p.x = -p.x;
+    // The curve is entered with the driver's seat over the middle of the lane.
+    if (auto* curve = dynamic_cast<const QuXianEnvData*>(&area))
+        p.z = (curve->type == QuXianType::Right ? -curve->laneWidth : curve->laneWidth) / 2 +
+              content::CarDimensions::saloon().driverEye.x;
+    (void)item;
+    return {{p.x, p.z}, heading};
+}
+
+planner::CarPose toWorld(const EnvData& area, const planner::CarPose& pose) {
+    Vec3 p = area.ToWorldPos({pose.position.x, 0, pose.position.y});
+    Vec3 f = area.ToWorldDir({std::sin(pose.heading), 0, std::cos(pose.heading)});
+    return {{p.x, p.z}, std::atan2(f.x, f.z)};
+}
+}  // namespace
+
+std::optional<std::string> ModelLearner::beginWholeTest(const Lesson& lesson, VeskVehicle& car) {
+    auto* test = dynamic_cast<const WuXiang*>(&lesson);
+    auto* yardData = test ? test->envData() : nullptr;
+    if (!yardData) return "the whole test has no yard";
+    car_ = &car;
+    world_ = std::make_unique<EnvData>();
+    area_ = world_.get();
+    const auto yard = content::planYard(*yardData);
+    const auto shape = planner::CarShape::of(content::CarDimensions::saloon());
+    // Each item on its first route.
+    struct Visit {
+        LessonType item;
+        const EnvData* area;
+        planner::CarPose start;  ///< world
+    };
+    std::vector<Visit> visits;
+    for (const auto& info : test->envInfos) {
+        if (info.envData.empty()) continue;
+        const EnvData* area = info.envData.front();
+        visits.push_back({info.lesson, area, toWorld(*area, startOf(info.lesson, *area))});
+    }
+    if (order.empty()) {
+        std::sort(visits.begin(), visits.end(),
+                  [](const Visit& a, const Visit& b) { return a.start.position.x < b.start.position.x; });
+    } else {
+        std::vector<Visit> chosen;
+        for (LessonType item : order)
+            for (const auto& v : visits)
+                if (v.item == item) chosen.push_back(v);
+        // A shorter list drives only the items it names.
+        if (chosen.size() != order.size()) return "the order names other items than the test's";
+        visits = std::move(chosen);
+    }
+    planner::CarPose at = look().pose;
+    std::optional<float> exitX;
+    try {
+        for (const auto& v : visits) {
+            queue_.push_back({planTransit(yard, at, v.start, shape, exitX), world_.get(), kTransitPace});
+            auto plan = planItem(*v.area, startOf(v.item, *v.area), shape);
+            if (!plan) return fmt::format("the model learner has no route for {} in the whole test", enumName(v.item));
+            at = toWorld(*v.area, plan->end());
+            queue_.push_back({std::move(*plan), v.area});
+            exitX.reset();
+            for (const auto& placed : yard.items)
+                if (placed.record == v.area) exitX = (placed.exit.minX + placed.exit.maxX) / 2;
+        }
+    } catch (const std::exception& e) {
+        return fmt::format("no route round the yard: {}", e.what());
+    }
+    auto first = std::move(queue_.front());
+    queue_.pop_front();
+    follow(std::move(first.plan), *first.area, car, first.pace);
+    return std::nullopt;
 }
 
 planner::Plan ModelLearner::straightening() const {

@@ -1,13 +1,15 @@
 #pragma once
 /// The model learner: a driver who knows what a learner could know (where the car stands and points, the layout of
 /// the item's ground, the route an instructor teaches for it) and acts only through fingers on the screen's
-/// controls. It never moves the car, sets a score or calls an examiner. It drives reverse parking on either garage
-/// side, with a manual or an automatic gearbox, and the six basic parking lessons, where it presses "完成" once it
-/// stands in the bay.
+/// controls. It never moves the car, sets a score or calls an examiner. It drives the yard items it has a route for
+/// (`planItem`), with a manual or an automatic gearbox, the turn signal, headlight and horn included; the six basic
+/// parking lessons, where it presses "完成" once it stands square in the bay; and the roundabout among traffic.
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/planner/manoeuvre.h"
 #include "foundation/data/env_data.h"
@@ -29,11 +31,19 @@ class ModelLearner {
 public:
     explicit ModelLearner(TouchScreen& screen) : hands_(screen) {}
 
-    /// Works out the drive of the running lesson; the reason in words when it has none.
+    /// Works out the drive of the running lesson; the reason in words when it has none. In the whole yard test it
+    /// drives every item of the licence, on its first route, in `order` (by default round the ring from the start),
+    /// and the lanes between them.
     std::optional<std::string> begin(const Lesson& lesson, VeskVehicle& car);
+    /// The items of the whole yard test in the order to drive them; empty for the way round the ring.
+    std::vector<LessonType> order;
+    /// Touches the throttle as it moves off from each stand (see `Pilot::throttleOnMoveOff`).
+    bool throttleOnMoveOff = false;
     /// Drives `plan`, laid out in `area`'s frame, with `car`: a route on ground of the caller's choosing. The area
     /// must outlive the drive.
-    void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car);
+    void follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, float pace = Creep::kSpeed);
+    /// m/s on the lanes between the whole test's items.
+    static constexpr float kTransitPace = 3.0f;
 
     /// On the roundabout: leaves by exit `exit` (1 to 4) once a task is chosen, whichever it is.
     void driveExit(int exit) { forcedExit_ = exit; }
@@ -43,7 +53,9 @@ public:
     /// Stops the car where it is and pulls the handbrake, a frame of `seconds` at a time; true once parked.
     bool park(float seconds) { return !pilot_ || pilot_->park(look(), seconds); }
     /// Whether it has driven the whole route and stands at its end.
-    bool arrived() const { return (pilot_ && pilot_->done()) || (route_pilot_ && route_pilot_->done()); }
+    bool arrived() const {
+        return (pilot_ && pilot_->done() && queue_.empty()) || (route_pilot_ && route_pilot_->done());
+    }
     /// Where it is, in words.
     std::string where() const;
     /// The car as it sees it now.
@@ -54,17 +66,28 @@ public:
     void letGo() { hands_.letGo(); }
 
 private:
+    struct Stretch {
+        planner::Plan plan;
+        const EnvData* area;
+        float pace = Creep::kSpeed;
+    };
+    std::optional<std::string> beginWholeTest(const Lesson& lesson, VeskVehicle& car);
     std::optional<std::string> beginBasicParking(const Lesson& lesson, VeskVehicle& car);
     /// The roundabout: the practice chosen in its popup, a task in its picker, then the way out by that exit.
     void updateRoundabout(float seconds);
     /// The exit (1 to 4) the current-task box names; 0 while it names none.
     int exitShown();
-
-    Hands hands_;
-    std::unique_ptr<Pilot> pilot_;
     /// Plans a short straightening from where the car stands to the route's end: forward on a turned wheel until
     /// square to it, then straight to its middle.
     planner::Plan straightening() const;
+
+    Hands hands_;
+    std::deque<Stretch> queue_;
+    /// The frame of the lanes between items: the world's own.
+    std::unique_ptr<EnvData> world_;
+    std::unique_ptr<Pilot> pilot_;
+    const EnvData* area_ = nullptr;
+    VeskVehicle* car_ = nullptr;
 
     bool finishesByButton_ = false;  ///< the run ends when the learner presses "完成"
     float stoodFor_ = 0;             ///< s the car has stood at the route's end
@@ -75,8 +98,6 @@ private:
     std::unique_ptr<RoutePilot> route_pilot_;
     float waited_ = 0;  ///< s since the last press on a popup
     int forcedExit_ = 0;
-    const EnvData* area_ = nullptr;
-    VeskVehicle* car_ = nullptr;
 };
 
 }  // namespace vesk::learner

@@ -28,6 +28,9 @@ constexpr float kControlsSettle = 0.3f;  // s of standing with everything set be
 // s to turn the wheel by one unit of steering
 constexpr float kWheelSecondsPerUnit = SteeringWheelView::kMaxAngleCar / Hands::kWheelDegreesPerSecond;
 
+constexpr float kHillStartSpeed = 0.4f;  // m/s at which the throttle comes off again after a hill start
+constexpr float kHillStartLongest = 3;   // s the throttle is held at most for it
+
 constexpr float kCreepGain = 6.0f;       // 1/m: how fast the clutch's bite follows a speed error, per m/s
 constexpr float kCreepBrakeGain = 2.0f;  // s/m: brake for each m/s over the pace
 
@@ -44,11 +47,19 @@ planner::Move moveOf(const planner::RouteLeg& leg) {
 
 void Creep::start() {
     hold_ = 1;
+    gas_ = false;
+    slowFor_ = 0;
     apply();
 }
 
 void Creep::update(float speed, float seconds) {
     float over = std::abs(speed) - speed_;
+    // The idle alone does not climb a slope: a touch of the throttle, as a learner gives it.
+    bool wasGas = gas_;
+    slowFor_ = hold_ >= 1 && std::abs(speed) < kGasBelow * speed_ ? slowFor_ + seconds : 0;
+    if (slowFor_ > kGasAfter) gas_ = true;
+    if (std::abs(speed) > kGasUntil * speed_) gas_ = false;
+    if (gas_ != wasGas) hands_.throttle(gas_);
     // The bite sets where the idle settles, so it is eased in; the brake acts at once, so it goes by the excess.
     if (hands_.hasClutch())
         hold_ = std::clamp(hold_ - kCreepGain * over * seconds, 0.0f, 1.0f);
@@ -66,14 +77,51 @@ void Creep::apply() {
     }
 }
 
-Pilot::Pilot(Hands& hands, planner::Plan plan, float carLockDegrees)
+Pilot::Pilot(Hands& hands, planner::Plan plan, float carLockDegrees, float pace)
     : hands_(hands),
-      creep_(hands),
+      creep_(hands, pace),
       plan_(std::move(plan)),
       route_(planner::writeRoute(plan_)),
       carLock_(carLockDegrees) {
     if (route_.legs.empty()) stage_ = Stage::Done;
     buildSamples();
+    buildActions();
+}
+
+void Pilot::buildActions() {
+    // A move is a leg of its own; a stand's line acts as the next leg begins.
+    std::vector<int> legOfStep(plan_.steps.size());
+    int legs = 0;
+    for (std::size_t k = 0; k < plan_.steps.size(); ++k) {
+        legOfStep[k] = legs;
+        if (plan_.steps[k].kind == planner::Step::Kind::Move) ++legs;
+    }
+    for (const auto& cue : plan_.cues) {
+        if (!cue.controls.any() || cue.step < 0 || static_cast<std::size_t>(cue.step) >= plan_.steps.size()) continue;
+        Action a{legOfStep[static_cast<std::size_t>(cue.step)], 0, cue.controls};
+        if (cue.event.kind == planner::CueEvent::Kind::PointCrosses)
+            if (auto d = plan_.eventDistance(cue)) a.distance = *d;
+        actions_.push_back(a);
+    }
+    // In the order the car reaches them; lines at one point keep the plan's order.
+    for (std::size_t i = 1; i < actions_.size(); ++i)
+        for (std::size_t k = i; k > 0; --k) {
+            const Action &a = actions_[k - 1], &b = actions_[k];
+            if (a.leg < b.leg || (a.leg == b.leg && a.distance <= b.distance)) break;
+            std::swap(actions_[k - 1], actions_[k]);
+        }
+}
+
+void Pilot::act() {
+    while (nextAction_ < actions_.size()) {
+        const Action& a = actions_[nextAction_];
+        bool reached =
+            leg_ > a.leg || (leg_ == a.leg && (a.distance <= 0 || (stage_ != Stage::Prepare && along_ >= a.distance)));
+        if (!reached) return;
+        if (a.controls.headlight) hands_.headlight(*a.controls.headlight);
+        if (a.controls.horn) hands_.horn();
+        ++nextAction_;
+    }
 }
 
 void Pilot::buildSamples() {
@@ -139,13 +187,36 @@ float Pilot::steering(const planner::RouteLeg& leg, float headingError) const {
 }
 
 void Pilot::brakeHard() {
+    hands_.throttle(false);
     hands_.brake(1);
     if (hands_.hasClutch()) hands_.clutch(0);
+}
+
+void Pilot::signal(int leg, float distance) {
+    if (leg < 0 || leg >= legs()) return;
+    int wanted = planner::switchesAt(plan_, route_.legs[static_cast<std::size_t>(leg)].step, distance).turnSignal;
+    if (wanted == signalWanted_) return;
+    signalWanted_ = wanted;
+    hands_.turnSignal(wanted);
+}
+
+void Pilot::hillStart(const CarSeen& car, float seconds) {
+    if (!hillStart_) return;
+    throttleFor_ += seconds;
+    bool forward = route_.legs[static_cast<std::size_t>(leg_)].direction == planner::Direction::Forward;
+    bool going = (forward ? car.speed : -car.speed) > kHillStartSpeed;
+    if (going || throttleFor_ > kHillStartLongest) {
+        hillStart_ = false;
+        hands_.throttle(false);
+        return;
+    }
+    hands_.throttle(true);
 }
 
 void Pilot::prepare(const CarSeen& car, float seconds) {
     const auto& leg = route_.legs[static_cast<std::size_t>(leg_)];
     brakeHard();
+    signal(leg_, 0);
     progress(car);
     hands_.steer(steering(leg, headingError_));
     GearEnum gear = gearFor(leg);
@@ -156,6 +227,7 @@ void Pilot::prepare(const CarSeen& car, float seconds) {
     }
     if (hands_.handbrakePulled()) {
         hands_.handbrake(false);
+        fromHandbrake_ = true;
         settle_ = 0;
         return;
     }
@@ -166,13 +238,28 @@ void Pilot::prepare(const CarSeen& car, float seconds) {
     settle_ += seconds;
     if (settle_ < kControlsSettle) return;
     creep_.start();
+    if (throttleOnMoveOff) {
+        hands_.throttle(true);
+        throttleTouched_ = true;
+    }
+    // From a stand held on the handbrake (a stop the instructor pulls it at, or where the last route left the car),
+    // as from a hill.
+    hillStart_ = fromHandbrake_ || (leg_ > 0 && route_.legs[static_cast<std::size_t>(leg_ - 1)].handbrakeAtStop);
+    fromHandbrake_ = false;
+    throttleFor_ = 0;
     stage_ = Stage::Go;
 }
 
 void Pilot::go(const CarSeen& car, float seconds) {
+    if (throttleTouched_) {
+        hands_.throttle(false);
+        throttleTouched_ = false;
+    }
     creep_.update(car.speed, seconds);
+    hillStart(car, seconds);
     const auto& leg = route_.legs[static_cast<std::size_t>(leg_)];
     float remaining = leg.length - progress(car);
+    signal(leg_, std::max(0.0f, along_));
     float wheel = steering(leg, headingError_);
     bool stops = stopsAfter(leg_);
     if (!stops) {
@@ -190,6 +277,8 @@ void Pilot::go(const CarSeen& car, float seconds) {
     if (!stops) return;
     float v = std::abs(car.speed);
     if (remaining <= v * kBrakeLead + v * v / (2 * kBrakeDecel)) {
+        hillStart_ = false;
+        hands_.throttle(false);
         brakeHard();
         stage_ = Stage::Braking;
         stillFor_ = 0;
@@ -203,6 +292,7 @@ void Pilot::update(const CarSeen& car, float seconds) {
         brakeHard();
         return;
     }
+    act();
     switch (stage_) {
         case Stage::Prepare: prepare(car, seconds); break;
         case Stage::Go: go(car, seconds); break;
@@ -218,6 +308,8 @@ void Pilot::update(const CarSeen& car, float seconds) {
             break;
         case Stage::Stand:
             brakeHard();
+            if (route_.legs[static_cast<std::size_t>(leg_)].handbrakeAtStop) hands_.handbrake(true);
+            signal(leg_ + 1, 0);
             standFor_ -= seconds;
             if (standFor_ > 0) break;
             ++leg_;

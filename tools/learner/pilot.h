@@ -4,7 +4,9 @@
 /// for how far the car stands off the planned line and heading, and brakes so as to stand still where the leg ends
 /// when the route asks for a stop or the direction changes. At a stand it puts in the gear and turns the wheel for
 /// the next leg before it lets the car go. Between legs in one direction it turns the wheel on the move, centred
-/// on the leg's end, so that it never stops where the item does not ask for it.
+/// on the leg's end, so that it never stops where the item does not ask for it. It works the turn signal as the
+/// instructor's lines say, pulls the handbrake at a stop where the instructor does, and moves off from such a stop
+/// as from a hill: with a press of the throttle.
 
 #include <string>
 #include <vector>
@@ -26,6 +28,12 @@ public:
 
     explicit Creep(Hands& hands, float speed = kSpeed) : hands_(hands), speed_(speed) {}
 
+    /// Below this share of the pace with nothing holding back, as up a slope, the throttle is pressed until the car
+    /// is back up to this other share.
+    static constexpr float kGasBelow = 0.5f;
+    static constexpr float kGasUntil = 0.9f;
+    static constexpr float kGasAfter = 0.8f;  ///< s below that share before the throttle goes on
+
     /// Lets the car go: brake off, clutch up.
     void start();
     /// A frame of `seconds` at `speed` (m/s, either way).
@@ -38,6 +46,8 @@ private:
     Hands& hands_;
     float speed_;
     float hold_ = 1;  ///< 1 lets the idle drive fully, 0 holds back most
+    bool gas_ = false;
+    float slowFor_ = 0;  ///< s below the share with nothing holding back
 };
 
 /// The car as the learner sees it, in the item's area frame.
@@ -48,8 +58,9 @@ struct CarSeen {
 
 class Pilot {
 public:
-    /// `carLockDegrees`: the road wheels' angle at full lock of the car being driven.
-    Pilot(Hands& hands, planner::Plan plan, float carLockDegrees);
+    /// `carLockDegrees`: the road wheels' angle at full lock of the car being driven; `pace`: m/s it keeps to, the
+    /// idle's creep in the items, faster on the lanes between them.
+    Pilot(Hands& hands, planner::Plan plan, float carLockDegrees, float pace = Creep::kSpeed);
 
     /// One frame of `seconds`: looks at the car and moves the fingers.
     void update(const CarSeen& car, float seconds);
@@ -58,6 +69,10 @@ public:
     bool park(const CarSeen& car, float seconds);
     /// Where on the route it is, in words, for a report.
     std::string where() const;
+
+    /// Whether it touches the throttle as it moves off from each stand, as many learners do; the examiners hear
+    /// each touch.
+    bool throttleOnMoveOff = false;
 
     int leg() const { return leg_; }
     int legs() const { return static_cast<int>(route_.legs.size()); }
@@ -69,6 +84,13 @@ public:
 private:
     enum class Stage : std::uint8_t { Prepare, Go, Braking, Stand, Done };
 
+    /// What the route asks of the switches at a point of a leg: the controls of an instructor's line.
+    struct Action {
+        int leg = 0;
+        float distance = 0;  ///< m into the leg; 0 or less acts before the car moves off
+        planner::Controls controls;
+    };
+
     struct Sample {
         float s = 0;  ///< m along the leg
         Vec2 rear{0.0f};
@@ -76,6 +98,9 @@ private:
     };
 
     void buildSamples();
+    void buildActions();
+    /// Works the switches whose point the car has reached.
+    void act();
     /// Where the car's rear axle is along the current leg, m; updates the offset and the heading error.
     float progress(const CarSeen& car);
     bool stopsAfter(int leg) const;
@@ -85,6 +110,10 @@ private:
     void prepare(const CarSeen& car, float seconds);
     void go(const CarSeen& car, float seconds);
     void brakeHard();
+    /// The turn signal as the plan has it at `distance` m into leg `leg`; changed only when the plan changes it, so
+    /// that a stalk the wheel has put back is not put on again.
+    void signal(int leg, float distance);
+    void hillStart(const CarSeen& car, float seconds);
 
     Hands& hands_;
     Creep creep_;
@@ -94,11 +123,18 @@ private:
     Stage stage_ = Stage::Prepare;
     int leg_ = 0;
     std::vector<Sample> samples_;
+    std::vector<Action> actions_;
+    std::size_t nextAction_ = 0;
     std::size_t nearest_ = 0;
     float along_ = 0, offset_ = 0, worstOffset_ = 0, headingError_ = 0;
     float standFor_ = 0;  ///< s still to stand
     float stillFor_ = 0;  ///< s the car has stood still
     float settle_ = 0;    ///< s the controls have been set at a stand
+    bool throttleTouched_ = false;
+    int signalWanted_ = 0;
+    bool hillStart_ = false;      ///< moving off from a stop held on the handbrake
+    bool fromHandbrake_ = false;  ///< the handbrake was let off at this stand
+    float throttleFor_ = 0;       ///< s the throttle has been held for it
 };
 
 }  // namespace vesk::learner

@@ -13,11 +13,7 @@ namespace vesk::content {
 
 namespace {
 
-constexpr float kPivotHeight = 0.5f;  // m, bumpers and sides
-// The mirror cameras look down and away from the body so far that the flank and rear wheel fill about a fifth of
-// the picture and the ground beside the car the rest.
-constexpr float kMirrorDown = 22.0f;          // degrees the mirror cameras look down
-constexpr float kMirrorOutward = 13.0f;       // degrees they turn away from the body
+constexpr float kPivotHeight = 0.5f;          // m, bumpers and sides
 constexpr float kAimDistance = 1.0f;          // m ahead of the eye
 constexpr float kAimDrop = 0.12f;             // m the aim lies below the eye
 constexpr float kSideCameraOut = 1.2f;        // m beyond the left side
@@ -105,11 +101,12 @@ scene::SceneObject& fill(scene::SceneObject& root, const CarDimensions& d) {
     auto& breakLight = point(root, "BreakLight", {0, kLightHeight, d.backZ()});
     controller.headLight = Handle<scene::SceneObject>(&headLight);
     controller.breakLight = Handle<scene::SceneObject>(&breakLight);
-    // Mirror cameras look back along the flank, a little down and away from the body.
+    // Mirror cameras look back along the flank, down and away from the body so far that the flank and rear wheel
+    // fill about a fifth of the picture and the ground beside the car the rest.
     point(root, "RearMirrorLeft", {-halfW - d.mirrorOut, d.mirrorHeight, d.mirrorZ},
-          quatFromEuler({kMirrorDown, 180.0f + kMirrorOutward, 0.0f}));
+          quatFromEuler({d.mirrorDown, 180.0f + d.mirrorOutward, 0.0f}));
     point(root, "RearMirrorRight", {halfW + d.mirrorOut, d.mirrorHeight, d.mirrorZ},
-          quatFromEuler({kMirrorDown, 180.0f - kMirrorOutward, 0.0f}));
+          quatFromEuler({d.mirrorDown, 180.0f - d.mirrorOutward, 0.0f}));
     // Last, so that it finds every part it looks up when it wakes.
     root.addComponent<VeskVehicle>();
     return root;

@@ -32,6 +32,8 @@ struct CarDimensions {
     float mirrorZ = 0.75f;                ///< m ahead of the origin, door mirrors
     float mirrorHeight = 1.0f;            ///< m
     float mirrorOut = 0.2f;               ///< m beyond the body side, door mirrors
+    float mirrorDown = 22.0f;             ///< degrees the mirror cameras look down
+    float mirrorOutward = 13.0f;          ///< degrees they turn away from the body
     float outsideCameraScale = 1.0f;      ///< times the outside camera's 4-8 m
     float outsideCameraAim = 0.0f;        ///< m above the origin that the outside camera circles
     float outsideCameraPitch = 45.0f;     ///< degrees above the horizontal that the outside camera starts at

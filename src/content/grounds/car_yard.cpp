@@ -14,6 +14,7 @@
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/layers.h"
+#include "lessons/yard/base/item_markers.h"
 
 namespace vesk::content {
 
@@ -275,6 +276,32 @@ private:
         for (auto& k : item.kerbs) kerb(kerbs, k);
         sign(o, item);
         guideLines(o, item);
+        marker(o, item);
+    }
+
+    /// What the area is, for whoever looks at the scene.
+    static void marker(SceneObject& o, const YardItem& item) {
+        switch (item.lesson) {
+            case LessonType::DaoChe: {
+                auto& m = o.addComponent<DaoCheProtoData>();
+                if (auto* r = dynamic_cast<const DaoCheEnvData*>(item.record)) m.EnterOverQiMi = r->enterOverQimiLine;
+                break;
+            }
+            case LessonType::CheFang: o.addComponent<CheFangProtoData>(); break;
+            case LessonType::PoDao: o.addComponent<PoDaoProtoData>(); break;
+            case LessonType::QuXian: o.addComponent<QuXianProtoData>(); break;
+            case LessonType::ZhiJiao: o.addComponent<ZhiJiaoProtoData>(); break;
+            case LessonType::NarrowRoad: o.addComponent<NarrowRoadProtoData>(); break;
+            case LessonType::TunnelDriving: {
+                auto& m = o.addComponent<TunnelProtoData>();
+                if (auto* r = dynamic_cast<const TunnelDrivingEnvData*>(item.record)) {
+                    m.EnterZ = r->enterTunnelZ;
+                    m.LeaveZ = r->leaveTunnelZ;
+                }
+                break;
+            }
+            default: break;
+        }
     }
 
     /// Overlays of the lines that the guide marks light up, one object each, hidden until a mark shows it; each has

@@ -6,6 +6,8 @@
 #include "content/cars/car_rig.h"
 #include "content/grounds/car_yard.h"
 #include "content/lessons/lesson_camera_rig.h"
+#include "content/lessons/road_guiders.h"
+#include "content/planner/principle.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/scene/camera_view.h"
@@ -20,6 +22,8 @@
 #include "lessons/framework/effects/opening_flight.h"
 #include "lessons/framework/launcher/launcher.h"
 #include "lessons/framework/lesson/director_component.h"
+#include "lessons/yard/principle/dao_che_principle.h"
+#include "lessons/yard/wuxiang/wu_xiang.h"
 #include "vehicle/cameras/camera_brain_view.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
 #include "vehicle/car/education_text.h"
@@ -57,6 +61,34 @@ void markObject(scene::SceneObject& parent, const char* name, render::MeshBuilde
     auto& o = parent.addChild(name);
     o.addComponent<render::MeshRenderer>(std::make_shared<render::Mesh>(b.take()), material);
     o.setLayer(layer, true);
+}
+
+/// "VehicleAnimator": the three paths of the reverse-parking principle, which its demonstration moves the car
+/// along; drawn on the ground, a colour each, only in that lesson.
+void buildPrincipleAnimator(scene::Scene& scene, const DaoCheEnvData& garage) {
+    constexpr float kPathWidth = 0.2f;   // m, wide enough to show in the top view
+    constexpr float kPathLift = 0.045f;  // m: over the item's paving and its paint
+    const Vec4 colours[] = {{0.96f, 0.65f, 0.14f, 1}, {0.16f, 0.51f, 0.89f, 1}, {0.20f, 0.78f, 0.48f, 1}};
+    auto& o = scene.addRoot("VehicleAnimator");
+    auto& animator = o.addComponent<DaoChePrincipleVehicle>();
+    const auto paths = planner::principlePaths(garage, planner::CarShape::of(CarDimensions::saloon()));
+    const bool shown = Context::selectedLesson.lesson == LessonType::DaoChePrinciple;
+    std::optional<animation::Spline>* slots[] = {&animator.oneHandContainer, &animator.halfCircleContainer,
+                                                 &animator.circleContainer};
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        std::vector<Vec3> points;
+        for (Vec2 p : paths[i].rearAxle) points.push_back(garage.ToWorldPos({p.x, 0, p.y}));
+        *slots[i] = animation::Spline::fromPoints(points, false);
+        if (!shown) continue;
+        std::vector<Vec3> lifted = points;
+        for (auto& p : lifted) p.y += kPathLift;
+        render::MeshBuilder b;
+        b.ribbon(lifted, kPathWidth);
+        auto material = markMaterial();
+        material->colour = colours[i];
+        auto& line = o.addChild(paths[i].name);
+        line.addComponent<render::MeshRenderer>(std::make_shared<render::Mesh>(b.take()), material);
+    }
 }
 
 }  // namespace
@@ -137,6 +169,15 @@ void buildYardLessonScene(scene::Scene& scene, assets::AssetStore& store) {
     auto areas = readData<K2EnvData>(store, kAreasKey);
     CarYard yard = buildCarYard(scene, *areas);
     buildIndicatorTemplates(scene);
+    buildPrincipleAnimator(scene, areas->daochePrinciple);
+    // The whole test's road guiders, made from a route's guider asset when the lesson asks.
+    Handle<scene::SceneObject> guiders(&scene.addRoot("Guiders"));
+    WuXiang::makeGuider = [guiders, areas, &store](const AssetRef& guider) -> scene::SceneObject* {
+        auto* parent = guiders.get();
+        if (!parent || !guider.isSet() || !store.hasKey(guider.key)) return nullptr;
+        auto data = readRoadGuiderData(store.readJson(store.pathOf(guider.key)));
+        return &buildRoadGuiders(*parent, planYard(*areas), data);
+    };
     if (auto* world = scene::World::current()) ensureLessonCar(*world);
 
     // The view from the seat is what a learner lines the marks up from.

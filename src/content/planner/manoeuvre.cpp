@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "content/cars/car_rig.h"
+#include "vehicle/mirrors/rear_mirror_camera.h"
 
 namespace vesk::planner {
 
@@ -37,6 +38,10 @@ CarShape CarShape::of(const content::CarDimensions& dims) {
     s.backZ = dims.backZ();
     s.mirrorZ = dims.mirrorZ;
     s.mirrorOut = kMirrorOut;
+    // The picture's lower edge looks down by the camera's pitch and half its field of view, back along the car
+    // and turned outward.
+    const float lowerEdge = (dims.mirrorDown + RearMirrorCamera::kFieldOfView / 2) * kDegToRad;
+    s.mirrorSight = dims.mirrorHeight / std::tan(lowerEdge) * std::cos(dims.mirrorOutward * kDegToRad);
     return s;
 }
 

@@ -53,6 +53,9 @@ struct CarShape {
     float backZ = -2.2382f;       ///< m, rear bumper
     float mirrorZ = 0.75f;        ///< m, the door mirrors
     float mirrorOut = 0.12f;      ///< m beyond the body side
+    /// m behind the door mirrors where the lower edge of a mirror's picture meets the ground, in the middle of the
+    /// picture: a line across the car's way shows at that edge once it lies so far behind the mirror.
+    float mirrorSight = 1.2033f;
 
     static CarShape of(const content::CarDimensions& dims);
 

@@ -50,9 +50,7 @@ std::vector<BoundaryLine> paintedLines(const TunnelDrivingEnvData& r) {
 }
 
 float closestApproach(const Plan& plan, const std::vector<BoundaryLine>& lines, float spacing) {
-    float least = std::numeric_limits<float>::infinity();
-    for (const auto& a : sweepFootprint(plan, lines, spacing)) least = std::min(least, a.gap);
-    return least;
+    return sweepLeastGap(plan, lines, spacing);
 }
 
 float clearanceScore(const Plan& plan, const std::vector<BoundaryLine>& lines, float spacing) {
@@ -65,7 +63,7 @@ float clearanceScore(const Plan& plan, const std::vector<BoundaryLine>& lines, f
         still.car = plan.car;
         still.start = sample.pose;
         still.add(Step::drive({Direction::Forward, 0, 0}));
-        if (closestApproach(still, lines, spacing) <= -kLineWidth / 2) ++overlapping;
+        if (sweepLeastGap(still, lines, spacing, -kLineWidth / 2) <= -kLineWidth / 2) ++overlapping;
     }
     return least - kPerOverlap * static_cast<float>(overlapping);
 }

@@ -37,6 +37,10 @@ constexpr float kTuneBelow = 0.6f;      // m below the mirror mark tried
 constexpr float kTuneAbove = 1.2f;      // m above it
 constexpr float kTraceSpacing = 0.02f;  // m between the poses the phase trace looks at
 
+// What the learner sees at each control line, and does.
+constexpr const char* kAtTheLineManual = "左后视镜里控制线压到下沿，停车。踩下离合，挂倒挡";
+constexpr const char* kAtTheLineAuto = "左后视镜里控制线压到下沿，停车。踩住刹车，挂倒挡";
+
 /// Words for the garage's side and the other one.
 struct Sides {
     const char* toward;
@@ -81,6 +85,22 @@ float outlineToSegment(const std::array<Vec2, 4>& quad, Vec2 a, Vec2 b) {
     }
     return best;
 }
+
+/// An axis-aligned box on the area's ground.
+struct Box {
+    Vec2 low{0.0f}, high{0.0f};
+    static Box of(Vec2 a, Vec2 b) { return {glm::min(a, b), glm::max(a, b)}; }
+    static Box of(const std::array<Vec2, 4>& quad) {
+        Box b{quad[0], quad[0]};
+        for (Vec2 p : quad) b.low = glm::min(b.low, p), b.high = glm::max(b.high, p);
+        return b;
+    }
+    /// 0 when they overlap.
+    float distanceTo(const Box& o) const {
+        Vec2 gap = glm::max(glm::max(o.low - high, low - o.high), Vec2(0.0f));
+        return glm::length(gap);
+    }
+};
 
 std::array<Vec2, 4> outlineAt(const Plan& plan, const CarPose& pose) {
     auto local = plan.car.body();
@@ -157,12 +177,14 @@ Plan buildRightHanded(const DaoCheEnvData& env, const CarShape& car, const Layou
         plan.say(straight,
                  fmt::format("方向回正，车身{}侧离库口边线约{}，直线前进", side.toward, sayMetres(gapToEdge)));
     }
-    int along = drive(Direction::Forward, 0, topZ - car.mirrorZ - poseNow().position.y);
+    // The car stops when the control line shows at the lower edge of the left mirror's picture: by then the line
+    // lies `mirrorSight` behind the mirror, and both front wheels are over it.
+    const float topMark = topZ + car.mirrorSight, bottomMark = bottomZ - car.mirrorSight;
+    int along = drive(Direction::Forward, 0, topMark - car.mirrorZ - poseNow().position.y);
     if (first == along)
         plan.say(along, fmt::format("起步，车身{}侧离库口边线约{}，直线前进", side.toward, sayMetres(gapToEdge)),
                  fmt::format("松开刹车起步，车身{}侧离库口边线约{}，直线前进", side.toward, sayMetres(gapToEdge)));
-    plan.sayWhen(along, {Kind::PointCrosses, P::LeftMirrorBottom, false, topZ},
-                 "左后视镜下沿压到控制线，停车。踩下离合，挂倒挡", "左后视镜下沿压到控制线，停车。踩住刹车，挂倒挡");
+    plan.sayWhen(along, {Kind::PointCrosses, P::LeftMirrorBottom, false, topMark}, kAtTheLineManual, kAtTheLineAuto);
     stop(GearIntent::Reverse);
 
     // Into the garage the first time.
@@ -201,9 +223,8 @@ Plan buildRightHanded(const DaoCheEnvData& env, const CarShape& car, const Layou
 
     reverseIn(1, side.toward, layout.centreZ + R);
     driveOut(-1, side.away, "车身摆正，方向回正");
-    int down = drive(Direction::Forward, 0, poseNow().position.y - (bottomZ + car.mirrorZ));
-    plan.sayWhen(down, {Kind::PointCrosses, P::LeftMirrorBottom, false, bottomZ},
-                 "左后视镜下沿压到控制线，停车。踩下离合，挂倒挡", "左后视镜下沿压到控制线，停车。踩住刹车，挂倒挡");
+    int down = drive(Direction::Forward, 0, poseNow().position.y - (bottomMark + car.mirrorZ));
+    plan.sayWhen(down, {Kind::PointCrosses, P::LeftMirrorBottom, false, bottomMark}, kAtTheLineManual, kAtTheLineAuto);
     stop(GearIntent::Reverse);
     reverseIn(-1, side.away, layout.centreZ - R);
     driveOut(1, side.toward, "车身摆正，方向回正，直线驶离");
@@ -212,12 +233,6 @@ Plan buildRightHanded(const DaoCheEnvData& env, const CarShape& car, const Layou
     plan.sayWhen(leave, {Kind::PointCrosses, P::Back, false, finishBackZ}, "车尾驶过控制线，倒车入库完成");
     plan.add(Step::stand({kLastStand, 0, {}, true}));
     return plan;
-}
-
-float leastGap(const std::vector<Approach>& approaches) {
-    float least = std::numeric_limits<float>::infinity();
-    for (const auto& a : approaches) least = std::min(least, a.gap);
-    return least;
 }
 
 Vec2 pointAt(const Plan& plan, const CarPose& pose, CarPoint p) {
@@ -270,7 +285,7 @@ Plan planReverseParking(const DaoCheEnvData& env, const CarShape& car) {
             for (auto& line : checked)
                 if (line.name == "lane far edge") line.fromStep = firstStop;
         }
-        return leastGap(sweepFootprint(plan, checked));
+        return sweepLeastGap(plan, checked);
     };
 
     std::optional<Plan> best;
@@ -314,16 +329,41 @@ std::vector<BoundaryLine> boundaryLines(const DaoCheEnvData& env, bool startsOut
 std::vector<Approach> sweepFootprint(const Plan& plan, const std::vector<BoundaryLine>& lines, float spacing) {
     std::vector<Approach> out;
     for (const auto& line : lines) out.push_back({line.name, std::numeric_limits<float>::infinity(), -1});
+    // A segment's box is never nearer the outline's box than the segment is to the outline, so a line whose box
+    // lies further off than its least gap so far cannot lower it: a curve's arcs are hundreds of short pieces.
+    std::vector<Box> boxes;
+    boxes.reserve(lines.size());
+    for (const auto& line : lines) boxes.push_back(Box::of(line.from, line.to));
     walk(plan, spacing, [&](int step, const CarPose& pose, bool) {
         auto outline = outlineAt(plan, pose);
+        const Box body = Box::of(outline);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (step < lines[i].fromStep) continue;
+            if (body.distanceTo(boxes[i]) - kLineWidth / 2 >= out[i].gap) continue;
             float d = outlineToSegment(outline, lines[i].from, lines[i].to);
             float gap = d > 0 ? d - kLineWidth / 2 : -kLineWidth / 2;
             if (gap < out[i].gap) out[i].gap = gap, out[i].step = step;
         }
     });
     return out;
+}
+
+float sweepLeastGap(const Plan& plan, const std::vector<BoundaryLine>& lines, float spacing, float enough) {
+    std::vector<Box> boxes;
+    boxes.reserve(lines.size());
+    for (const auto& line : lines) boxes.push_back(Box::of(line.from, line.to));
+    float least = std::numeric_limits<float>::infinity();
+    walk(plan, spacing, [&](int step, const CarPose& pose, bool) {
+        if (least <= enough) return;
+        auto outline = outlineAt(plan, pose);
+        const Box body = Box::of(outline);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (step < lines[i].fromStep || body.distanceTo(boxes[i]) - kLineWidth / 2 >= least) continue;
+            float d = outlineToSegment(outline, lines[i].from, lines[i].to);
+            least = std::min(least, d > 0 ? d - kLineWidth / 2 : -kLineWidth / 2);
+        }
+    });
+    return least;
 }
 
 bool inGarage(const DaoCheEnvData& env, Vec2 p) {

@@ -4,6 +4,7 @@
 /// control line, back in again, and out to leave the area. Also the tools that check such a plan against the record:
 /// the closest approach of the car's body to each boundary line, and the item's phases as the car passes them.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct Approach {
 
 /// Sweeps the body's outline along the plan every `spacing` metres and reports the least gap to each line.
 std::vector<Approach> sweepFootprint(const Plan& plan, const std::vector<BoundaryLine>& lines, float spacing = 0.02f);
+/// The least of the gaps that `sweepFootprint` reports, found faster; it may stop looking, and answer a gap at or
+/// below `enough`, once one is found.
+float sweepLeastGap(const Plan& plan, const std::vector<BoundaryLine>& lines, float spacing = 0.02f,
+                    float enough = -std::numeric_limits<float>::infinity());
 
 /// The phases of the reverse-parking item in the order the car must reach them.
 enum class ParkingStage : std::int32_t {

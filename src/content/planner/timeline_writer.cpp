@@ -409,6 +409,9 @@ LearnerRoute writeRoute(const Plan& plan) {
             if (route.legs.empty()) continue;
             RouteLeg& last = route.legs.back();
             last.steeringAfter = step.hold.steeringTo;
+            for (const Cue& cue : plan.cues)
+                if (cue.step == static_cast<int>(k) && cue.controls.handbrake.value_or(false))
+                    last.handbrakeAtStop = true;
             if (step.hold.required) {
                 last.stopAfter = true;
                 last.standSeconds = std::max(last.standSeconds, step.hold.seconds);
@@ -423,6 +426,7 @@ LearnerRoute writeRoute(const Plan& plan) {
         leg.to = poses[k + 1];
         leg.gear = gear;
         leg.steeringAfter = step.move.steering;
+        leg.step = static_cast<int>(k);
         route.legs.push_back(leg);
     }
     return route;

@@ -56,9 +56,11 @@ struct RouteLeg {
     float length = 0;    ///< m of the rear axle
     CarPose from, to;    ///< area frame
     GearIntent gear = GearIntent::Forward;
-    bool stopAfter = false;   ///< the item asks for a stop here
-    float standSeconds = 0;   ///< s, when it stops
-    float steeringAfter = 0;  ///< the wheel for what follows, turned at the end of this leg
+    bool stopAfter = false;        ///< the item asks for a stop here
+    float standSeconds = 0;        ///< s, when it stops
+    float steeringAfter = 0;       ///< the wheel for what follows, turned at the end of this leg
+    int step = -1;                 ///< the plan's step that this leg drives
+    bool handbrakeAtStop = false;  ///< the demonstrator pulls the handbrake at the stop after this leg
 };
 
 /// The model learner's route: target steering and direction a leg, and where to stop.

@@ -351,4 +351,11 @@ std::optional<std::string> md5Hex(const std::filesystem::path& file) {
     return out;
 }
 
+std::string md5Bytes(std::string_view bytes) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int size = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_md5(), nullptr);
+    return std::string(reinterpret_cast<const char*>(digest.data()), size);
+}
+
 }  // namespace vesk::net

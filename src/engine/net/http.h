@@ -114,5 +114,7 @@ HttpResponse fetchBlocking(std::string method, std::string url, std::string body
 
 /// The MD5 digest of a file as 32 lower-case hexadecimal digits; none when it cannot be read. Safe on a worker.
 std::optional<std::string> md5Hex(const std::filesystem::path& file);
+/// The 16 raw bytes of the MD5 digest of `bytes`.
+std::string md5Bytes(std::string_view bytes);
 
 }  // namespace vesk::net

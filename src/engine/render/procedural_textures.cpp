@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -66,8 +69,8 @@ Palette paletteOf(Surface s) {
 }
 }  // namespace
 
-Image surfaceImage(Surface surface, int size, std::uint32_t seed) {
-    size = std::max(size, 4);
+namespace {
+Image paintSurface(Surface surface, int size, std::uint32_t seed) {
     Palette p = paletteOf(surface);
     Image image{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
     for (int y = 0; y < size; ++y) {
@@ -90,6 +93,20 @@ Image surfaceImage(Surface surface, int size, std::uint32_t seed) {
         }
     }
     return image;
+}
+}  // namespace
+
+Image surfaceImage(Surface surface, int size, std::uint32_t seed) {
+    size = std::max(size, 4);
+    // Every ground asks for the same few tiles each time it is built, and painting one takes longer than the
+    // rest of the build.
+    static std::mutex guard;
+    static std::map<std::tuple<Surface, int, std::uint32_t>, Image> painted;
+    std::lock_guard lock(guard);
+    auto key = std::tuple{surface, size, seed};
+    auto it = painted.find(key);
+    if (it == painted.end()) it = painted.emplace(key, paintSurface(surface, size, seed)).first;
+    return it->second;
 }
 
 }  // namespace vesk::render

@@ -19,6 +19,17 @@ public:
     /// 1 is normal speed; 2 is twice as fast and an octave higher.
     void SetPlaySpeed(float speed) { source().setPitch(speed); }
     void Reset() { SetPlaySpeed(1); }
+    /// Holds the line where it is, with the demonstration; `Resume` goes on from there.
+    void Pause() {
+        if (audioSource_) audioSource_->pause();
+    }
+    void Resume() {
+        if (audioSource_) audioSource_->resume();
+    }
+    /// Ends the line, paused or not.
+    void Stop() {
+        if (audioSource_) audioSource_->stop();
+    }
 
     const audio::Source* CurrentSource() const { return audioSource_.get(); }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/label.h"
 #include "foundation/windows/ui_utils.h"
 #include "lobby/ui/city_select_view.h"
+#include "lobby/ui/income_ui.h"
 #include "lobby/ui/license_select_view.h"
 #include "lobby/ui/lobby_top_icon.h"
 
@@ -83,6 +84,7 @@ void LobbyUI::Init() {
 
     if (disableK3Advanced_) applyDisabled(true);
     applyUser();
+    if (showIncomeBtn_) ShowIncomeBtn();
     if (licenseSelectPending_) openLicenseSelect();
 }
 
@@ -114,6 +116,16 @@ void LobbyUI::applyUser() {
     if (userIconVe_)
         userIconVe_->setStyle("background-image",
                               fmt::format("url(\"{}\")", userIcon_.empty() ? kDefaultAvatar : userIcon_));
+}
+
+void LobbyUI::ShowIncomeBtn() {
+    showIncomeBtn_ = true;
+    if (inComeBtn_ || !settings_ || !settings_->parent()) return;  // before `Init`, `Init` makes it
+    auto button = std::make_unique<InComeBtnView>();
+    button->clickCallback = [this] { OnClick(LobbyButton::InCome); };
+    auto& parent = *settings_->parent();
+    auto& made = parent.insert(settings_->indexInParent().value_or(parent.childCount()), std::move(button));
+    inComeBtn_ = Handle<Element>(&made);
 }
 
 void LobbyUI::SetLocatedCity(std::string cityName) {

@@ -54,6 +54,9 @@ public:
     void HideCitySelectView();
     /// Waits for the vehicle icon to be laid out, so that the chooser knows where to fly.
     void ShowLicenseSelect(std::function<void(LicenseType)> callback);
+    /// Shows the agent's income button, made on first use and kept for the screen's life.
+    void ShowIncomeBtn();
+    Element* inComeBtn() const { return inComeBtn_.get(); }
 
     void OnClick(LobbyButton button) { invokeSlot(clickCallback, button); }
     void OnCityClicked(const std::string& cityName, std::int32_t cityCode) {
@@ -83,7 +86,8 @@ private:
     Element *imageBasicPractice_ = nullptr, *imageAdvancedPractice_ = nullptr;
     Element *userInfo_ = nullptr, *settings_ = nullptr, *userIconVe_ = nullptr;
     Label* userNameLabel_ = nullptr;
-    Handle<Element> location_, vehicleSelect_, citySelect_, licenseSelect_;
+    Handle<Element> location_, vehicleSelect_, citySelect_, licenseSelect_, inComeBtn_;
+    bool showIncomeBtn_ = false;
     std::string cityName_, userName_, userIcon_;
     bool disableK3Advanced_ = false;
     bool licenseSelectPending_ = false;

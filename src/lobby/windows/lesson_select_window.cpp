@@ -272,7 +272,15 @@ void LessonSelectWindow::OnClicked(ui::LessonSelectButton button, std::int32_t i
     log::info("Clicked: {} {}", enumName(button), index);
     playClick(ClickAudio::Type::Main);
     switch (button) {
-        case ui::LessonSelectButton::ChangeEnv: uiManager().SwitchTo(WindowType::RealEnvSelect); break;
+        case ui::LessonSelectButton::ChangeEnv: {
+            // The sites of the selected city for the chosen subject.
+            const auto* cities = PData::allRealEnvCities();
+            const auto* info = cities ? cities->GetCityInfo(LocalData::Instance().GetSelectedCity().id) : nullptr;
+            if (!info) break;
+            uiManager().SwitchTo(WindowType::RealEnvSelect,
+                                 Context::selectedChapter == Chapter::K3 ? info->k3EnvData : info->k2EnvData);
+            break;
+        }
         case ui::LessonSelectButton::ReturnButton: uiManager().SwitchTo(WindowType::MainWindow); break;
         case ui::LessonSelectButton::Lesson: {
             if (index < 0 || static_cast<std::size_t>(index) >= data_.size()) return;

@@ -65,6 +65,10 @@ void MainWindow::RefreshUILocation() {
     if (auto* screen = ui_.get(); screen && city.id > 0) screen->SetLocatedCity(city.name);
 }
 
+void MainWindow::ShowIncomeBtn() {
+    if (auto* screen = ui_.get()) screen->ShowIncomeBtn();
+}
+
 void MainWindow::OnButtonClicked(ui::LobbyButton button) {
     using ui::LobbyButton;
     log::info("Clicked: {}", enumName(button));

@@ -36,6 +36,8 @@ public:
     /// A tap that no button took, in screen pixels from the bottom left: the car, when it hits the car.
     void OnEmptyClicked(Vec2 screenPosition);
     void RefreshUILocation();
+    /// Shows the agent's income button on the home screen.
+    void ShowIncomeBtn();
 
     ui::LobbyUI* ui() const { return ui_.get(); }
     bool isOverall() const { return isOverall_; }

@@ -163,6 +163,15 @@ net::HttpOptions RemoteUserTable::tableOptions(const std::string& operation, std
     return options;
 }
 
+bool RemoteUserTable::credentialsRefused(const net::HttpResponse& response) {
+    if (response.outcome != net::HttpOutcome::ProtocolError) return false;
+    auto body = json::parse(response.body, nullptr, false);
+    if (!body.is_object()) return false;
+    auto type = body.value("__type", std::string());
+    return type.find("ExpiredToken") != std::string::npos || type.find("UnrecognizedClient") != std::string::npos ||
+           type.find("InvalidSignature") != std::string::npos;
+}
+
 std::string RemoteUserTable::answerOf(const net::HttpResponse& response, const char* what) {
     if (response.ok()) return response.body;
     std::string reason = response.error;
@@ -173,10 +182,7 @@ std::string RemoteUserTable::answerOf(const net::HttpResponse& response, const c
             auto message =
                 body.contains("message") ? body.value("message", std::string()) : body.value("Message", std::string());
             reason = type.substr(type.find('#') + 1) + ": " + message;
-            if (type.find("ExpiredToken") != std::string::npos ||
-                type.find("UnrecognizedClient") != std::string::npos ||
-                type.find("InvalidSignature") != std::string::npos)
-                credentials_.reset();
+            if (credentialsRefused(response)) credentials_.reset();
         }
     }
     throw TableError(std::string(what) + " failed: " + reason);
@@ -216,33 +222,46 @@ std::string RemoteUserTable::blocking(const Call& call) {
         if (s <= 0) throw TableError(call.operation + " failed: no time left");
         return s;
     };
-    if (!credentialsFresh()) {
-        if (identityId_.empty())
-            takeIdentity(answerOf(
-                net::fetchBlocking("POST", identityUrl_, json{{"IdentityPoolId", settings_.identityPool}}.dump(),
-                                   identityOptions(kGetId, left())),
-                "GetId"));
-        takeCredentials(answerOf(net::fetchBlocking("POST", identityUrl_, json{{"IdentityId", identityId_}}.dump(),
-                                                    identityOptions(kGetCredentials, left())),
-                                 "GetCredentialsForIdentity"));
+    // Credentials the service refuses (run out early, or revoked) are renewed once and the call tried again.
+    for (int attempt = 0;; ++attempt) {
+        if (!credentialsFresh()) {
+            if (identityId_.empty())
+                takeIdentity(answerOf(
+                    net::fetchBlocking("POST", identityUrl_, json{{"IdentityPoolId", settings_.identityPool}}.dump(),
+                                       identityOptions(kGetId, left())),
+                    "GetId"));
+            takeCredentials(answerOf(net::fetchBlocking("POST", identityUrl_, json{{"IdentityId", identityId_}}.dump(),
+                                                        identityOptions(kGetCredentials, left())),
+                                     "GetCredentialsForIdentity"));
+        }
+        auto response = net::fetchBlocking("POST", tableUrl_, call.body, tableOptions(call.operation, left()));
+        if (attempt == 0 && credentialsRefused(response)) {
+            credentials_.reset();
+            continue;
+        }
+        return answerOf(response, call.operation.c_str());
     }
-    return answerOf(net::fetchBlocking("POST", tableUrl_, call.body, tableOptions(call.operation, left())),
-                    call.operation.c_str());
 }
 
 Task<std::string> RemoteUserTable::awaiting(Call call) {
-    if (!credentialsFresh()) {
-        if (identityId_.empty()) {
-            auto id = co_await http_.post(identityUrl_, json{{"IdentityPoolId", settings_.identityPool}}.dump(),
-                                          identityOptions(kGetId, std::nullopt));
-            takeIdentity(answerOf(id, "GetId"));
+    for (int attempt = 0;; ++attempt) {
+        if (!credentialsFresh()) {
+            if (identityId_.empty()) {
+                auto id = co_await http_.post(identityUrl_, json{{"IdentityPoolId", settings_.identityPool}}.dump(),
+                                              identityOptions(kGetId, std::nullopt));
+                takeIdentity(answerOf(id, "GetId"));
+            }
+            auto credentials = co_await http_.post(identityUrl_, json{{"IdentityId", identityId_}}.dump(),
+                                                   identityOptions(kGetCredentials, std::nullopt));
+            takeCredentials(answerOf(credentials, "GetCredentialsForIdentity"));
         }
-        auto credentials = co_await http_.post(identityUrl_, json{{"IdentityId", identityId_}}.dump(),
-                                               identityOptions(kGetCredentials, std::nullopt));
-        takeCredentials(answerOf(credentials, "GetCredentialsForIdentity"));
+        auto response = co_await http_.post(tableUrl_, call.body, tableOptions(call.operation, std::nullopt));
+        if (attempt == 0 && credentialsRefused(response)) {
+            credentials_.reset();
+            continue;
+        }
+        co_return answerOf(response, call.operation.c_str());
     }
-    auto response = co_await http_.post(tableUrl_, call.body, tableOptions(call.operation, std::nullopt));
-    co_return answerOf(response, call.operation.c_str());
 }
 
 std::optional<TableItem> RemoteUserTable::load(const ItemKey& key) {

@@ -56,6 +56,7 @@ private:
     net::HttpOptions tableOptions(const std::string& operation, std::optional<double> timeout) const;
     /// The body of a successful answer; `TableError` otherwise. Forgets credentials the service refused.
     std::string answerOf(const net::HttpResponse& response, const char* what);
+    static bool credentialsRefused(const net::HttpResponse& response);
     bool credentialsFresh() const;
     void takeIdentity(const std::string& body);
     void takeCredentials(const std::string& body);

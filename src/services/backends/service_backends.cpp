@@ -1,5 +1,7 @@
 #include "services/backends/service_backends.h"
 
+#include <functional>
+
 #include "engine/core/log.h"
 #include "services/backends/local_web.h"
 #include "services/backends/remote_user_table.h"
@@ -10,10 +12,12 @@ namespace vesk::services {
 namespace {
 
 std::unique_ptr<WebHost> remoteOr(net::Http& http, const std::string& setting, const char* what,
-                                  std::unique_ptr<WebHost> (*local)()) {
+                                  std::function<std::unique_ptr<WebHost>()> local, bool& remote) {
     if (!setting.empty()) {
         try {
-            return std::make_unique<RemoteWebHost>(http, setting);
+            auto host = std::make_unique<RemoteWebHost>(http, setting);
+            remote = true;
+            return host;
         } catch (const std::exception& e) {
             log::error("{} host \"{}\" is not usable ({}); answering locally", what, setting, e.what());
         }
@@ -37,9 +41,10 @@ std::unique_ptr<UserTable> localTable(const std::filesystem::path& folder, const
 ServiceBackends makeServiceBackends(const ServiceSettings& settings) {
     ServiceBackends b;
     b.http = std::make_unique<net::Http>();
-    b.web = remoteOr(*b.http, settings.webHost, "web", &makeLocalWebSite);
-    b.api = remoteOr(*b.http, settings.apiHost, "API", &makeLocalWebApi);
-    b.log = remoteOr(*b.http, settings.logHost, "log", nullptr);
+    b.web =
+        remoteOr(*b.http, settings.webHost, "web", [&] { return makeLocalWebSite(settings.pagesFolder); }, b.remote);
+    b.api = remoteOr(*b.http, settings.apiHost, "API", &makeLocalWebApi, b.remote);
+    b.log = remoteOr(*b.http, settings.logHost, "log", nullptr, b.remote);
     if (!settings.tableEndpoint.empty() && !settings.identityPool.empty()) {
         try {
             RemoteTableSettings remote;
@@ -48,6 +53,7 @@ ServiceBackends makeServiceBackends(const ServiceSettings& settings) {
             b.table = std::make_unique<RemoteUserTable>(*b.http, remote);
             remote.tableName = kPhoneTableName;
             b.phoneTable = std::make_unique<RemoteUserTable>(*b.http, remote);
+            b.remote = true;
         } catch (const std::exception& e) {
             log::error("the user table \"{}\" is not usable ({}); keeping it locally", settings.tableEndpoint,
                        e.what());

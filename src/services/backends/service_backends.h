@@ -15,7 +15,8 @@ struct ServiceSettings {
     std::string logHost;        ///< the usage log
     std::string tableEndpoint;  ///< the cloud user table; used together with `identityPool`
     std::string identityPool;
-    std::filesystem::path dataFolder;  ///< where the local user table lives; empty: in memory
+    std::filesystem::path dataFolder;   ///< where the local user table lives; empty: in memory
+    std::filesystem::path pagesFolder;  ///< the agreement pages the local site serves
 };
 
 /// A setting that cannot be used (a bad host, a table that cannot be opened) is logged, and its local back end

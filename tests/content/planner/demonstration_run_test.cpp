@@ -14,6 +14,7 @@
 #include "parking_records.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/input/vehicle_state_shadow.h"
+#include "vehicle/mirrors/rear_mirror_camera.h"
 #include "vehicle/timeline/demonstration_track_types.h"
 #include "vehicle/timeline/demonstration_tracks.h"
 
@@ -106,7 +107,21 @@ VehicleInterface::Point rigPoint(VeskVehicle& car, CarPoint p) {
 struct Played {
     CarPose end;
     std::vector<std::pair<std::string, Vec2>> heard;  // each line with where the car's point was as it began
+    /// For each line, where the middle of the left mirror picture's lower edge met the ground (area x, z).
+    std::vector<Vec2> mirrorEdge;
 };
+
+/// Where the ray through the middle of the lower edge of the left mirror's picture meets the ground, from the built
+/// car's own mirror camera.
+Vec2 mirrorLowerEdgeOnGround(const ParkingDemo& demo, const DaoCheEnvData& area) {
+    const scene::SceneObject* mirror = demo.car->findPath("RearMirrorLeft");
+    const float half = RearMirrorCamera::kFieldOfView / 2 * kDegToRad;
+    Vec3 ray = mirror->forward() * std::cos(half) - mirror->up() * std::sin(half);
+    Vec3 from = mirror->position();
+    Vec3 ground = from + ray * (-from.y / ray.y);
+    Vec3 p = area.ToLocalPos(ground);
+    return {p.x, p.z};
+}
 
 /// Plays the timeline at `speed`, 60 frames a second, until the director stops.
 Played play(const DaoCheEnvData& area, const Plan& plan, const nlohmann::json& json, double speed) {
@@ -135,6 +150,7 @@ Played play(const DaoCheEnvData& area, const Plan& plan, const nlohmann::json& j
         while (next < lines.size() && director.time() >= lines[next].first) {
             Vec3 p = area.ToLocalPos(rigPoint(*demo.vehicle, lines[next].second->event.point)->position());
             out.heard.push_back({lines[next].second->text, {p.x, p.z}});
+            out.mirrorEdge.push_back(mirrorLowerEdgeOnGround(demo, area));
             ++next;
         }
     });
@@ -170,9 +186,16 @@ TEST(DemonstrationRunTest, TheCarEndsWhereThePlanSaysAtEveryOfferedSpeed) {
         ASSERT_EQ(played.heard.size(), order.size());
         for (std::size_t i : order) {
             const Cue& cue = plan.cues[i];
+            Vec2 edge = played.mirrorEdge[k];
             Vec2 at = played.heard[k++].second;
             if (cue.event.kind != CueEvent::Kind::PointCrosses) continue;
             EXPECT_NEAR(cue.event.alongX ? at.x : at.y, cue.event.value, oneFrame) << cue.text;
+            // A control line that the learner is told to watch in the left mirror lies at the picture's lower edge
+            // as the line begins (the lines across the lane are the control lines).
+            if (cue.event.point == CarPoint::LeftMirrorBottom && !cue.event.alongX) {
+                float line = cue.event.value > 0 ? area.TopStopLineZ() : area.BottomStopLineZ();
+                EXPECT_NEAR(edge.y, line, oneFrame + kLineWidth / 2) << cue.text << " at record " << c.record;
+            }
         }
     }
 }

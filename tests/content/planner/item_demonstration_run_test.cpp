@@ -41,18 +41,37 @@ struct ScreenSource : scene::Component, LessonDisplaySource {
     NoScreen screen;
 };
 
-/// The car yard as the lesson loads it, its kerbs off as in a demonstration, and the saloon on it at `pose`.
+/// The car yard as the lesson loads it, its kerbs off as in a demonstration: built once, as each drive leaves it
+/// as it found it.
+struct Yard {
+    Yard() {
+        yard = content::buildCarYard(world.activeScene(), yardRecords());
+        for (auto& kerb : yard.curbColliders)
+            if (auto* c = kerb.get()) c->setEnabled(false);
+        world.activeScene().addRoot("Launcher").addComponent<ScreenSource>();
+    }
+    static Yard& shared() {
+        static Yard yard;
+        return yard;
+    }
+    std::unique_ptr<render::Window> window = render::Window::open({.title = "yard", .width = 64, .height = 64});
+    scene::World world;
+    content::CarYard yard;
+};
+
+/// The saloon on the yard at `pose`, taken off again at the end.
 struct YardDrive {
     explicit YardDrive(const Transform& pose) {
         Clock::main().reset();
         Scheduler::main().setNow(0);
-        yard = content::buildCarYard(world.activeScene(), yardRecords());
-        for (auto& kerb : yard.curbColliders)
-            if (auto* c = kerb.get()) c->setEnabled(false);
         car = &content::buildCar(world.activeScene(), "Car", content::CarDimensions::saloon(), pose);
         controller = car->getComponent<VehicleController>();
         frame(1.0 / 60);
         controller->Config(loadConfig("vehicleconfigk2"));
+    }
+    ~YardDrive() {
+        car->destroy();
+        frame(1.0 / 60);
     }
     template <class F>
     void run(double seconds, F&& each) {
@@ -69,9 +88,7 @@ struct YardDrive {
         world.update();
         world.endFrame();
     }
-    std::unique_ptr<render::Window> window = render::Window::open({.title = "yard", .width = 64, .height = 64});
-    scene::World world;
-    content::CarYard yard;
+    scene::World& world = Yard::shared().world;
     scene::SceneObject* car = nullptr;
     VehicleController* controller = nullptr;
 };
@@ -87,7 +104,6 @@ Played play(const PlannedItem& item, GearType gearbox, double speed) {
     pose.position = area.ToWorldPos({item.plan.start.position.x, 0.0f, item.plan.start.position.y});
     pose.rotation = quatFromEuler(area.ToWorldRot({0.0f, item.plan.start.heading * kRadToDeg, 0.0f}));
     YardDrive world(pose);
-    world.world.activeScene().addRoot("Launcher").addComponent<ScreenSource>();
     auto* car = world.car->getComponent<VeskVehicle>();
     VehicleStateShadow::Instance().Reset();
     car->SetMode(VehicleMode::Edu);

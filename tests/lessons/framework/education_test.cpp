@@ -5,8 +5,10 @@
 #include <fstream>
 
 #include "engine/assets/asset_store.h"
+#include "engine/audio/clip.h"
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
+#include "foundation/audio/edu_audio.h"
 #include "lessons/framework/lesson/director_component.h"
 #include "lessons/framework/lesson/sub_lesson.h"
 
@@ -85,6 +87,35 @@ TEST_F(EducationTest, WithoutATouchTheDemonstrationWaitsAtItsStart) {
     EXPECT_FALSE(edu.timeline()->playing());
     EXPECT_DOUBLE_EQ(edu.timeline()->time(), 0);
     edu.Release();
+}
+
+TEST_F(EducationTest, ThePausedDemonstrationHoldsItsLineAndGoesOnWithIt) {
+    Education edu(eduRoot, {}, AssetRef{"demo"});
+    edu.Init();
+    edu.OnEduTipClicked();
+    untilLoaded(edu);
+    auto line = std::make_shared<audio::Clip>(audio::Clip{"line", audio::kCdRate, {}});
+    line->samples.assign(audio::kCdRate, 0.25f);  // one second
+    auto* narration = EduAudio::Instance();
+    ASSERT_NE(narration, nullptr);
+    narration->Play(line);
+    frames(10);
+    const double atPause = edu.timeline()->time();
+    edu.Pause();
+    frames(100);  // two seconds: longer than the line
+    EXPECT_TRUE(narration->CurrentSource()->isPaused()) << "the line waits with the car";
+    EXPECT_DOUBLE_EQ(edu.timeline()->time(), atPause);
+    edu.Resume();
+    EXPECT_TRUE(narration->CurrentSource()->isPlaying());
+    frames(10);
+    EXPECT_TRUE(narration->CurrentSource()->isPlaying()) << "and goes on from where it stood";
+
+    // A restart and a release end it, so that the old line is not heard over the new start or the lobby.
+    edu.ReStart();
+    EXPECT_FALSE(narration->CurrentSource()->isPlaying());
+    narration->Play(line);
+    edu.Release();
+    EXPECT_FALSE(narration->CurrentSource()->isPlaying());
 }
 
 TEST_F(EducationTest, ALoadThatEndsAfterReleaseBindsNothing) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <string>
 
 #include "drive/driver.h"
@@ -69,15 +68,12 @@ class Learner {
 public:
     Learner(drive::Driver& d, const Car& car) : d_(d), car_(car) {}
 
-    json elements() { return d_.run("ui")["elements"]; }
-    std::optional<json> find(const std::string& name) {
-        for (auto& e : elements())
-            if (e["name"] == name) return e;
-        return std::nullopt;
-    }
+    /// The first visible element of that name, read straight off the screen (a learner glances many times a
+    /// second, and a whole `ui` listing at each glance would cost more than the frames between them).
+    const ui::Element* find(const std::string& name) { return d_.findVisible({name}); }
     std::string text(const std::string& name) {
-        auto e = find(name);
-        return e ? (*e)["text"].get<std::string>() : std::string();
+        const auto* e = find(name);
+        return e ? std::string(e->text()) : std::string();
     }
     void tapAt(Vec2 p) {
         d_.run(fmt("down 3 {} {}", p.x, p.y));
@@ -85,13 +81,16 @@ public:
         d_.run("up 3");
         d_.step(1);
     }
+    void tapMiddle(const ui::Element& e) {
+        auto r = e.worldBound();
+        tapAt({r.x + r.width / 2, r.y + r.height / 2});
+    }
     void tap(const std::string& name) { ASSERT_TRUE(d_.run("tap #" + name)["ok"].get<bool>()) << name; }
     /// Presses and lets go of a pad button, a frame apart.
     void press(const std::string& name) {
-        auto e = find(name);
+        const auto* e = find(name);
         ASSERT_TRUE(e) << name;
-        auto r = (*e)["rect"];
-        tapAt({r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2});
+        tapMiddle(*e);
     }
     /// A finger drawn up or down across a ring.
     void drag(Vec2 ring, int direction) {
@@ -108,6 +107,7 @@ public:
     }
 
     void chooseCar() {
+        auto elements = [&] { return d_.run("ui")["elements"]; };
         if (!find("CarTypeSelect")) {
             // A car was chosen before: the header's car item opens the chooser again.
             for (auto& e : elements())

@@ -36,10 +36,11 @@ public:
         std::lock_guard lock(mutex);
         return seen_;
     }
-    void failWith(int status, std::string type) {
+    void failWith(int status, std::string type, bool once = false) {
         std::lock_guard lock(mutex);
         failStatus = status;
         failType = std::move(type);
+        failOnce = once;
     }
     void slowDown(std::chrono::milliseconds delay) {
         std::lock_guard lock(mutex);
@@ -80,6 +81,7 @@ private:
                      {"Expiration", expires}}}};
         } else if (failStatus) {
             res.status = failStatus;
+            if (failOnce) failStatus = 0;
             res.set_content(
                 json{{"__type", "com.amazonaws.dynamodb.v20120810#" + failType}, {"message", "refused"}}.dump(),
                 "application/x-amz-json-1.0");
@@ -107,6 +109,7 @@ private:
     std::map<std::string, json> items;
     int failStatus = 0;
     std::string failType;
+    bool failOnce = false;
     std::chrono::milliseconds delay{};
 };
 
@@ -169,6 +172,24 @@ TEST_F(RemoteTableTest, TheLearnersRecordsGoThroughTheCloud) {
     EXPECT_EQ(other.GetProficiency(LicenseType::B2, 219), 40);
     await(other.DeleteUserData("learner"));
     EXPECT_TRUE(cloud.item("learner", "trea").is_null());
+}
+
+TEST_F(RemoteTableTest, CredentialsTheServiceRefusesAreRenewedAndTheCallTriedOnce) {
+    table.save({"u", "ui"}, {});
+    cloud.failWith(400, "ExpiredTokenException", true);
+    table.save({"u", "ui"}, {{"Name", AttributeValue::string("a")}});
+    cloud.failWith(400, "ExpiredTokenException", true);
+    await(table.saveAsync({"u", "ui"}, {{"Sex", AttributeValue::number(1)}}));
+    auto seen = cloud.seen();
+    auto renewals = std::count_if(seen.begin(), seen.end(), [](const auto& s) {
+        return s.target == "AWSCognitoIdentityService.GetCredentialsForIdentity";
+    });
+    EXPECT_EQ(renewals, 3);
+    EXPECT_EQ(cloud.item("u", "ui")["Name"], (json{{"S", "a"}}));
+    EXPECT_EQ(cloud.item("u", "ui")["Sex"], (json{{"N", "1"}}));
+
+    cloud.failWith(400, "ExpiredTokenException");  // refused again after renewing: an error, not a loop
+    EXPECT_THROW(table.load({"u", "ui"}), TableError);
 }
 
 TEST_F(RemoteTableTest, RefusalsAndSilenceAreErrors) {

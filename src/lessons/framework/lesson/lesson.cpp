@@ -391,9 +391,12 @@ void Lesson::ForceFinish() {
 }
 
 void Lesson::SetRoute(int index) {
+    // A run that has ended stays on the old route: its result must not open over the new one, which starts afresh.
+    const bool ended = isFinished || finishPending();
     if (subLesson) subLesson->Reset();
     spawnPoint = GetSpawnPoint(index);
     if (auto* v = car()) v->Set(spawnPoint);
+    if (ended) ReStart();
 }
 
 void Lesson::OnEduFinished() {

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
 #include "foundation/audio/audio_clips.h"
+#include "foundation/audio/edu_audio.h"
 #include "foundation/audio/start_end_audio.h"
 #include "foundation/data/context.h"
 #include "foundation/settings/local_data.h"
@@ -95,10 +96,13 @@ void Education::Start() {
 
 void Education::Pause() {
     if (auto* d = timeline()) d->pause();
+    // The line being spoken stops with the car, or the narration runs ahead of the demonstration.
+    if (auto* narration = EduAudio::Instance()) narration->Pause();
 }
 
 void Education::Resume() {
     if (auto* d = timeline()) d->resume();
+    if (auto* narration = EduAudio::Instance()) narration->Resume();
 }
 
 void Education::OnEduTipClicked() {
@@ -125,6 +129,7 @@ void Education::SetTimelineSpeed(animation::Director* director, float speed) {
 void Education::ReStart() {
     auto* d = timeline();
     if (!d) return;
+    if (auto* narration = EduAudio::Instance()) narration->Stop();
     finished_.disconnect();
     d->stop();
     d->setTime(0);
@@ -150,6 +155,7 @@ void Education::Release() {
     finished_.disconnect();
     markers_.disconnect();
     if (auto* d = timeline()) d->stop();
+    if (auto* narration = EduAudio::Instance()) narration->Stop();
     director_.reset();
     finishCallback = nullptr;
     eduRoot_.reset();

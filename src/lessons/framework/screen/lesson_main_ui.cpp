@@ -257,6 +257,11 @@ void LessonMainUI::ReStart() {
     if (headLightView_) headLightView_->ReStart();
     if (scoreView_) scoreView_->ReStart();
     HideEducationText();
+    // A new run starts on the bare screen: an adjuster left open as the last one ended (its result came up over
+    // it) would lie there unseen and take every touch.
+    if (auto* pad = rearMirrorModify_.get(); pad && controls::shown(*pad)) ShowRearMirrorModify(false);
+    ShowSeatModify(false);
+    if (dragger_) dragger_->End();
 }
 
 void LessonMainUI::Update() {

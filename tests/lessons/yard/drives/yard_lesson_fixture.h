@@ -30,6 +30,7 @@ struct YardRun {
     LessonMode mode = LessonMode::Exam;
     LicenseType licence = LicenseType::C1;
     int route = 0;
+    LessonType lesson = LessonType::DaoChe;
 };
 
 inline std::string describe(const YardRun& run) {
@@ -56,11 +57,11 @@ public:
             {automatic ? 2 : 0, run.licence, automatic ? GearType::Auto : GearType::Manual});
         settings.SetEduStartTipDisabled(true);
         auto gear = automatic ? GearType::Auto : GearType::Manual;
-        settings.SetSelectedRoute(settings.K2SelectedRealEnv().envId, LessonType::DaoChe, gear, run.route);
+        settings.SetSelectedRoute(settings.K2SelectedRealEnv().envId, run.lesson, gear, run.route);
         Context::selectedEntry = EntryType::Invalid;
         Context::selectedChapter = Chapter::K2;
         Context::selectedMode = run.mode;
-        Context::selectedLesson.lesson = LessonType::DaoChe;
+        Context::selectedLesson.lesson = run.lesson;
         started_ = driver_.run("scene scenes/yard").value("ok", false) &&
                    driver_.stepUntil([this] { return launcher() && launcher()->inited(); }, 10 * kFramesASecond);
     }
@@ -73,11 +74,16 @@ public:
         auto* l = launcher();
         return l ? dynamic_cast<DaoChe*>(l->lesson()) : nullptr;
     }
+    /// The running yard lesson, whatever its item.
+    K2* k2() {
+        auto* l = launcher();
+        return l ? dynamic_cast<K2*>(l->lesson()) : nullptr;
+    }
     VeskVehicle* car() { return Context::vehicle.get(); }
-    LessonMainWindow* window() { return lesson() ? lesson()->GetMainWindowIfNecessary() : nullptr; }
+    LessonMainWindow* window() { return k2() ? k2()->GetMainWindowIfNecessary() : nullptr; }
     template <class Part>
     Part* part() {
-        return lesson() ? dynamic_cast<Part*>(lesson()->subLesson.get()) : nullptr;
+        return k2() ? dynamic_cast<Part*>(k2()->subLesson.get()) : nullptr;
     }
     /// The learner's touch on the start tip of a demonstration, once its part is there; false when it fails.
     bool touchStartTip() {

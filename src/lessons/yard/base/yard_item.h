@@ -1,0 +1,473 @@
+#pragma once
+/// The wiring that the yard items share, written once: the three mode parts that hold an item's phase detection,
+/// examiner and guide-mark chooser, and the lesson that keeps the item's area and route. An item's folder holds only
+/// its phases, its rules and its marks, and names them in a traits struct:
+///
+///     struct Item {
+///         using Env = ...;        // the area record
+///         using Phase = ...;      // the phases, ending in Invalid
+///         using Detection = ...;  // (VehicleInterface*, const Env*, StopTimingComponent*)
+///         using Examer = ...;     // (VehicleInterface*, const Env*, StopTimingComponent*, ExamTimer*, bool isExam)
+///         using Indicator = ...;  // (K2IndicatorManagerPtr, const Env*)
+///         static constexpr LessonType kLesson = ...;
+///         static constexpr bool kItemTimer = ...;  // whether the examiner has a count-down
+///         // The phase from which an exam counts as really started; none: from the start.
+///         static constexpr std::optional<Phase> kRealStartPhase = ...;
+///         static const std::vector<Env>* Areas(const K2EnvData& yard, LicenseType licence);
+///     };
+///
+/// The whole yard test makes an item's exam part by itself, with the lesson car and the item's area.
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "foundation/data/context.h"
+#include "foundation/settings/local_data.h"
+#include "lessons/yard/base/k2.h"
+#include "lessons/yard/base/k2_mode_parts.h"
+#include "vehicle/car/vesk_vehicle.h"
+
+namespace vesk {
+
+/// Road-wheel angle at full steering that the items' demonstrations are planned for, degrees.
+inline constexpr float kYardDemonstrationLock = 35;
+
+template <class Item>
+void logYardPhase(typename Item::Phase phase) {
+    log::info("Phase: {}", enumName(phase));
+}
+
+/// What the items' phase detections share: the car and area, the phase with its callback, and the stops of the
+/// owning part's stop timer (its first list: 0.1 s and 2 s alike) for the items that move on at a stop.
+template <class Env, class Phase>
+class YardPhaseDetection {
+public:
+    YardPhaseDetection(VehicleInterface* vehicle, const Env* envData, StopTimingComponent* stopTimingComponent,
+                       std::string_view logLine)
+        : vehicle_(vehicle), envData_(envData), stopTimingComponent_(stopTimingComponent), logLine_(logLine) {}
+    virtual ~YardPhaseDetection() = default;
+    YardPhaseDetection(const YardPhaseDetection&) = delete;
+    YardPhaseDetection& operator=(const YardPhaseDetection&) = delete;
+
+    virtual void Update() = 0;
+    /// Unsubscribes and forgets car, area and callback.
+    virtual void Release() {
+        stopped_.disconnect();
+        stopTimingComponent_ = nullptr;
+        vehicle_ = nullptr;
+        envData_ = nullptr;
+        phaseChangeCallback = nullptr;
+    }
+    void SetEnvData(const Env* envData) { envData_ = envData; }
+    /// Back to before the item.
+    void Reset() { phase_ = Phase::Invalid; }
+    Phase phase() const { return phase_; }
+
+    std::function<void(Phase)> phaseChangeCallback;
+
+protected:
+    void hearStops() {
+        if (stopTimingComponent_)
+            stopped_ = stopTimingComponent_->stopOverTimeCallback.connect(
+                [this](float seconds, int id) { OnStopped(seconds, id); });
+    }
+    virtual void OnStopped(float, int) {}
+    void SwitchToPhase(Phase phase) {
+        log::info(fmt::runtime(logLine_), enumName(phase));
+        phase_ = phase;
+        // A copy: the handler may release this detection.
+        if (auto callback = phaseChangeCallback) callback(phase);
+    }
+    /// A point of the car in the area's frame.
+    Vec3 local(VehicleInterface::Point point) const {
+        return point && envData_ ? envData_->ToLocalPos(point->position()) : Vec3(0);
+    }
+
+    VehicleInterface* vehicle_;
+    const Env* envData_;
+    Phase phase_ = Phase::Invalid;
+    StopTimingComponent* stopTimingComponent_;
+
+private:
+    Connection stopped_;
+    std::string_view logLine_;
+};
+
+/// What the items' guide-mark choosers share: the manager they ask, and every mark hidden at a restart.
+template <class Env>
+class YardIndicatorChooser {
+public:
+    YardIndicatorChooser(K2IndicatorManagerPtr indicatorManager, const Env* envData)
+        : indicatorManager_(std::move(indicatorManager)), envData_(envData) {}
+
+    void SetEnvData(const Env* envData) { envData_ = envData; }
+    void Reset() { hideAll(); }
+    void ReStart() { hideAll(); }
+    /// Releases the manager, and with it every mark built.
+    void Release() {
+        if (indicatorManager_) indicatorManager_->Release();
+    }
+    K2IndicatorManager* manager() const { return indicatorManager_.get(); }
+
+protected:
+    void hideAll() {
+        if (indicatorManager_) indicatorManager_->HideAll();
+    }
+    void show(K2Indicator type) {
+        if (indicatorManager_) indicatorManager_->Show(type);
+    }
+    void hide(K2Indicator type) {
+        if (indicatorManager_) indicatorManager_->Hide(type);
+    }
+
+    K2IndicatorManagerPtr indicatorManager_;
+    const Env* envData_;
+};
+
+template <class Item>
+class YardItemEducation : public K2Education {
+public:
+    using Env = typename Item::Env;
+    using Phase = typename Item::Phase;
+
+    YardItemEducation(scene::SceneObject* eduRoot, SpawnPoint spawnPoint, AssetRef timeline, const Env* envData,
+                      K2IndicatorManagerPtr indicatorManager, int envIndex, K2SceneMiscData* sceneMiscData,
+                      bool showIndicator)
+        : K2Education(eduRoot, spawnPoint, std::move(timeline), envIndex, sceneMiscData), envData_(envData) {
+        if (showIndicator)
+            indicator_ = std::make_unique<typename Item::Indicator>(std::move(indicatorManager), envData_);
+        auto* car = Context::vehicle.get();
+        phaseDetection_ = std::make_unique<typename Item::Detection>(car, envData_, stopTimingComponent_);
+        phaseDetection_->phaseChangeCallback = [this](Phase phase) { OnPhaseChanged(phase); };
+        if (car) car->MaxSteerAngle(kYardDemonstrationLock);
+        EnableCurbCollider(false);
+        Init();
+    }
+
+    void Update() override {
+        K2Education::Update();
+        if (phaseDetection_) phaseDetection_->Update();
+    }
+    void ReStart() override {
+        K2Education::ReStart();
+        if (phaseDetection_) phaseDetection_->Reset();
+        if (indicator_) indicator_->ReStart();
+    }
+    void Reset() override {
+        K2Education::Reset();
+        if (phaseDetection_) phaseDetection_->Reset();
+        if (indicator_) indicator_->Reset();
+    }
+    void Release() override {
+        EnableCurbCollider(true);
+        if (phaseDetection_) phaseDetection_->Release();
+        K2Education::Release();
+        if (indicator_) indicator_->Release();
+    }
+    void SetEnv(const EnvData* envData, int index) override {
+        envData_ = dynamic_cast<const Env*>(envData);
+        SetEnvIndex(index);
+        if (phaseDetection_) phaseDetection_->SetEnvData(envData_);
+        if (indicator_) indicator_->SetEnvData(envData_);
+    }
+    void OnPhaseChanged(Phase phase) {
+        logYardPhase<Item>(phase);
+        if (indicator_) indicator_->SetPhase(phase);
+    }
+
+    typename Item::Detection* phaseDetection() const { return phaseDetection_.get(); }
+    typename Item::Indicator* indicator() const { return indicator_.get(); }
+    const Env* envData() const { return envData_; }
+
+private:
+    const Env* envData_;
+    std::unique_ptr<typename Item::Indicator> indicator_;
+    std::unique_ptr<typename Item::Detection> phaseDetection_;
+};
+
+/// The helped run and the exam: the detection and the examiner on the driven car, fed by the part's stop timer and,
+/// where the item has one, its count-down.
+template <class Item, class Base>
+class YardItemDrivenPart : public Base {
+public:
+    using Env = typename Item::Env;
+    using Phase = typename Item::Phase;
+
+    void Update() override {
+        Base::Update();
+        // A finish heard in the components or the detection may release this part: the rest of the frame is skipped.
+        if (released_) return;
+        if (phaseDetection_) phaseDetection_->Update();
+        if (released_) return;
+        if (examer_) examer_->Update();
+    }
+    void ReStart() override {
+        Base::ReStart();
+        if (examer_) examer_->ReStart();
+        this->ResetItemTimer();
+        if (phaseDetection_) phaseDetection_->Reset();
+    }
+    void Reset() override {
+        Base::Reset();
+        if (examer_) examer_->Reset();
+        this->ResetItemTimer();
+        if (phaseDetection_) phaseDetection_->Reset();
+    }
+    void Release() override {
+        released_ = true;
+        // The examiner lets the stop timer go; the base then frees it with the other components.
+        if (phaseDetection_) phaseDetection_->Release();
+        if (examer_) examer_->Release();
+        Base::Release();
+    }
+    void SetEnv(const EnvData* envData, int index) override {
+        envData_ = dynamic_cast<const Env*>(envData);
+        if (phaseDetection_) phaseDetection_->SetEnvData(envData_);
+        if (examer_) {
+            examer_->SetEnvData(envData_);
+            examer_->SetEnvIndex(index);
+        }
+    }
+
+    typename Item::Detection* phaseDetection() const { return phaseDetection_.get(); }
+    typename Item::Examer* examer() const { return examer_.get(); }
+    const Env* envData() const { return envData_; }
+
+protected:
+    template <class... A>
+    YardItemDrivenPart(VeskVehicle* vehicle, SpawnPoint spawnPoint, const Env* envData, A&&... base)
+        : Base(vehicle, spawnPoint, std::forward<A>(base)...), envData_(envData) {}
+
+    /// Makes the detection and the examiner, in that order, once the part's own members are set.
+    void makeDetectionAndExamer(bool isExam) {
+        auto* car = this->vehicle();
+        auto& stop = this->stopTimer();
+        ExamTimer* timer = Item::kItemTimer ? &this->examTimer() : nullptr;
+        phaseDetection_ = std::make_unique<typename Item::Detection>(car, envData_, &stop);
+        phaseDetection_->phaseChangeCallback = [this](Phase phase) { OnPhaseChanged(phase); };
+        examer_ = std::make_unique<typename Item::Examer>(car, envData_, &stop, timer, isExam);
+        examer_->kouFenCallback = [this](C1C2KouFen code) { this->OnKouFen(code); };
+        examer_->finishCallback = [this] { this->OnFinish(); };
+    }
+    virtual void OnPhaseChanged(Phase phase) = 0;
+
+    const Env* envData_;
+    std::unique_ptr<typename Item::Detection> phaseDetection_;
+    std::unique_ptr<typename Item::Examer> examer_;
+    bool released_ = false;
+};
+
+template <class Item>
+class YardItemExercise : public YardItemDrivenPart<Item, K2Exercise> {
+    using Driven = YardItemDrivenPart<Item, K2Exercise>;
+
+public:
+    using typename Driven::Env;
+    using typename Driven::Phase;
+
+    YardItemExercise(VeskVehicle* vehicle, SpawnPoint spawnPoint, const Env* envData,
+                     K2IndicatorManagerPtr indicatorManager, int envIndex, bool showIndicator)
+        : Driven(vehicle, spawnPoint, envData, envIndex), indicatorManager_(std::move(indicatorManager)) {
+        if (showIndicator) indicator_ = std::make_unique<typename Item::Indicator>(indicatorManager_, envData);
+        this->makeDetectionAndExamer(false);
+    }
+
+    void ReStart() override {
+        Driven::ReStart();
+        if (indicator_) indicator_->ReStart();
+    }
+    void Reset() override {
+        Driven::Reset();
+        if (indicator_) indicator_->Reset();
+    }
+    void Release() override {
+        Driven::Release();
+        if (indicator_) indicator_->Release();
+    }
+    void SetEnv(const EnvData* envData, int index) override {
+        Driven::SetEnv(envData, index);
+        this->envIndex_ = index;
+        if (indicator_) indicator_->SetEnvData(this->envData_);
+    }
+
+    typename Item::Indicator* indicator() const { return indicator_.get(); }
+
+protected:
+    void OnPhaseChanged(Phase phase) override {
+        logYardPhase<Item>(phase);
+        if (indicator_) indicator_->SetPhase(phase);
+        if (this->examer_) this->examer_->SetPhase(phase);
+    }
+
+private:
+    K2IndicatorManagerPtr indicatorManager_;
+    std::unique_ptr<typename Item::Indicator> indicator_;
+};
+
+template <class Item>
+class YardItemExam : public YardItemDrivenPart<Item, K2Exam> {
+    using Driven = YardItemDrivenPart<Item, K2Exam>;
+
+public:
+    using typename Driven::Env;
+    using typename Driven::Phase;
+
+    YardItemExam(VeskVehicle* vehicle, SpawnPoint spawnPoint, const Env* envData)
+        : Driven(vehicle, spawnPoint, envData), isRealStarted_(!Item::kRealStartPhase) {
+        this->makeDetectionAndExamer(true);
+    }
+
+    bool IsRealStarted() const override { return isRealStarted_; }
+    void IsRealStarted(bool started) override { isRealStarted_ = started; }
+
+protected:
+    void OnPhaseChanged(Phase phase) override {
+        logYardPhase<Item>(phase);
+        if (this->examer_) this->examer_->SetPhase(phase);
+        if (Item::kRealStartPhase && phase == *Item::kRealStartPhase && !isRealStarted_) {
+            isRealStarted_ = true;
+            log::info("Is real started true.");
+        }
+    }
+
+private:
+    bool isRealStarted_;
+};
+
+/// A yard lesson of one item: its area for the chosen route, the spawn-point object moved onto the area, the top
+/// view over it, the route picker, and the item's three parts.
+template <class Item>
+class YardItemLesson : public K2 {
+public:
+    using Env = typename Item::Env;
+
+    explicit YardItemLesson(const LaunchData& launchData) : K2(launchData, Item::kLesson, Chapter::K2) {}
+
+    /// The licence's areas of the item, or none.
+    const std::vector<Env>* areas() const {
+        const auto* yard = envData();
+        return yard ? Item::Areas(*yard, Context::LicenseType()) : nullptr;
+    }
+    const Env* area(int route) const {
+        const auto* list = areas();
+        if (!list || route < 0 || static_cast<std::size_t>(route) >= list->size()) return nullptr;
+        return &(*list)[static_cast<std::size_t>(route)];
+    }
+
+    int curRoute() override {
+        const auto* list = areas();
+        int last = list && !list->empty() ? static_cast<int>(list->size()) - 1 : 0;
+        return std::clamp(K2::curRoute(), 0, last);
+    }
+    void curRoute(int value) override { K2::curRoute(value); }
+
+    void Start() override {
+        K2::Start();
+        placeTopCamera(curRoute());
+    }
+    void ReStart() override {
+        K2::ReStart();
+        placeTopCamera(curRoute());
+    }
+    void Release() override {
+        if (isReleased) return;
+        K2::Release();
+        if (indicatorManager) indicatorManager->Release();
+    }
+    void SetRoute(int index) override {
+        if (const auto* next = area(index))
+            curEnv = next;
+        else
+            log::error("Set route failed {}", index);
+        K2::SetRoute(index);
+        log::info("Route {}", index);
+        routeChanged();
+        // An exam makes no guide marks.
+        if (indicatorManager) indicatorManager->setEnvIndex(index);
+        if (subLesson) subLesson->SetEnv(curEnv, index);
+        placeTopCamera(index);
+    }
+
+    SubLessonPtr CreateEducation(const EnvData* env) override {
+        int route = curRoute();
+        indicatorManager = GetIndicatorManager(true, route);
+        return std::make_unique<YardItemEducation<Item>>(eduRoot.get(), spawnPoint, timelineAsset(),
+                                                         dynamic_cast<const Env*>(env), indicatorManager, route,
+                                                         k2SceneMiscData(), showIndicator());
+    }
+    SubLessonPtr CreateExercise(const EnvData* env) override {
+        int route = curRoute();
+        indicatorManager = GetIndicatorManager(false, route);
+        auto part =
+            std::make_unique<YardItemExercise<Item>>(Context::vehicle.get(), spawnPoint, dynamic_cast<const Env*>(env),
+                                                     indicatorManager, route, showIndicator());
+        part->kouFenCallback = [this](C1C2KouFen code) { OnKouFen(code); };
+        return part;
+    }
+    SubLessonPtr CreateExam(const EnvData* env) override {
+        auto part =
+            std::make_unique<YardItemExam<Item>>(Context::vehicle.get(), spawnPoint, dynamic_cast<const Env*>(env));
+        part->kouFenCallback = [this](C1C2KouFen code) { OnKouFen(code); };
+        return part;
+    }
+
+    void CreateUIConfig() override {
+        K2::CreateUIConfig();
+        const auto* list = areas();
+        if (mode == LessonMode::Education || !list || !offersRoutes(list->size())) return;
+        uiConfig->showRouteSelectIcon = true;
+        auto routes = std::make_shared<RouteSelectData>();
+        routes->mainText = routeLabels(list->size());
+        routes->curSelection = curRoute();
+        uiConfig->routeSelectData = std::move(routes);
+    }
+
+    SpawnPoint GetSpawnPoint(int index) override {
+        if (index < 0) index = curRoute();
+        const auto* at = area(index);
+        if (!at) return SpawnPoint::Default();
+        return at->ToWorld(localSpawn(*at));
+    }
+
+protected:
+    void OnCreated() override {
+        K2::OnCreated();
+        if (const auto* at = area(curRoute())) {
+            curEnv = at;
+            ModifySpawnPoints(Item::kLesson, at->pivot, spawnScale(*at));
+        }
+    }
+
+    /// The spawn point in the area's frame; outside a demonstration the record's offset is added.
+    virtual SpawnPoint localSpawn(const Env& at) {
+        SpawnPoint local = at.spawnPoint;
+        if (mode != LessonMode::Education) local.position += at.spawnPointOffset;
+        return local;
+    }
+    /// How the item's spawn-point object (its opening flight) is mirrored onto the area.
+    virtual Vec3 spawnScale(const Env&) const { return Vec3(1); }
+    virtual bool offersRoutes(std::size_t count) const { return count >= 2; }
+    virtual std::vector<std::string> routeLabels(std::size_t count) const {
+        std::vector<std::string> labels;
+        for (std::size_t i = 0; i < count; ++i) labels.push_back(fmt::format("线路{}", i + 1));
+        return labels;
+    }
+    /// After `curEnv` has moved to a new route.
+    virtual void routeChanged() {}
+
+    void placeTopCamera(int route) {
+        const auto* at = area(route);
+        if (!at) return;
+        bool show = mode != LessonMode::Education && LocalData::Instance().MinimapVisible();
+        cameraViews().PlaceTopView(at->GetTopCameraData(), show);
+    }
+};
+
+}  // namespace vesk

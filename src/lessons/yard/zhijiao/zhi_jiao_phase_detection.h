@@ -1,0 +1,54 @@
+#pragma once
+/// Where the learner is in the right-angle turn: up the approach, into the corner, turning, turned to within 45° of
+/// the exit road, and out with the tail past the corner. The phase moves on from the car's front, back and heading
+/// in the corner's frame, one step a frame.
+
+#include <cstdint>
+#include <functional>
+
+#include "foundation/data/yard_env_data.h"
+#include "lessons/framework/components/stop_timing_component.h"
+#include "vehicle/car/vehicle_interface.h"
+
+namespace vesk {
+
+enum class ZhiJiaoPhase : std::int32_t { Begin = 0, In = 1, ToSteelLeft = 2, ToSteelBack = 3, Finish = 4, Invalid = 5 };
+
+class ZhiJiaoPhaseDetection {
+public:
+    // Thresholds in the corner's frame.
+    static constexpr float kBeginFrontZ = -14.5f;   ///< m
+    static constexpr float kInFrontZ = -10.5f;      ///< m
+    static constexpr float kToSteerFrontZ = -5.0f;  ///< m
+    static constexpr float kTurnedWithin = 45;      ///< degrees of the exit road's direction
+
+    /// The turn takes no stops, so the stop timer is not heard.
+    ZhiJiaoPhaseDetection(VehicleInterface* vehicle, const ZhiJiaoEnvData* envData,
+                          StopTimingComponent* /*stopTimingComponent*/ = nullptr)
+        : vehicle_(vehicle), envData_(envData) {}
+    ZhiJiaoPhaseDetection(const ZhiJiaoPhaseDetection&) = delete;
+    ZhiJiaoPhaseDetection& operator=(const ZhiJiaoPhaseDetection&) = delete;
+
+    void Update();
+    void SetEnvData(const ZhiJiaoEnvData* envData) { envData_ = envData; }
+    void SwitchToPhase(ZhiJiaoPhase phase);
+    void Reset() { phase_ = ZhiJiaoPhase::Invalid; }
+    void ReStart() { phase_ = ZhiJiaoPhase::Invalid; }
+    /// Forgets car, corner and callback.
+    void Release();
+    ZhiJiaoPhase phase() const { return phase_; }
+
+    /// The unsigned angle between two directions, degrees.
+    static float AngleBetween(Vec3 a, Vec3 b);
+
+    std::function<void(ZhiJiaoPhase)> phaseChangeCallback;
+
+private:
+    Vec3 local(VehicleInterface::Point point) const;
+
+    VehicleInterface* vehicle_;
+    const ZhiJiaoEnvData* envData_;
+    ZhiJiaoPhase phase_ = ZhiJiaoPhase::Invalid;
+};
+
+}  // namespace vesk
