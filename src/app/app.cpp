@@ -17,6 +17,7 @@
 #include "content/grounds/yard_scene.h"
 #include "content/lessons/practice/basic_practice_scene.h"
 #include "content/lessons/practice/roundabout_scene.h"
+#include "content/lessons/road_lesson_scene.h"
 #include "content/lessons/yard_lesson_scene.h"
 #include "content/lightsim/night_scene.h"
 #include "content/lightsim/theory_scene.h"
@@ -57,6 +58,23 @@
 #include "lessons/framework/screen/lesson_screen_elements.h"
 #include "lessons/practice/basic/parking_lessons.h"
 #include "lessons/practice/roundabout/round_about.h"
+#include "lessons/road/busstation/bus_station.h"
+#include "lessons/road/changelanes/change_lanes.h"
+#include "lessons/road/crosswalk/cross_walk.h"
+#include "lessons/road/gearupdown/gear_up_down.h"
+#include "lessons/road/intersection_straight/intersection_straight.h"
+#include "lessons/road/meeting/meeting_car.h"
+#include "lessons/road/network/edu_path.h"
+#include "lessons/road/nightlighting/simulate_night_lighting.h"
+#include "lessons/road/overtake/overtake.h"
+#include "lessons/road/prepare/prepare_drive.h"
+#include "lessons/road/pullover/pull_over.h"
+#include "lessons/road/school_area/school_area.h"
+#include "lessons/road/startgo/start_to_go.h"
+#include "lessons/road/straight/straight_driving.h"
+#include "lessons/road/street_turn_left/street_turn_left.h"
+#include "lessons/road/street_turn_right/street_turn_right.h"
+#include "lessons/road/turn_around/turn_around.h"
 #include "lessons/yard/base/narration_track.h"
 #include "lessons/yard/chefang/che_fang.h"
 #include "lessons/yard/daoche/dao_che.h"
@@ -410,6 +428,35 @@ void App::registerRoad() {
             content::openTown(s, *assets_, view);
             co_return;
         });
+    registerRoadLessons();
+}
+
+void App::registerRoadLessons() {
+    LessonTable::Add<PrepareDrive>(LessonType::PrepareDrive);
+    LessonTable::Add<SimulateNightLighting>(LessonType::LightSimulate);
+    LessonTable::Add<StartToGo>(LessonType::StartToGo);
+    LessonTable::Add<StraightDriving>(LessonType::StraightDriving);
+    LessonTable::Add<MettingCar>(LessonType::MeetingCar);
+    LessonTable::Add<BusStation>(LessonType::BusStation);
+    LessonTable::Add<GearUpDown>(LessonType::GearUpDown);
+    LessonTable::Add<PullOver>(LessonType::PullOver);
+    LessonTable::Add<ChangeLanes>(LessonType::ChangeLanes);
+    LessonTable::Add<Overtake>(LessonType::Overtake);
+    LessonTable::Add<CrossWalk>(LessonType::CrossWalk);
+    LessonTable::Add<SchoolArea>(LessonType::SchoolArea);
+    LessonTable::Add<IntersectionStraight>(LessonType::IntersectionStraight);
+    LessonTable::Add<StreetTurnLeft>(LessonType::StreetTurnLeft);
+    LessonTable::Add<StreetTurnRight>(LessonType::StreetTurnRight);
+    LessonTable::Add<TurnAround>(LessonType::TurnAround);
+    world().registerScene(content::kRoadLessonScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        // A road lesson that is not built yet fails the load at once, so that the lobby stays and says it is to come.
+        auto chosen = Context::selectedLesson.lesson;
+        if (!LessonTable::makers.contains(chosen))
+            throw std::runtime_error(fmt::format("the road has no lesson {} yet", enumName(chosen)));
+        // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
+        if (!PData::lessonData()) co_await PData::Init(*assets_);
+        content::buildRoadLessonScene(s, *assets_);
+    });
 }
 
 bool App::openScene(const std::string& name) {

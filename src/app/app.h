@@ -60,6 +60,7 @@ private:
     void registerLessonResults();
     /// The town of the road test and, on it, the road lessons.
     void registerRoad();
+    void registerRoadLessons();
     /// Opens the device settings in the data folder and keeps them saved every frame.
     void openSettings();
     /// Makes the online services on the back ends that the settings choose.

@@ -68,7 +68,9 @@ TEST(LessonCommands, WhatCannotBeDoneIsSaid) {
              Case{"lesson 206 Exam A1", "the licence is C1, C2 or B2"},
              Case{"lesson 206 Exam B2", "no lesson 206 is offered for B2"},
              Case{"autodrive", "no lesson is running"},
-             Case{"autodrive SideParking", "no lesson is running"},
+             // It takes the items of a whole test in order; with no lesson it says so first.
+             Case{"autodrive 206 208", "no lesson is running"},
+             Case{"autodrive now", "autodrive takes only the items of the whole yard test"},
          }) {
         auto answer = driver.run(c.command);
         EXPECT_FALSE(answer.value("ok", true)) << c.command;

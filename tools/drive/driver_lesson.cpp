@@ -156,7 +156,13 @@ Launcher* Driver::waitForLesson() {
     return started ? launcher : nullptr;
 }
 
-nlohmann::json Driver::autodrive(const std::vector<std::string>& order, int exit) {
+nlohmann::json Driver::autodrive(const std::vector<std::string>& words, int exit) {
+    for (const auto& word : words)
+        if (word != "redlight" && !enumWord<LessonType>(word))
+            return fail(
+                "autodrive takes only the items of the whole yard test and \"redlight\", as in: autodrive 208 "
+                "206; \"" +
+                word + "\" is none");
     // A lesson scene that is still opening is waited for.
     if (app_->world().loading() || app_->world().activeScene().findComponent<Launcher>()) waitForLesson();
     auto* running = lesson();
@@ -165,10 +171,12 @@ nlohmann::json Driver::autodrive(const std::vector<std::string>& order, int exit
     if (!car) return fail("the lesson has no car");
     DriverScreen screen(*this);
     learner::ModelLearner learner(screen);
-    for (const auto& word : order) {
-        auto item = enumWord<LessonType>(word);
-        if (!item) return fail("there is no lesson \"" + word + "\"");
-        learner.order.push_back(*item);
+    for (const auto& word : words) {
+        if (word == "redlight") {
+            learner.runRedLights(true);
+            continue;
+        }
+        learner.order.push_back(*enumWord<LessonType>(word));
     }
     if (auto why = learner.begin(*running, *car)) return fail(*why);
     if (exit > 0) learner.driveExit(exit);
@@ -204,6 +212,7 @@ nlohmann::json Driver::autodrive(const std::vector<std::string>& order, int exit
     }
     nlohmann::json answer = {{"ok", true}, {"seconds", frames * kFrameSeconds}};
     answer["score"] = running->examData().currentPoint;
+    answer["waitedAtLight"] = learner.waitedAtLight();
     return answer;
 }
 

@@ -256,6 +256,15 @@ void Hands::turnSignal(int side) {
     if (target) tap(*target);
 }
 
+void Hands::look(bool left) {
+    auto* button = screen_.find({left ? "LookLeft" : "LookRight"});
+    if (!button) {
+        problem_ = "the look buttons are not in view";
+        return;
+    }
+    tap(*button);
+}
+
 void Hands::headlight(bool on) {
     if (on == headlightOn_) return;
     auto* button = screen_.find({"HeadLight"});

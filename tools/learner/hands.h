@@ -58,6 +58,8 @@ public:
 
     /// Whether the screen's car has an automatic gearbox, by its lever.
     bool automatic();
+    /// Taps the look-left or look-right button.
+    void look(bool left);
 
     /// Starts a frame of `seconds`: forgets the last frame's problem and turns the wheel on.
     void update(float seconds);

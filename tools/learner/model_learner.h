@@ -2,8 +2,9 @@
 /// The model learner: a driver who knows what a learner could know (where the car stands and points, the layout of
 /// the item's ground, the route an instructor teaches for it) and acts only through fingers on the screen's
 /// controls. It never moves the car, sets a score or calls an examiner. It drives the yard items it has a route for
-/// (`planItem`), with a manual or an automatic gearbox, the turn signal, headlight and horn included; the six basic
-/// parking lessons, where it presses "完成" once it stands square in the bay; and the roundabout among traffic.
+/// (`planItem`), with a manual or an automatic gearbox, the turn signal, headlight and horn included; the road
+/// items along their demonstrated paths; the six basic parking lessons, where it presses "完成" once it stands
+/// square in the bay; and the roundabout among traffic.
 
 #include <deque>
 #include <memory>
@@ -15,9 +16,11 @@
 #include "foundation/data/env_data.h"
 #include "learner/hands.h"
 #include "learner/pilot.h"
+#include "learner/road_pilot.h"
 #include "learner/route_pilot.h"
 
 namespace vesk {
+class K3;
 class Lesson;
 class VeskVehicle;
 }  // namespace vesk
@@ -29,7 +32,11 @@ const EnvData* currentArea(const Lesson& lesson);
 
 class ModelLearner {
 public:
-    explicit ModelLearner(TouchScreen& screen) : hands_(screen) {}
+    explicit ModelLearner(TouchScreen& screen) : screen_(screen), hands_(screen) {}
+    /// A faulty learner who drives on at red lights.
+    void runRedLights(bool on) { runsRedLights_ = on; }
+    /// Whether it stood at a red or yellow light on the road.
+    bool waitedAtLight() const { return roadPilot_ && roadPilot_->waitedAtLight(); }
 
     /// Works out the drive of the running lesson; the reason in words when it has none. In the whole yard test it
     /// drives every item of the licence, on its first route, in `order` (by default round the ring from the start),
@@ -47,14 +54,19 @@ public:
 
     /// On the roundabout: leaves by exit `exit` (1 to 4) once a task is chosen, whichever it is.
     void driveExit(int exit) { forcedExit_ = exit; }
+    /// Drives the road item of the running scene by `plan` with `car`: the demonstration as the caller has it.
+    void followRoad(RoadPlan plan, VeskVehicle& car);
+    /// The plan the road item's demonstration gives; none without one.
+    static std::optional<RoadPlan> roadPlanOf(LessonType item);
 
     /// One frame of `seconds`.
     void update(float seconds);
     /// Stops the car where it is and pulls the handbrake, a frame of `seconds` at a time; true once parked.
-    bool park(float seconds) { return !pilot_ || pilot_->park(look(), seconds); }
+    bool park(float seconds);
     /// Whether it has driven the whole route and stands at its end.
     bool arrived() const {
-        return (pilot_ && pilot_->done() && queue_.empty()) || (route_pilot_ && route_pilot_->done());
+        return (pilot_ && pilot_->done() && queue_.empty()) || (roadPilot_ && roadPilot_->done()) ||
+               (route_pilot_ && route_pilot_->done());
     }
     /// Where it is, in words.
     std::string where() const;
@@ -66,6 +78,17 @@ public:
     void letGo() { hands_.letGo(); }
 
 private:
+    TouchScreen& screen_;
+    bool runsRedLights_ = false;
+    /// Drives a road item along its demonstration.
+    std::optional<std::string> beginRoad(const Lesson& lesson, VeskVehicle& car);
+    /// m of the car front along the plan's path to the stop line of the item's traffic light; none for an item
+    /// without one.
+    static std::optional<float> lightedStopLine(const K3& lesson, const RoadPlan& plan, LessonType item);
+    /// The light the screen shows beside the checklist; Invalid while none shows.
+    TrafficLightState lightSeen() const;
+    RoadCarSeen lookOnRoad() const;
+
     struct Stretch {
         planner::Plan plan;
         const EnvData* area;
@@ -86,6 +109,7 @@ private:
     /// The frame of the lanes between items: the world's own.
     std::unique_ptr<EnvData> world_;
     std::unique_ptr<Pilot> pilot_;
+    std::unique_ptr<RoadPilot> roadPilot_;
     const EnvData* area_ = nullptr;
     VeskVehicle* car_ = nullptr;
 

@@ -23,6 +23,8 @@ bool StreetTurnLeftEnvData::PointIn(Vec3 pos) const {
 
 const EnvData* K3EnvData::GetEnvData(LessonType lesson) const {
     switch (lesson) {
+        case LessonType::PrepareDrive: return &PrepareDrive;
+        case LessonType::LightSimulate: return &simulateNightLighting;
         case LessonType::StartToGo: return &startToGo;
         case LessonType::ChangeLanes: return &changeLanes;
         case LessonType::MeetingCar: return &meetingCar;

@@ -91,8 +91,7 @@ struct K3EnvData {
     IntersectionStraightEnvData intersectionStraight;
     PullOverEnvData pullOver;
 
-    /// The record of a road item (252 to 265); none for the whole road exam, and a logged none for the rest. The
-    /// preparing and night lighting items read their records directly.
+    /// The record of a road item (250 to 265); none for the whole road exam, and a logged none for the rest.
     const EnvData* GetEnvData(LessonType lesson) const;
 };
 

@@ -69,7 +69,8 @@ struct K3SplineUIData {
     void CarBreak(int v) { setBits(3, 1, v); }
     int HandBreak() const { return bits(4, 1); }
     void HandBreak(int v) { setBits(4, 1, v); }
-    /// The lever position's `GearEnum` number.
+    /// The gear number shown on the lever: 0 N, 1-5, 8 D. The default's 5 reads as fifth, so a first cue of fifth
+    /// gear changes nothing.
     int Gear() const { return bits(5, 4); }
     void Gear(int v) { setBits(5, 4, v); }
     int Horn() const { return bits(9, 2); }

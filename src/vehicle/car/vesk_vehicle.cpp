@@ -451,7 +451,7 @@ void VeskVehicle::applyCue(const K3SplineUIData& cue) {
     if (cue.Throttle() != last.Throttle()) SetThrottleUI(cue.Throttle(), false);
     if (cue.CarBreak() != last.CarBreak()) SetBreakUI(cue.CarBreak(), true);
     if (cue.HandBreak() != last.HandBreak()) SetHandBreakUI(cue.HandBreak());
-    if (cue.Gear() != last.Gear()) SetGearUI(CarUtils::GetGearNum(static_cast<GearEnum>(cue.Gear())));
+    if (cue.Gear() != last.Gear()) SetGearUI(cue.Gear());
     if (cue.Horn() != last.Horn()) SetHorn(cue.Horn());
     if (cue.LookLeftRight() != last.LookLeftRight()) SetLookLeftRight(cue.LookLeftRight());
     if (cue.Clutch() != last.Clutch()) UpdateClutch(cue.Clutch());

@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/signal.h"
 #include "engine/render/render_target.h"
+#include "foundation/data/traffic_light_state.h"
 #include "foundation/ui/element_base.h"
 
 namespace vesk {
@@ -80,8 +81,6 @@ private:
     bool isInited_ = false;
     Connection layout_;
 };
-
-enum class TrafficLightState : std::uint8_t { Red = 0, Yellow = 1, Green = 2, Invalid = 3 };
 
 class TrafficLightView : public ui::ElementBase {
 public:

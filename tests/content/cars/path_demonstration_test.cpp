@@ -139,7 +139,21 @@ TEST(PathDemonstrationTest, CuesCloserThanAFrameApplyOneAFrameInOrderWithTheirNa
         world.frame(1.0 / 60);
     }
     EXPECT_EQ(world.screen.calls,
-              (std::vector<std::string>{"light 1", "text 起步", "light -1", "light 0", "gear 2", "text 起步"}));
+              (std::vector<std::string>{"light 1", "text 起步", "light -1", "light 0", "gear 1", "text 起步"}));
+}
+
+TEST(PathDemonstrationTest, TheGearCueIsTheGearNumberTheLeverShows) {
+    PathWorld world;
+    auto data = world.path(20);
+    // First, neutral, third, drive: each reaches the screen as it stands.
+    data.ui.points = {
+        {0.001f, cue(0, 1, -1)}, {0.002f, cue(0, 0, -1)}, {0.003f, cue(0, 3, -1)}, {0.004f, cue(0, 8, -1)}};
+    world.vehicle->InitSplineMove(data);
+    for (int i = 0; i < 4; ++i) {
+        world.vehicle->UpdateMove();
+        world.frame(1.0 / 60);
+    }
+    EXPECT_EQ(world.screen.calls, (std::vector<std::string>{"light 0", "gear 1", "gear 0", "gear 3", "gear 8"}));
 }
 
 TEST(PathDemonstrationTest, ARestartLeavesOneHeadingRoutineAndReleaseEndsIt) {

@@ -15,7 +15,7 @@
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/layers.h"
-#include "lessons/road/network/minimap_spline_info.h"
+#include "lessons/framework/views/minimap_spline_info.h"
 #include "lessons/road/network/road_data.h"
 #include "lessons/road/network/traffic_light_manager.h"
 #include "vehicle/car/traffic_light.h"
@@ -203,7 +203,7 @@ public:
         zones(lightsRoot, manager, map);
         scenery(env, map);
         auto& minimap = scene_.addRoot("MinimapSpline").addComponent<MinimapSplineInfo>();
-        minimap.Fit(*map.splineContainer, kMinimapSide, kMinimapMargin);
+        minimap.Fit(map.splineContainer->splines, kMinimapSide, kMinimapMargin);
         return town_;
     }
 

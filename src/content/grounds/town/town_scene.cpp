@@ -2,6 +2,7 @@
 
 #include "content/cars/car_model.h"
 #include "content/cars/car_rig.h"
+#include "content/grounds/town/road_demonstrations.h"
 #include "engine/core/log.h"
 #include "engine/render/scene/camera_view.h"
 #include "lessons/road/network/road_data.h"
@@ -19,6 +20,11 @@ constexpr const char* kCarConfig = "vehicleconfigk3";
 Town openTown(scene::Scene& scene, assets::AssetStore& store, TownView view) {
     const RoadNetworkFile network = parseRoadNetwork(store.readJson(kRoadNetworkPath));
     Town town = buildTown(scene, network);
+    try {
+        buildRoadDemonstrations(scene, *town.roadData, store.readJson(kRoadDemosPath));
+    } catch (const std::exception& e) {
+        log::error("{}", e.what());
+    }
 
     auto& eye = scene.addRoot("MainCamera");
     auto& camera = eye.addComponent<render::CameraView>();

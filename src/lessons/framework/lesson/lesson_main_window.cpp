@@ -4,6 +4,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "foundation/audio/car_horn_sound.h"
 #include "foundation/audio/click_audio.h"
 #include "foundation/audio/handbreak_sound.h"
@@ -457,8 +458,17 @@ void LessonMainWindow::showMinimap(bool visible) {
         case Chapter::B2K2: LocalData::Instance().SetMinimapVisible(visible); break;
         case Chapter::K3:
         case Chapter::B2K3:
-            if (!visible)
-                if (auto* s = ui()) s->HideK3Minimap();
+            if (auto* s = ui()) {
+                if (!visible)
+                    s->HideK3Minimap();
+                else if (auto* world = scene::World::current())
+                    if (auto* object = world->find("MinimapSpline"))
+                        if (auto* info = object->getComponent<MinimapSplineInfo>()) {
+                            auto* car = Context::vehicle.get();
+                            s->ShowK3Minimap(info->splines, *info,
+                                             Handle<scene::SceneObject>(car ? &car->object() : nullptr));
+                        }
+            }
             LocalData::Instance().SetK3MinimapVisible(visible);
             break;
         default: log::error("Not processed."); return;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/spline.h"
 #include "engine/render/render_target.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/element.h"
 #include "engine/ui/style/style_value.h"
 #include "foundation/data/lesson_enums.h"
@@ -16,6 +18,7 @@
 #include "foundation/data/vehicle_enums.h"
 #include "lessons/framework/lesson/task_item.h"
 #include "lessons/framework/popups/mode_select_view.h"
+#include "lessons/framework/views/minimap_spline_info.h"
 #include "vehicle/controls/control_style.h"
 #include "vehicle/input/ui_config.h"
 
@@ -95,6 +98,9 @@ public:
     virtual void ShowCameraAutoBackBtn(bool show) = 0;
     virtual void ShowRouteSelect() = 0;
     virtual void HideK3Minimap() = 0;
+    /// The road minimap, made with this data on first use and shown; later data is ignored.
+    virtual void ShowK3Minimap(std::vector<animation::Spline> /*splines*/, const MinimapSplineInfo& /*info*/,
+                               Handle<scene::SceneObject> /*vehicleTransform*/) {}
 
     virtual void SetEducationText(const std::string& text) = 0;
     virtual void SetEducationTextAlpha(float alpha) = 0;

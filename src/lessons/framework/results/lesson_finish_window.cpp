@@ -11,6 +11,7 @@
 #include "lessons/framework/lesson/lesson.h"
 #include "lessons/framework/lesson_utils.h"
 #include "lessons/framework/results/result_rules.h"
+#include "lessons/framework/steps/k3_steps.h"
 #include "services/services.h"
 #include "vehicle/car/vesk_vehicle.h"
 
@@ -133,6 +134,7 @@ void LessonFinishWindow::OnHide() {
     LessonWindow::OnHide();
     if (auto* audio = ExamAudio::Instance()) audio->Stop();
     if (auto* audio = StartEndAudio::Instance()) audio->Stop();
+    K3Steps::Hide();
 }
 
 void LessonFinishWindow::ReStart(const std::shared_ptr<UIConfig>& uiConfig) {

@@ -1,4 +1,5 @@
 #include "lessons/framework/screen/lesson_main_ui.h"
+#include "lessons/framework/views/k3_minimap_view.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -270,6 +271,7 @@ void LessonMainUI::Update() {
     if (keys_) keys_->update(dt);
     if (auto* w = steerWheelView_.get()) w->Update(dt);
     if (auto* menu = pausedView_.get()) menu->Update();
+    if (auto* map = k3Minimap_.get()) map->Update();
 }
 
 void LessonMainUI::Release() {

@@ -48,6 +48,7 @@ class SeatModifyView;
 class RouteSelectView;
 class SteeringWheelDragger;
 class LessonFinish_Education;
+class K3MinimapView;
 
 class LessonMainUI : public ui::Element, public LessonScreen, public PausedViewHost {
 public:
@@ -75,7 +76,9 @@ public:
     void Release() override;
     void ShowCameraAutoBackBtn(bool show) override;
     void ShowRouteSelect() override;
-    void HideK3Minimap() override {}
+    void HideK3Minimap() override;
+    void ShowK3Minimap(std::vector<animation::Spline> splines, const MinimapSplineInfo& info,
+                       Handle<scene::SceneObject> vehicleTransform) override;
     void SetEducationText(const std::string& text) override;
     void SetEducationTextAlpha(float alpha) override;
     void HideEducationText() override;
@@ -167,6 +170,7 @@ public:
     RearMirrorModifyView* rearMirrorModify() const;
     SeatModifyView* seatModify() const;
     RouteSelectView* routeSelect() const;
+    K3MinimapView* k3Minimap() const { return k3Minimap_.get(); }
     bool clutchAnimating() const;
     bool breakAnimating() const;
 
@@ -240,6 +244,7 @@ private:
     Handle<EmergencyLight> emergencyLight_;
     Handle<ShiDengYiGua> shiDengYiGua_;
     Handle<PausedView> pausedView_;
+    Handle<K3MinimapView> k3Minimap_;
     Handle<ui::Element> rearMirrorModify_, seatModify_, routeSelect_;
     Handle<ModeSelectView> modeSelectView_;
     Handle<ui::TaskView> taskView_;

@@ -15,6 +15,7 @@
 #include "lessons/framework/popups/steering_wheel_dragger.h"
 #include "lessons/framework/results/lesson_finish_education.h"
 #include "lessons/framework/screen/lesson_main_ui.h"
+#include "lessons/framework/views/k3_minimap_view.h"
 #include "vehicle/controls/display_views.h"
 #include "vehicle/controls/gear_box_view.h"
 #include "vehicle/controls/hand_break_view.h"
@@ -163,6 +164,22 @@ void LessonMainUI::HideTopView() {
 
 void LessonMainUI::UpdateTopViewTexture(render::RenderTarget& texture) {
     if (auto* view = topView_.get()) view->UpdateTexture(texture);
+}
+
+// --- Road minimap ---
+
+void LessonMainUI::ShowK3Minimap(std::vector<animation::Spline> splines, const MinimapSplineInfo& info,
+                                 Handle<scene::SceneObject> vehicleTransform) {
+    if (!k3Minimap_) {
+        auto& map = make<K3MinimapView>(std::move(splines), info, std::move(vehicleTransform));
+        map.setName("K3Minimap");
+        k3Minimap_ = Handle<K3MinimapView>(&map);
+    }
+    controls::show(*k3Minimap_, true);
+}
+
+void LessonMainUI::HideK3Minimap() {
+    if (auto* map = k3Minimap_.get()) controls::show(*map, false);
 }
 
 // --- Attention text, finish button, count-down ---

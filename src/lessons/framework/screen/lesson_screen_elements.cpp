@@ -1,6 +1,7 @@
 #include "lessons/framework/screen/lesson_screen_elements.h"
 
 #include "lessons/framework/screen/lesson_main_ui.h"
+#include "lessons/framework/steps/k3_steps_view.h"
 
 namespace vesk {
 
@@ -9,6 +10,8 @@ void registerLessonScreen(ui::ElementFactory& factory) {
     factory.add<LessonSwitchMode>("LessonSwitchMode");
     factory.add<AttentionTextView>("AttentionTextView");
     factory.add<ui::TaskView>("TaskView");
+    factory.add<K3StepsView>("K3StepsView");
+    factory.add<K3StepItemView>("K3StepItemView");
 }
 
 }  // namespace vesk

@@ -1,6 +1,6 @@
 #pragma once
 /// Makes the driving screen's own elements known to layout documents by their type names: "LessonMainUI",
-/// "LessonSwitchMode" and "AttentionTextView".
+/// "LessonSwitchMode", "AttentionTextView", and the road checklist's "K3StepsView" and "K3StepItemView".
 
 #include "engine/ui/layout_document.h"
 

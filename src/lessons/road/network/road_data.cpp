@@ -145,7 +145,7 @@ bool RoadData::IsOverStopline(Vec3 position, Vec3 forward, LessonType lesson, Se
     }
     animation::SplinePoint nearest;
     if (segmentType == SegmentType::Middle || !isInLane(position, candidate, nearest)) {
-        log::error("Not found road.");
+        log::info("Not found road.");
         return false;
     }
     const auto& spline = worldSplines()[static_cast<std::size_t>(candidate)];

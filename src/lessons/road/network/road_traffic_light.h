@@ -12,11 +12,10 @@
 #include "engine/core/math.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/data/traffic_light_state.h"
 #include "vehicle/car/traffic_light.h"
 
 namespace vesk {
-
-enum class TrafficLightState : std::uint8_t { Red = 0, Yellow = 1, Green = 2, Invalid = 3 };
 
 class RoadTrafficLight : public TrafficLight {
 public:

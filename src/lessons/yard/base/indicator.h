@@ -18,26 +18,11 @@
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/data/env_data.h"
+#include "lessons/framework/marks/indicator.h"
 
 namespace vesk {
 
 class LessonMainWindow;
-
-class Indicator {
-public:
-    virtual ~Indicator() = default;
-    virtual bool visible() const = 0;
-    virtual void Show() = 0;
-    /// Switches the drawing only; `visible` stays.
-    virtual void Blink(bool on) = 0;
-    virtual void Hide() = 0;
-    virtual void Destroy() = 0;
-    /// Moves the mark to the transform's position; none leaves it where it is.
-    virtual void SetTransform(const std::optional<data::Transform>& transform) = 0;
-    virtual void Update() = 0;
-};
-
-using IndicatorPtr = std::unique_ptr<Indicator>;
 
 /// Where the marks' templates come from, and what blinks them.
 struct IndicatorTemplates {

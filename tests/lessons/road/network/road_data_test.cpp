@@ -178,7 +178,8 @@ TEST_F(RoadDataTest, StopLinesCountOnlyForACarHeadingAlongTheRoad) {
     ErrorLog errors;
     EXPECT_FALSE(map.IsOverStopline({2, 0, -11}, north, LessonType::StreetTurnRight, SegmentType::Middle,
                                     StoplineType::LeaveStopline));
-    EXPECT_EQ(errors.lines, (std::vector<std::string>{"Not processed.", "Not found road."}));
+    // A car off the road is an everyday answer, told at information level only.
+    EXPECT_EQ(errors.lines, (std::vector<std::string>{"Not processed."}));
 }
 
 TEST_F(RoadDataTest, AStopLineLeftUnsetIsPassedAtOnceUplaneAndNeverDownlane) {

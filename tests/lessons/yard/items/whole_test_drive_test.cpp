@@ -63,6 +63,18 @@ TEST_P(WholeYardTest, EveryItemIsExaminedAndPassedInOneDrive) {
     EXPECT_EQ(test->isFinished, all);
     if (all) EXPECT_EQ(test->examData().currentPoint, 100);
 
+    // A restart after the run begins a fresh one: every item to do again, and the whole test's go announcement.
+    item.state();
+    test->ReStart();
+    item.seconds(1.5f);
+    for (const auto& [lesson, done] : test->examFinishStatus) EXPECT_FALSE(done) << enumName(lesson);
+    EXPECT_FALSE(test->allExamsFinished);
+    EXPECT_FALSE(test->isFinished);
+    EXPECT_EQ(test->subLesson, nullptr);
+    auto spoken = item.state()["spoken"];
+    EXPECT_NE(std::find(spoken.begin(), spoken.end(), "科目二考试开始，请按顺序完成各个项目"), spoken.end())
+        << spoken.dump();
+
     // A route picked in the run is the whole test's, whatever item ran last.
     auto& settings = LocalData::Instance();
     auto gear = run.licence == LicenseType::C2 ? GearType::Auto : GearType::Manual;

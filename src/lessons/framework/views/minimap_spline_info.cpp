@@ -1,13 +1,13 @@
-#include "lessons/road/network/minimap_spline_info.h"
+#include "lessons/framework/views/minimap_spline_info.h"
 
 #include <algorithm>
 
 namespace vesk {
 
-void MinimapSplineInfo::Fit(SplineContainer lines, float longSide, float margin) {
-    splineContainer = std::move(lines);
+void MinimapSplineInfo::Fit(std::vector<animation::Spline> lines, float longSide, float margin) {
+    splines = std::move(lines);
     bounds = {};
-    for (const auto& s : splineContainer.splines)
+    for (const auto& s : splines)
         for (const auto& k : s.knots()) bounds.add(k.position);
     if (bounds.empty()) return;
     const Vec3 extent = bounds.size();

@@ -1,0 +1,42 @@
+#pragma once
+/// Straight driving (lesson 261): from the item's start the wheel stays within 5 % of full lock of where it was at
+/// the start, and the learner looks left and right before the car front passes the end; the run ends once the rear
+/// has passed it too.
+
+#include "lessons/road/base/k3_item.h"
+
+namespace vesk {
+
+class StraightDrivingExaminer : public K3Examer {
+public:
+    static constexpr float kSteadyWheel = 0.05f;  ///< of full lock either way from the value at the start
+
+    StraightDrivingExaminer(VehicleInterface* vehicle, const RoadData* envData, bool isExam);
+
+    void Update() override;
+    void ReStart() override;
+    static K3StepTable GetCheckSteps();
+    void SetFinish();
+
+    bool isStarted = false, isFinish = false, isChecked = false;
+    float initalSteerWheel = 0;
+    bool isVehicleStable = true;
+    bool isLookedLeft = false, isLookedRight = false;
+
+private:
+    void OnSteeringWheelChanged(float value);
+    void CheckStatus();
+
+    const RoadData* envData_;
+};
+
+using StraightDrivingEducation = K3Education;
+using StraightDrivingExercise = K3ItemPart<K3Exercise, StraightDrivingExaminer>;
+using StraightDrivingExam = K3ItemPart<K3Exam, StraightDrivingExaminer>;
+
+class StraightDriving : public K3Item<StraightDrivingEducation, StraightDrivingExercise, StraightDrivingExam> {
+public:
+    explicit StraightDriving(const LaunchData& launchData) : K3Item(launchData, LessonType::StraightDriving) {}
+};
+
+}  // namespace vesk
