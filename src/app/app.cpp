@@ -18,6 +18,7 @@
 #include "content/grounds/town/town_scene.h"
 #include "content/grounds/yard_scene.h"
 #include "content/lessons/practice/basic_practice_scene.h"
+#include "content/lessons/practice/roundabout_scene.h"
 #include "content/lessons/road_lesson_scene.h"
 #include "content/lessons/yard_lesson_scene.h"
 #include "content/lightsim/night_scene.h"
@@ -58,6 +59,7 @@
 #include "lessons/framework/scene_viewing/scene_viewing_window.h"
 #include "lessons/framework/screen/lesson_screen_elements.h"
 #include "lessons/practice/basic/parking_lessons.h"
+#include "lessons/practice/roundabout/round_about.h"
 #include "lessons/road/busstation/bus_station.h"
 #include "lessons/road/changelanes/change_lanes.h"
 #include "lessons/road/crosswalk/cross_walk.h"
@@ -377,6 +379,11 @@ void App::registerBasicPractice() {
         // Opened straight from the drive tool, the lesson finds no catalogue the lobby would have loaded.
         if (!PData::lessonData()) co_await PData::Init(*assets_);
         content::buildBasicPracticeScene(s, *assets_);
+    });
+    addRoundAboutLesson();
+    world().registerScene(content::kRoundaboutScene, [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        if (!PData::lessonData()) co_await PData::Init(*assets_);
+        content::buildRoundaboutScene(s, *assets_);
     });
 }
 

@@ -158,6 +158,9 @@ nlohmann::json Driver::run(std::string_view line) {
     }
     if (verb == "lesson") return startLesson(w);
     if (verb == "autodrive") {
+        // "autodrive exit N": on the roundabout, leave by exit N whatever the task.
+        int exit = 0;
+        if (w.size() == 3 && w[1] == "exit" && number(2, exit) && exit >= 1 && exit <= 4) return autodrive({}, exit);
         // The whole yard test may name the items in the order to drive them; "redlight" makes a faulty learner who
         // drives on at red lights.
         return autodrive({w.begin() + 1, w.end()});

@@ -156,7 +156,7 @@ Launcher* Driver::waitForLesson() {
     return started ? launcher : nullptr;
 }
 
-nlohmann::json Driver::autodrive(const std::vector<std::string>& words) {
+nlohmann::json Driver::autodrive(const std::vector<std::string>& words, int exit) {
     for (const auto& word : words)
         if (word != "redlight" && !enumWord<LessonType>(word))
             return fail(
@@ -179,6 +179,7 @@ nlohmann::json Driver::autodrive(const std::vector<std::string>& words) {
         learner.order.push_back(*enumWord<LessonType>(word));
     }
     if (auto why = learner.begin(*running, *car)) return fail(*why);
+    if (exit > 0) learner.driveExit(exit);
     int frames = 0, stuck = 0, waited = 0;
     std::string gaveUp;
     const auto chosen = Context::selectedLesson.lesson;

@@ -241,6 +241,13 @@ void Hands::handbrake(bool pulled) {
     if (lever->isPolled() != pulled) tap(*lever);
 }
 
+bool Hands::press(std::initializer_list<std::string_view> path) {
+    auto* element = screen_.find(path);
+    if (!element) return false;
+    tap(*element);
+    return true;
+}
+
 int Hands::turnSignalState() {
     auto* view = as<SteeringWheelView>(screen_.find({"SteeringWheel", "Root"}));
     auto* stalk = view ? view->turnLight() : nullptr;

@@ -68,6 +68,11 @@ public:
     void update(float seconds);
     /// Lifts every finger.
     void letGo();
+    /// Taps the first visible element named `path.back()` under the others; false when none is in view.
+    bool press(std::initializer_list<std::string_view> path);
+
+    /// The screen the hands touch, for what the learner reads off it.
+    TouchScreen& screen() { return screen_; }
 
     /// What the hands could not do this frame, empty when all went well.
     const std::string& problem() const { return problem_; }

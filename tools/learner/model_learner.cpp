@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "content/cars/car_rig.h"
+#include "content/grounds/roundabout/roundabout_layout.h"
 #include "content/grounds/yard_layout.h"
+#include "content/planner/basic_parking.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/world.h"
 #include "engine/ui/widgets/label.h"
@@ -14,6 +16,7 @@
 #include "learner/item_routes.h"
 #include "learner/yard_transit.h"
 #include "lessons/framework/lesson/lesson.h"
+#include "lessons/practice/traffic/traffic_manager.h"
 #include "lessons/road/base/k3.h"
 #include "lessons/road/base/k3_mode_parts.h"
 #include "lessons/yard/base/k2.h"
@@ -57,6 +60,22 @@ planner::CarShape shapeOfTheLicence() {
     shape.judgedByWheels = true;
     return shape;
 }
+
+constexpr float kPi = 3.14159265f;
+constexpr float kStandBeforeFinish = 0.5f;  // s at rest in the bay before "完成" is pressed
+constexpr float kStillSpeed = 0.02f;        // m/s
+constexpr int kMostStraightenings = 2;      // tries at squaring the car in its bay before settling for what it is
+constexpr float kSquareEnough = 1.0f;       // degrees off the bay's direction that need no straightening
+constexpr float kCentredEnough = 0.1f;      // m off the bay's middle, along it, that needs no move
+constexpr std::string_view kPerfect = "完美停车区域";
+constexpr float kRoundaboutWayOut = 45;  // m from the roundabout's centre where the learner's way ends
+
+template <class T>
+const T* asShared(const std::any& data) {
+    if (auto* shared = std::any_cast<std::shared_ptr<const T>>(&data)) return shared->get();
+    if (auto* shared = std::any_cast<std::shared_ptr<T>>(&data)) return shared->get();
+    return nullptr;
+}
 }  // namespace
 
 const EnvData* currentArea(const Lesson& lesson) {
@@ -66,8 +85,14 @@ const EnvData* currentArea(const Lesson& lesson) {
 }
 
 std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle& car) {
+    if (lesson.lesson == LessonType::RoundAbout && lesson.mode != LessonMode::Education && !lesson.isFinished) {
+        car_ = &car;
+        roundabout_ = true;
+        return std::nullopt;
+    }
     if (lesson.mode == LessonMode::Education) return "a demonstration drives itself";
     if (lesson.isFinished) return "the lesson has already finished";
+    if (lesson.chapter == Chapter::BasicPractice) return beginBasicParking(lesson, car);
     if (dynamic_cast<const K3*>(&lesson)) return beginRoad(lesson, car);
     if (lesson.lesson == LessonType::WuXiang || dynamic_cast<const WuXiang*>(&lesson))
         return beginWholeTest(lesson, car);
@@ -87,6 +112,27 @@ std::optional<std::string> ModelLearner::begin(const Lesson& lesson, VeskVehicle
     } catch (const std::exception& e) {
         return fmt::format("no route from where the car stands: {}", e.what());
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> ModelLearner::beginBasicParking(const Lesson& lesson, VeskVehicle& car) {
+    auto* areas = asShared<BasicPracticeEnvData>(lesson.rawEnvData);
+    const EnvData* area = areas ? areas->GetEnvData(lesson.lesson) : nullptr;
+    if (!area) return "the lesson has no parking area";
+    area_ = area;
+    car_ = &car;
+    // The route from where the car stands, in the bay's frame.
+    auto seen = look();
+    SpawnPoint from{{seen.pose.position.x, 0, seen.pose.position.y}, {0, seen.pose.heading * kDegreesPerRadian, 0}};
+    auto shape = planner::CarShape::of(content::CarDimensions::saloon());
+    try {
+        route_ = planner::planBasicParking(lesson.lesson, *areas, from, shape);
+    } catch (const std::exception& e) {
+        return fmt::format("no way into the bay from where the car stands: {}", e.what());
+    }
+    goal_ = route_.end();
+    follow(route_, *area, car);
+    finishesByButton_ = true;
     return std::nullopt;
 }
 
@@ -236,6 +282,7 @@ CarSeen ModelLearner::look() const {
 }
 
 void ModelLearner::update(float seconds) {
+    if (roundabout_) return updateRoundabout(seconds);
     if (roadPilot_) {
         roadPilot_->update(lookOnRoad(), seconds);
         return;
@@ -248,8 +295,25 @@ void ModelLearner::update(float seconds) {
         queue_.pop_front();
         follow(std::move(next.plan), *next.area, *car_, next.pace, std::move(next.presses));
     }
-    pilot_->update(look(), seconds);
+    auto seen = look();
+    pilot_->update(seen, seconds);
     pressButtons();
+    if (!finishesByButton_ || !pilot_->done()) return;
+    stoodFor_ = std::abs(seen.speed) < kStillSpeed ? stoodFor_ + seconds : 0;
+    if (stoodFor_ < kStandBeforeFinish) return;
+    stoodFor_ = 0;
+    // At rest in the bay: when the screen says it is not yet perfect, the learner squares the car up first.
+    bool perfect = false;
+    if (auto* text = hands_.screen().find({"AttentionText", "Label"})) perfect = text->text() == kPerfect;
+    if (!perfect && straightenings_ < kMostStraightenings) {
+        ++straightenings_;
+        auto fix = straightening();
+        if (!fix.steps.empty()) {
+            follow(std::move(fix), *area_, *car_);
+            return;
+        }
+    }
+    hands_.press({"BasicPracticeFinish"});
 }
 
 void ModelLearner::pressButtons() {
@@ -351,7 +415,119 @@ std::optional<std::string> ModelLearner::beginWholeTest(const Lesson& lesson, Ve
     return std::nullopt;
 }
 
+planner::Plan ModelLearner::straightening() const {
+    using namespace planner;
+    Plan fix;
+    fix.car = route_.car;
+    fix.lockDegrees = route_.lockDegrees;
+    fix.start = look().pose;
+    float error = fix.start.heading - goal_.heading;
+    while (error > kPi) error -= 2 * kPi;
+    while (error < -kPi) error += 2 * kPi;
+    CarPose at = fix.start;
+    if (std::abs(error) * kDegreesPerRadian > kSquareEnough) {
+        // Forward with the wheel turned against the error: right turns the nose clockwise.
+        float steering = error < 0 ? 1.0f : -1.0f;
+        fix.add(Step::stand({0.6f, steering, GearIntent::Forward, false}));
+        Move turn = fix.arc(Direction::Forward, steering, std::abs(error) * kDegreesPerRadian);
+        fix.add(Step::drive(turn));
+        at = fix.advance(at, turn, turn.length);
+    }
+    // Then along the bay to its middle.
+    float along = glm::dot(at.position - goal_.position, goal_.forward());
+    if (std::abs(along) > kCentredEnough) {
+        Direction way = along > 0 ? Direction::Backward : Direction::Forward;
+        fix.add(Step::stand({0.6f, 0, way == Direction::Backward ? GearIntent::Reverse : GearIntent::Forward, false}));
+        fix.add(Step::drive({way, 0, std::abs(along)}));
+    }
+    if (!fix.steps.empty()) fix.add(Step::stand({0.6f, 0, {}, false}));
+    return fix;
+}
+
+int ModelLearner::exitShown() {
+    auto* label = hands_.screen().find({"TaskList", "label"});
+    if (!label) return 0;
+    std::string_view text = label->text();
+    // "…即从环岛第3出口驶出"
+    auto at = text.find("第");
+    if (at == std::string_view::npos) return 0;
+    at += std::string_view("第").size();
+    if (at >= text.size() || text[at] < '1' || text[at] > '4') return 0;
+    return text[at] - '0';
+}
+
+void ModelLearner::updateRoundabout(float seconds) {
+    waited_ += seconds;
+    if (!route_pilot_) {
+        hands_.update(seconds);
+        hands_.brake(1);
+        constexpr float kPressEvery = 0.5f;  // s between presses on the popups, as the screen takes them in
+        if (waited_ < kPressEvery) return;
+        if (hands_.press({"ModeSelect", "ExerciseBtn"})) {
+            waited_ = 0;
+            return;
+        }
+        int exit = exitShown();
+        if (exit == 0) {
+            // No task yet: the first one offered.
+            if (hands_.press({"PopupTasks", "Accept"})) waited_ = 0;
+            return;
+        }
+        // The box fades in after the pick; once it shows, the way is known.
+        if (forcedExit_ > 0) exit = forcedExit_;
+        content::RoundaboutLayout layout;
+        RoutePilot::Way way;
+        auto parts = layout.route(exit, kRoundaboutWayOut);
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            const auto& part = parts[k];
+            for (float s = 0; s < part.length(); s += 0.5f) {
+                Vec3 p = part.positionAtDistance(s);
+                if (k == 0 && way.giveWayAt < 0 && glm::length(p - layout.centre) < layout.ringOuter() + 1.5f)
+                    way.giveWayAt = static_cast<float>(way.points.size()) * 0.5f;
+                way.points.push_back(p);
+                way.pace.push_back(k == 1 ? RoutePilot::kRingPace : RoutePilot::kCruise);
+            }
+        }
+        auto clear = [layout]() {
+            auto* world = scene::World::current();
+            auto* traffic = world ? world->activeScene().findComponent<TrafficManager>() : nullptr;
+            auto* sim = traffic ? traffic->simulation() : nullptr;
+            if (!sim) return true;
+            // Nobody on the ring coming up to the way in, nor just past it.
+            const float join =
+                content::RoundaboutLayout::armAngle(content::RoundaboutLayout::kStartArm) + layout.joinAngle;
+            for (const auto& c : sim->cars()) {
+                Vec3 p = sim->position(c) - layout.centre;
+                float r = glm::length(Vec2(p.x, p.z));
+                if (r < layout.islandRadius - 1 || r > layout.ringOuter() + 4) continue;
+                float a = std::atan2(p.z, p.x) * kDegreesPerRadian;
+                float before = std::fmod(join - a + 720.0f, 360.0f);
+                if (before < 110 || before > 345) return false;
+            }
+            return true;
+        };
+        float lock = kDefaultLock;
+        if (auto* controller = car_->controller(); controller && controller->Config())
+            lock = controller->Config()->MaxSteerAngle;
+        auto shape = planner::CarShape::of(content::CarDimensions::saloon());
+        route_pilot_ = std::make_unique<RoutePilot>(hands_, std::move(way), shape.wheelbase, lock, clear);
+    }
+    OwnCar own;
+    own.position = car_->object().position();
+    own.forward = car_->object().forward();
+    if (auto* controller = car_->controller(); controller && controller->rigidbody())
+        own.speed = glm::dot(controller->rigidbody()->body().velocity(), own.forward);
+    std::vector<OtherCar> others;
+    if (auto* world = scene::World::current())
+        if (auto* traffic = world->activeScene().findComponent<TrafficManager>())
+            if (auto* sim = traffic->simulation())
+                for (const auto& c : sim->cars()) others.push_back({sim->position(c), sim->forward(c), c.speed});
+    route_pilot_->update(own, others, seconds);
+}
+
 std::string ModelLearner::where() const {
+    if (route_pilot_) return route_pilot_->where();
+    if (roundabout_) return "before the roundabout's way is known";
     if (roadPilot_) {
         Vec3 p = lookOnRoad().position;
         return fmt::format("{}; the car at ({:.1f}, {:.1f})", roadPilot_->where(), p.x, p.z);

@@ -2,8 +2,9 @@
 /// The model learner: a driver who knows what a learner could know (where the car stands and points, the layout of
 /// the item's ground, the route an instructor teaches for it) and acts only through fingers on the screen's
 /// controls. It never moves the car, sets a score or calls an examiner. It drives the yard items it has a route for
-/// (`planItem`), with a manual or an automatic gearbox, the turn signal, headlight and horn included, and the road
-/// items along their demonstrated paths, standing at a red light.
+/// (`planItem`), with a manual or an automatic gearbox, the turn signal, headlight and horn included; the road
+/// items along their demonstrated paths, standing at a red light; the lorry's own items; the six basic parking
+/// lessons, where it presses "完成" once it stands square in the bay; and the roundabout among traffic.
 
 #include <deque>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "learner/lorry_routes.h"
 #include "learner/pilot.h"
 #include "learner/road_pilot.h"
+#include "learner/route_pilot.h"
 
 namespace vesk {
 class K3;
@@ -53,6 +55,8 @@ public:
     /// m/s on the lanes between the whole test's items.
     static constexpr float kTransitPace = 3.0f;
 
+    /// On the roundabout: leaves by exit `exit` (1 to 4) once a task is chosen, whichever it is.
+    void driveExit(int exit) { forcedExit_ = exit; }
     /// Drives the road item of the running scene by `plan` with `car`: the demonstration as the caller has it.
     void followRoad(RoadPlan plan, VeskVehicle& car);
     /// The plan the road item's demonstration gives; none without one.
@@ -63,7 +67,10 @@ public:
     /// Stops the car where it is and pulls the handbrake, a frame of `seconds` at a time; true once parked.
     bool park(float seconds);
     /// Whether it has driven the whole route and stands at its end.
-    bool arrived() const { return (pilot_ && pilot_->done() && queue_.empty()) || (roadPilot_ && roadPilot_->done()); }
+    bool arrived() const {
+        return (pilot_ && pilot_->done() && queue_.empty()) || (roadPilot_ && roadPilot_->done()) ||
+               (route_pilot_ && route_pilot_->done());
+    }
     /// Where it is, in words.
     std::string where() const;
     /// The car as it sees it now.
@@ -96,6 +103,14 @@ private:
     /// The lorry's own items, which have no demonstration to take the route from.
     std::optional<std::string> beginLorryItem(const Lesson& lesson, VeskVehicle& car);
     void pressButtons();
+    std::optional<std::string> beginBasicParking(const Lesson& lesson, VeskVehicle& car);
+    /// The roundabout: the practice chosen in its popup, a task in its picker, then the way out by that exit.
+    void updateRoundabout(float seconds);
+    /// The exit (1 to 4) the current-task box names; 0 while it names none.
+    int exitShown();
+    /// Plans a short straightening from where the car stands to the route's end: forward on a turned wheel until
+    /// square to it, then straight to its middle.
+    planner::Plan straightening() const;
 
     Hands hands_;
     bool runsRedLights_ = false;
@@ -108,6 +123,16 @@ private:
     std::unique_ptr<RoadPilot> roadPilot_;
     const EnvData* area_ = nullptr;
     VeskVehicle* car_ = nullptr;
+
+    bool finishesByButton_ = false;  ///< the run ends when the learner presses "完成"
+    float stoodFor_ = 0;             ///< s the car has stood at the route's end
+    planner::CarPose goal_;          ///< where the route ends
+    planner::Plan route_;            ///< the route planned, for its car and lock
+    int straightenings_ = 0;
+    bool roundabout_ = false;
+    std::unique_ptr<RoutePilot> route_pilot_;
+    float waited_ = 0;  ///< s since the last press on a popup
+    int forcedExit_ = 0;
 };
 
 }  // namespace vesk::learner

@@ -21,6 +21,7 @@ constexpr float kShadowFadeStart = 0.8f;      // of the map's half width, where 
 constexpr int kMaxSpotLights = 6;             // as many as the shader takes: four lamps and two more
 constexpr Vec4 kDefaultUvScale{1, 1, 0, 0};
 constexpr float kDefaultSpecular = 0.15f;
+constexpr float kShowAll = 1e30f;
 constexpr float kDefaultGlossiness = 24.0f;
 constexpr float kPaintSlopeBias = 1.0f;
 constexpr int kNamedTextureFirstUnit = 2;
@@ -84,6 +85,8 @@ void Renderer::State::setMaterial(const gl::Program& p, const Material& m) {
     glUniform4f(p.uniform("uvScale"), kDefaultUvScale.x, kDefaultUvScale.y, kDefaultUvScale.z, kDefaultUvScale.w);
     glUniform1f(p.uniform("specular"), kDefaultSpecular);
     glUniform1f(p.uniform("glossiness"), kDefaultGlossiness);
+    // Everything shows unless a material reveals itself part-way ("_ShowT").
+    if (GLint reveal = p.uniform("_ShowT"); reveal >= 0) glUniform1f(reveal, kShowAll);
     for (const auto& [name, value] : m.floats()) {
         GLint at = p.uniform(name);
         if (at >= 0) glUniform1f(at, value);

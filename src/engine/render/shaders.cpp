@@ -124,8 +124,10 @@ uniform vec4 uColour;
 uniform vec3 uEmission;
 uniform sampler2D uTexture;
 uniform vec3 uCameraPosition;
+uniform float _ShowT;  // a reveal along v: only v up to it is drawn
 out vec4 fragColour;
 void main() {
+    if (vUv.y > _ShowT) discard;
     vec4 base = uColour * vColour * texture(uTexture, vUv);
     fragColour = vec4(haze(base.rgb + uEmission, vWorld, uCameraPosition), base.a);
 }

@@ -245,6 +245,12 @@ void LessonMainWindow::ShowModeSelectView(const ModeSelectAttitude& attitudes,
                                           std::function<void(LessonMode)> callback) {
     if (auto* s = ui()) s->ShowModeSelectView(attitudes, std::move(callback));
 }
+void LessonMainWindow::ShowTasks(const std::vector<TaskItem>& tasks, std::function<void(int)> callback) {
+    if (auto* s = ui()) s->ShowAllTask(tasks, std::move(callback));
+}
+void LessonMainWindow::HideTasks() {
+    if (auto* s = ui()) s->HideTasks();
+}
 void LessonMainWindow::ShowTopView() {
     if (auto* s = ui()) s->ShowTopView();
 }

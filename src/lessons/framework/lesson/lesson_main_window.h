@@ -71,6 +71,10 @@ public:
     void SetRearMirrorScaled(bool left, bool scaled);
     void SetHeadlightVisible(bool visible);
     void ShowModeSelectView(const ModeSelectAttitude& attitudes, std::function<void(LessonMode)> callback);
+    void ShowTasks(const std::vector<TaskItem>& tasks, std::function<void(int)> callback);
+    void HideTasks();
+    /// Tells the screen the lesson's mode, chapter and type again.
+    void RefreshUI();
     // The top and side cameras' pictures.
     void ShowTopView() override;
     void HideTopView() override;
@@ -100,7 +104,6 @@ public:
 
 private:
     Lesson* lesson() const;
-    void RefreshUI();
     void openSceneViewer();
 
     LessonUIManager& manager_;

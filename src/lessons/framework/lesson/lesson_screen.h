@@ -16,6 +16,7 @@
 #include "foundation/data/lesson_enums.h"
 #include "foundation/data/lesson_type.h"
 #include "foundation/data/vehicle_enums.h"
+#include "lessons/framework/lesson/task_item.h"
 #include "lessons/framework/popups/mode_select_view.h"
 #include "lessons/framework/views/minimap_spline_info.h"
 #include "vehicle/controls/control_style.h"
@@ -138,6 +139,10 @@ public:
     virtual void SetHeadlightVisible(bool) {}
     /// The mode popup without the exam choice, with the look of each button and where the choice goes.
     virtual void ShowModeSelectView(const ModeSelectAttitude&, std::function<void(LessonMode)>) {}
+    /// The task picker with `tasks`; the picked one's place in the list goes to `callback`.
+    virtual void ShowAllTask(const std::vector<TaskItem>& /*tasks*/, std::function<void(int)> /*callback*/) {}
+    /// Hides the task picker, its current-task box too.
+    virtual void HideTasks() {}
 };
 
 }  // namespace vesk

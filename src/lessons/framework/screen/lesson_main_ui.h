@@ -20,6 +20,7 @@
 #include "lessons/framework/screen/badges.h"
 #include "lessons/framework/screen/guide_view.h"
 #include "lessons/framework/screen/lesson_switch_mode.h"
+#include "lessons/framework/screen/task_view.h"
 #include "lessons/framework/screen/teaching_overlays.h"
 
 namespace vesk {
@@ -121,6 +122,8 @@ public:
     void EndMoveSteeringWheel();
     /// The mode popup without the exam choice.
     void ShowModeSelectView(const ModeSelectAttitude& attitudes, std::function<void(LessonMode)> callback) override;
+    void ShowAllTask(const std::vector<TaskItem>& tasks, std::function<void(int)> callback) override;
+    void HideTasks() override;
     /// The wheel-turns setting of the chapter in `Context`; off for chapters that have none.
     static bool SteeringRouteShowOfChapter();
     bool GetSteeringRouteShow() override { return SteeringRouteShowOfChapter(); }
@@ -244,6 +247,7 @@ private:
     Handle<K3MinimapView> k3Minimap_;
     Handle<ui::Element> rearMirrorModify_, seatModify_, routeSelect_;
     Handle<ModeSelectView> modeSelectView_;
+    Handle<ui::TaskView> taskView_;
     Handle<LessonFinish_Education> eduFinishView_;
     std::unique_ptr<SteeringWheelDragger> dragger_;
 

@@ -201,6 +201,7 @@ void LessonMainUI::ShowBasicPracticeFinishBtn() {
         button.SetAttitude(ui::Attitude::Positive);
         button.SetText(std::string(kBasicPracticeFinishText));
         button.addClass(BasicPracticeFinishUSS);
+        button.setName(std::string(BasicPracticeFinishUSS));
         button.clickCallback = [this](int) { OnButtonClicked(ElementType::BasicPracticeFinishBtn, EventType::Click); };
         basicPracticeFinishBtn_ = Handle<ui::Element>(&button);
     }
@@ -363,6 +364,22 @@ void LessonMainUI::ShowModeSelectView(const ModeSelectAttitude& attitudes, std::
     popup.SetCallback(std::move(callback));
     bringToFront(popup);
     controls::show(popup, true);
+}
+
+void LessonMainUI::ShowAllTask(const std::vector<TaskItem>& tasks, std::function<void(int)> callback) {
+    if (!taskView_) {
+        auto& view = make<ui::TaskView>();
+        view.setName("TaskView");
+        taskView_ = Handle<ui::TaskView>(&view);
+    }
+    auto& view = *taskView_;
+    bringToFront(view);
+    controls::show(view, true);
+    view.ShowTasks(tasks, std::move(callback));
+}
+
+void LessonMainUI::HideTasks() {
+    if (auto* view = taskView_.get()) controls::show(*view, false);
 }
 
 void LessonMainUI::ShowRearMirrorModify(bool show) {

@@ -9,6 +9,7 @@ void registerLessonScreen(ui::ElementFactory& factory) {
     factory.add<LessonMainUI>("LessonMainUI");
     factory.add<LessonSwitchMode>("LessonSwitchMode");
     factory.add<AttentionTextView>("AttentionTextView");
+    factory.add<ui::TaskView>("TaskView");
     factory.add<K3StepsView>("K3StepsView");
     factory.add<K3StepItemView>("K3StepItemView");
 }

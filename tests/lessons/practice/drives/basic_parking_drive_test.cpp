@@ -171,3 +171,36 @@ TEST_F(BasicParkingDrive, ShortOfTheBayThereIsNothingToFinish) {
 
 }  // namespace
 }  // namespace vesk
+
+namespace vesk {
+namespace {
+
+struct Bay {
+    int lesson;
+    const char* licence;
+};
+
+class ModelLearnerParks : public ::testing::TestWithParam<Bay> {};
+
+// The model learner drives the planned way into each bay with fingers on the screen alone, then presses "完成".
+TEST_P(ModelLearnerParks, PerfectlyInTheBayForAHundred) {
+    drive::Driver driver{app::LaunchOptions{}};
+    auto launched = driver.run(fmt::format("lesson {} Exercise {}", GetParam().lesson, GetParam().licence));
+    ASSERT_TRUE(launched.value("ok", false)) << launched.dump();
+    auto drove = driver.run("autodrive");
+    ASSERT_TRUE(drove.value("ok", false)) << drove.dump();
+    EXPECT_EQ(drove["score"], 100);
+    auto after = driver.run("state");
+    EXPECT_EQ(after["finished"], true);
+    EXPECT_TRUE(after["errors"].empty()) << after["errors"].dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(SixBays, ModelLearnerParks,
+                         ::testing::Values(Bay{100, "C1"}, Bay{101, "C2"}, Bay{102, "C2"}, Bay{103, "C1"},
+                                           Bay{104, "C1"}, Bay{105, "C2"}),
+                         [](const ::testing::TestParamInfo<Bay>& info) {
+                             return std::to_string(info.param.lesson) + info.param.licence;
+                         });
+
+}  // namespace
+}  // namespace vesk
