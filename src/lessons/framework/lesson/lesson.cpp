@@ -450,4 +450,28 @@ void Lesson::showFinish() {
     DisableTopAndRearCamera();
 }
 
+SubLessonPtr Lesson::MakeModePart(const EnvData* area) {
+    SubLessonPtr made;
+    switch (mode) {
+        case LessonMode::Exam:
+            made = CreateExam(area);
+            if (auto* part = dynamic_cast<DrivenPart*>(made.get())) part->finishCallback = [this] { OnExamFinished(); };
+            break;
+        case LessonMode::Exercise:
+            made = CreateExercise(area);
+            if (auto* part = dynamic_cast<DrivenPart*>(made.get()))
+                part->finishCallback = [this] { OnExerciseFinished(); };
+            break;
+        case LessonMode::Education:
+            made = CreateEducation(area);
+            if (auto* part = dynamic_cast<Education*>(made.get())) {
+                part->finishCallback = [this] { OnEduFinished(); };
+                part->SetPlaySpeed(eduPlaySpeed());
+            }
+            break;
+        default: break;
+    }
+    return made;
+}
+
 }  // namespace vesk

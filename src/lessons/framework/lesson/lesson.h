@@ -87,6 +87,10 @@ public:
     virtual SubLessonPtr CreateExam(const EnvData*) { return nullptr; }
     virtual void OnExamStarted() {}
     virtual void OnExamFinished();
+    /// The part of the current mode for `area`, made by `CreateEducation`, `CreateExercise` or `CreateExam`, with its
+    /// finish reported to this lesson and, for a demonstration, the chosen play speed applied; none for a mode without
+    /// a part.
+    SubLessonPtr MakeModePart(const EnvData* area);
     virtual void Continue();
     virtual void CreateUIConfig();
     /// The world spawn point of a route; the base ignores the index.

@@ -65,19 +65,7 @@ void Advanced::OnModeSelected(LessonMode chosen) {
 
 void Advanced::CreateSubLessonIfNecessary() {
     if (subLesson) return;
-    switch (mode) {
-        case LessonMode::Exercise:
-            subLesson = CreateExercise(curEnvData);
-            if (auto* part = dynamic_cast<DrivenPart*>(subLesson.get()))
-                part->finishCallback = [this] { OnExerciseFinished(); };
-            break;
-        case LessonMode::Education:
-            subLesson = CreateEducation(curEnvData);
-            if (auto* part = dynamic_cast<Education*>(subLesson.get()))
-                part->finishCallback = [this] { OnEduFinished(); };
-            break;
-        default: break;
-    }
+    subLesson = MakeModePart(curEnvData);
     if (auto* window = GetMainWindowIfNecessary()) window->RefreshUI();
 }
 

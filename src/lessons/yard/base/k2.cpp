@@ -217,27 +217,7 @@ void K2::PlayStartAudio() {
 
 void K2::CreateSubLessonIfNecessary() {
     if (!curEnv || subLesson) return;
-    SubLessonPtr made;
-    switch (mode) {
-        case LessonMode::Exam:
-            made = CreateExam(curEnv);
-            if (auto* part = dynamic_cast<DrivenPart*>(made.get())) part->finishCallback = [this] { OnExamFinished(); };
-            break;
-        case LessonMode::Exercise:
-            made = CreateExercise(curEnv);
-            if (auto* part = dynamic_cast<DrivenPart*>(made.get()))
-                part->finishCallback = [this] { OnExerciseFinished(); };
-            break;
-        case LessonMode::Education:
-            made = CreateEducation(curEnv);
-            if (auto* part = dynamic_cast<Education*>(made.get())) {
-                part->finishCallback = [this] { OnEduFinished(); };
-                part->SetPlaySpeed(eduPlaySpeed());
-            }
-            break;
-        default: break;
-    }
-    subLesson = std::move(made);
+    subLesson = MakeModePart(curEnv);
 }
 
 // --- Faults ---
