@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "content/grounds/ground_materials.h"
 #include "content/grounds/sign_text.h"
 #include "content/grounds/track_path.h"
 #include "engine/core/enum_names.h"
@@ -96,20 +97,8 @@ struct BuildingSize {
 };
 constexpr std::uint64_t kSceneryLayoutSeed = 12345;  // the same trees on every visit
 
-std::shared_ptr<Material> surface(render::Surface kind, Vec4 colour, std::uint32_t seed, float tile) {
-    auto m = std::make_shared<Material>();
-    m->texture = std::make_shared<render::Texture>(render::surfaceImage(kind, 256, seed));
-    m->colour = colour;
-    m->setVector("uvScale", {1 / tile, 1 / tile, 0, 0});
-    return m;
-}
-
-std::shared_ptr<Material> plain(Vec4 colour) {
-    auto m = std::make_shared<Material>();
-    m->colour = colour;
-    return m;
-}
-
+using ground::plain;
+using ground::surface;
 struct Materials {
     std::shared_ptr<Material> grass = surface(render::Surface::Grass, {0.86f, 0.92f, 0.84f, 1}, 3, 7);
     std::shared_ptr<Material> lanes = surface(render::Surface::Asphalt, {0.92f, 0.92f, 0.94f, 1}, 5, 2.5f);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/grounds/ground_collider.h"
+#include "content/grounds/ground_materials.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_builder.h"
@@ -42,25 +43,10 @@ constexpr float kLampSpacing = 24;           // m
 constexpr float kLampHeight = 6;             // m
 constexpr std::uint64_t kLayoutSeed = 2024;  // the same cars and trees on every visit
 
-std::shared_ptr<Material> surface(render::Surface kind, Vec4 colour, std::uint32_t seed, float tile) {
-    auto m = std::make_shared<Material>();
-    m->texture = std::make_shared<render::Texture>(render::surfaceImage(kind, 256, seed));
-    m->colour = colour;
-    m->setVector("uvScale", {1 / tile, 1 / tile, 0, 0});
-    return m;
-}
-
-std::shared_ptr<Material> plain(Vec4 colour) {
-    auto m = std::make_shared<Material>();
-    m->colour = colour;
-    return m;
-}
-
+using ground::plain;
+using ground::surface;
 std::shared_ptr<Material> paint(Vec4 colour, float bias = kPaintBias) {
-    auto m = plain(colour);
-    m->depthBias = bias;
-    m->castsShadow = false;
-    return m;
+    return ground::paint(colour, bias);
 }
 
 void show(SceneObject& o, MeshBuilder& b, std::shared_ptr<Material> material) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "content/grounds/ground_collider.h"
+#include "content/grounds/ground_materials.h"
 #include "engine/physics/scene/rigidbody.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/procedural_textures.h"
@@ -34,26 +35,16 @@ constexpr float kFinishOut = 32;     // m from the centre of the finish zones
 constexpr int kCircleSegments = 96;
 constexpr float kTreeSpacing = 14;  // m along the arms' verges
 
+// The ring's surfaces lie flat and catch shadows only.
 std::shared_ptr<Material> surface(render::Surface kind, Vec4 colour, std::uint32_t seed, float tile) {
-    auto m = std::make_shared<Material>();
-    m->texture = std::make_shared<render::Texture>(render::surfaceImage(kind, 256, seed));
-    m->colour = colour;
-    m->setVector("uvScale", {1 / tile, 1 / tile, 0, 0});
+    auto m = ground::surface(kind, colour, seed, tile);
     m->castsShadow = false;
     return m;
 }
 
-std::shared_ptr<Material> plain(Vec4 colour) {
-    auto m = std::make_shared<Material>();
-    m->colour = colour;
-    return m;
-}
-
+using ground::plain;
 std::shared_ptr<Material> paint(Vec4 colour, float bias = 2) {
-    auto m = plain(colour);
-    m->depthBias = bias;
-    m->castsShadow = false;
-    return m;
+    return ground::paint(colour, bias);
 }
 
 void show(SceneObject& o, MeshBuilder& b, std::shared_ptr<Material> material, bool still = true) {

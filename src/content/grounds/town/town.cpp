@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "content/grounds/ground_collider.h"
+#include "content/grounds/ground_materials.h"
 #include "content/grounds/sign_text.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -75,25 +76,10 @@ constexpr float kZoneBack = 30.0f;   // m before the stop line
 constexpr float kZonePast = 2.0f;    // m after it
 constexpr float kZoneHeight = 4.0f;  // m
 
-std::shared_ptr<Material> surface(render::Surface kind, Vec4 colour, std::uint32_t seed, float tile) {
-    auto m = std::make_shared<Material>();
-    m->texture = std::make_shared<render::Texture>(render::surfaceImage(kind, 256, seed));
-    m->colour = colour;
-    m->setVector("uvScale", {1 / tile, 1 / tile, 0, 0});
-    return m;
-}
-
-std::shared_ptr<Material> plain(Vec4 colour) {
-    auto m = std::make_shared<Material>();
-    m->colour = colour;
-    return m;
-}
-
+using ground::plain;
+using ground::surface;
 std::shared_ptr<Material> paint(Vec4 colour) {
-    auto m = plain(colour);
-    m->depthBias = kPaintBias;
-    m->castsShadow = false;
-    return m;
+    return ground::paint(colour, kPaintBias);
 }
 
 std::shared_ptr<Material> lamp(Vec4 off, Vec3 glow) {
