@@ -301,6 +301,13 @@ TEST_F(LobbyWindows, APickedCityShowsOnBothScreensIcons) {
     run("tap #Location");
     seconds(1);
     EXPECT_FALSE(element("请选择城市").is_null());
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    EXPECT_TRUE(element("请选择城市").is_null()) << "Back closes the picker";
+    EXPECT_TRUE(element("是否退出Vesk学车？").is_null()) << "and asks nothing about quitting";
+    run("tap #Location");
+    seconds(1);
     run("tap 河北省");
     seconds(0.3f);
     run("tap 保定");
