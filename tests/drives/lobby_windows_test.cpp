@@ -12,6 +12,7 @@
 #include "drive/driver.h"
 #include "engine/animation/tween.h"
 #include "engine/animation/virtual_camera.h"
+#include "engine/core/enum_names.h"
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene/camera_view.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/panel.h"
 #include "foundation/data/context.h"
+#include "foundation/data/pdata.h"
 #include "foundation/loading/loading.h"
 #include "foundation/settings/local_data.h"
 #include "lobby/lobby.h"
@@ -166,6 +168,43 @@ TEST_F(LobbyWindows, WithoutANetworkTheAlertShowsAndTheLessonsStillStart) {
     run("tap 开始考试");
     seconds(1);
     EXPECT_EQ(Loading::assetSceneToLoad().key, "scenes/yard");
+
+    // Every lesson that a list offers opens and starts, for the car and for the lorry.
+    const auto* catalogue = PData::lessonData();
+    ASSERT_NE(catalogue, nullptr);
+    auto listed = [&](LicenseType licence) {
+        std::vector<const ui::LessonData*> all;
+        for (const auto& e : catalogue->basicPractice) all.push_back(&e);
+        LocalData::Instance().SetLicenseSelectedVehicle(
+            {licence == LicenseType::B2 ? 3 : 0, licence, GearType::Manual});
+        for (auto* e : licence == LicenseType::B2 ? lobby::LessonSelectWindow::GetB2K2Data()
+                                                  : lobby::LessonSelectWindow::GetK2Data())
+            all.push_back(e);
+        Context::selectedChapter = licence == LicenseType::B2 ? Chapter::B2K3 : Chapter::K3;
+        for (auto* e : licence == LicenseType::B2 ? lobby::LessonSelectWindow::GetB2K3Data()
+                                                  : lobby::LessonSelectWindow::GetK3Data())
+            all.push_back(e);
+        for (const auto& e : catalogue->advanced) all.push_back(&e);
+        return all;
+    };
+    int started = 0;
+    for (LicenseType licence : {LicenseType::C1, LicenseType::B2}) {
+        for (const auto* entry : listed(licence)) {
+            const auto mode = entry->lesson == LessonType::DaoChePrinciple ? "Education" : "Exercise";
+            const auto what = fmt::format("lesson {} {} {}", static_cast<int>(entry->lesson), mode, enumName(licence));
+            auto answer = driver_->run(what);
+            auto state = run("state");
+            EXPECT_EQ(state.value("scene", ""), entry->scene.key) << what;
+            EXPECT_TRUE(state["errors"].empty()) << what << ": " << state["errors"].dump();
+            // The light simulation is a scene of its own, without a lesson to report.
+            if (entry->lesson != LessonType::LightSimulate) {
+                EXPECT_TRUE(answer.value("ok", false)) << what << ": " << answer.dump();
+                EXPECT_EQ(state.value("lesson", 0), static_cast<int>(entry->lesson)) << what;
+            }
+            ++started;
+        }
+    }
+    EXPECT_GE(started, 40) << "the lists of both licences";
 }
 
 TEST_F(LobbyWindows, TheTileOfLessonsToComeChoosesNothingAndLeavesTheListLive) {
