@@ -1,9 +1,14 @@
 // The lobby as a learner uses it, in the program itself: the licence and vehicle, the closed entries of B2, the
 // city picker, the location request, the gain popup, quitting, and a start without a network.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -242,6 +247,63 @@ TEST_F(LobbyWindows, ALaunchThatLoadsNothingLeavesTheModesLive) {
     run("tap 自由练习");
     seconds(1);
     EXPECT_EQ(Context::selectedMode, LessonMode::Exercise);
+}
+
+/// A host that takes connections and never answers, so that every request to it waits for its time-out.
+class SilentHost {
+public:
+    SilentHost() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at);
+        ::listen(fd_, 16);
+        socklen_t size = sizeof at;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size);
+        port_ = ntohs(at.sin_port);
+    }
+    ~SilentHost() { ::close(fd_); }
+    std::string url() const { return fmt::format("http://127.0.0.1:{}", port_); }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST_F(LobbyWindows, ASiteLaunchLeftForTheListStartsNothing) {
+    // A stored road site is launched only after a network probe, which this host keeps waiting for 5 s.
+    SilentHost host;
+    start(host.url(), [] {
+        LocalData::Instance().SetAggredUserPrivateAggrement(true);
+        LocalData::Instance().SetLicenseTypeSelected(true);
+        LocalData::Instance().SetSelectedCity({"广州", 440100});
+        LocalData::Instance().SetK3SelectedRealEnv({440100, "广州", 9301, "示例广州科目三考场"});
+    });
+    seconds(2);
+    run("tap 科目三");
+    seconds(0.5f);
+    run("tap 起步");
+    seconds(0.5f);
+    run("tap 开始考试");
+    seconds(1);
+    run("key Escape down");  // back to the list while the probe waits
+    run("key Escape up");
+    // The probe's time-out is on the wall clock.
+    auto waitForTheProbe = [&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+        while (std::chrono::steady_clock::now() < end && !showsText(lobby::ModeSelectWindow::kNoNetworkText))
+            driver_->step(1);
+    };
+    waitForTheProbe();
+    EXPECT_FALSE(showsText(lobby::ModeSelectWindow::kNoNetworkText)) << "the launch was dropped";
+    EXPECT_FALSE(element("起步").is_null()) << "the list stays";
+
+    run("tap 起步");
+    seconds(0.5f);
+    run("tap 开始考试");
+    waitForTheProbe();
+    EXPECT_TRUE(showsText(lobby::ModeSelectWindow::kNoNetworkText)) << "one left alone goes on to its end";
 }
 
 TEST_F(LobbyWindows, AnotherLicenceAndVehicleReplaceTheCarAndCloseTheEntriesOfB2) {
