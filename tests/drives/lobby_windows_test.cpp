@@ -247,6 +247,22 @@ TEST_F(LobbyWindows, ALaunchThatLoadsNothingLeavesTheModesLive) {
     run("tap 自由练习");
     seconds(1);
     EXPECT_EQ(Context::selectedMode, LessonMode::Exercise);
+
+    // The whole test starts from its tile, which must answer again as well.
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.5f);
+    // Its tile is in the last row, below the screen's edge.
+    run("down 1 960 900");
+    for (int y = 850; y >= 150; y -= 50) run(fmt::format("move 1 960 {}", y)), run("step 1");
+    run("up 1");
+    seconds(1);
+    run("tap 五项联考");
+    seconds(1);
+    EXPECT_EQ(driver_->app().world().activeScene().name(), "lobby");
+    auto* list = dynamic_cast<lobby::LessonSelectWindow*>(manager().GetWindow(lobby::WindowType::LessonSelect));
+    ASSERT_TRUE(list && list->ui());
+    EXPECT_FALSE(list->ui()->hasClicked()) << "the tiles answer again";
 }
 
 /// A host that takes connections and never answers, so that every request to it waits for its time-out.
