@@ -254,7 +254,10 @@ TEST_F(LobbyWindows, ALaunchThatLoadsNothingLeavesTheModesLive) {
     seconds(0.5f);
     // Its tile is in the last row, below the screen's edge.
     run("down 1 960 900");
-    for (int y = 850; y >= 150; y -= 50) run(fmt::format("move 1 960 {}", y)), run("step 1");
+    for (int y = 850; y >= 150; y -= 50) {
+        run(fmt::format("move 1 960 {}", y));
+        run("step 1");
+    }
     run("up 1");
     seconds(1);
     run("tap 五项联考");
