@@ -1,6 +1,7 @@
 // The Subject 2 sample exam sites in the real program. With a site chosen, a lesson opens on the site's own ground
 // and reads the site's own records; there the model learner passes the whole test with full marks for either
 // licence and every item on the routes the whole test leaves out, and a demonstration keeps its wheels off the lines.
+// A site is chosen by taps from the banner over the lesson list, as a learner chooses it.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,49 @@ TEST_P(ExamSiteRun, PlaysOnTheSitesOwnGroundAndTheModelLearnerPasses) {
     }
     auto end = driver.run("state");
     EXPECT_TRUE(end["errors"].empty()) << end["errors"].dump();
+}
+
+/// The visible texts of a `ui` answer, run together.
+std::string textsOf(const nlohmann::json& ui) {
+    std::string out;
+    for (const auto& e : ui.value("elements", nlohmann::json::array())) out += e.value("text", "") + "\n";
+    return out;
+}
+
+TEST(ExamSiteByTaps, TheBannerOpensTheSitesAndALessonThenPlaysOnTheChosenOne) {
+    drive::Driver driver{app::LaunchOptions{}};
+    auto run = [&driver](const std::string& command) {
+        auto answer = driver.run(command);
+        EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
+        return answer;
+    };
+    // The learner's city, as the city picker stores it.
+    LocalData::Instance().SetSelectedCity({"广州", 440100});
+    run("step 90");
+    run("tap #C1");
+    run("step 60");
+    run("tap 科目二");
+    run("step 60");
+    run("tap 切换到广州考场");
+    run("step 60");
+    auto sites = textsOf(run("ui"));
+    for (const char* name : {"内置默认考场", "示例江畔科目二考场", "示例厂区科目二考场", "已收录2处"})
+        EXPECT_NE(sites.find(name), std::string::npos) << name << " in\n" << sites;
+    run("tap 示例江畔科目二考场");
+    run("step 60");
+    auto list = textsOf(run("ui"));
+    EXPECT_NE(list.find("更改场地"), std::string::npos) << list;
+    EXPECT_EQ(list.find("模拟隧道行驶"), std::string::npos) << "no tunnel at a real site";
+    EXPECT_EQ(list.find("窄路掉头"), std::string::npos) << "nor a narrow road";
+    // The list answers taps again once the site window has gone.
+    run("tap 倒车入库");
+    run("step 30");
+    run("tap 开始考试");
+    driver.stepUntil([&] { return driver.app().world().activeScene().name() != "lobby"; }, 10 * kFramesASecond);
+    EXPECT_EQ(run("state")["scene"], "scenes/site-9201");
+    auto* launcher = driver.app().world().findComponent<Launcher>();
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(launcher->envDataRef.key, "k2envdata_9201");
 }
 
 INSTANTIATE_TEST_SUITE_P(
