@@ -305,6 +305,13 @@ nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
     if (!choice.data) return fail("no lesson " + w[1] + " is offered for " + w[3]);
     if (!choice.data->scene.isSet() || !app_->world().hasScene(choice.data->scene.key))
         return fail("lesson " + w[1] + " has no scene to open");
+    // At a chosen exam site the lesson plays on the site's own ground, as the lobby's launch finds it; the list
+    // offers neither the tunnel nor the narrow road there.
+    auto scene = siteScene(choice.chapter);
+    if (scene && (*type == LessonType::TunnelDriving || *type == LessonType::NarrowRoad))
+        return fail("lesson " + w[1] + " is not offered at an exam site");
+    if (!scene) scene = choice.data->scene;
+    if (!app_->world().hasScene(scene->key)) return fail("the chosen site's scene " + scene->key + " is not built");
 
     // The licence, as the vehicle window stores it: the class's first vehicle, automatic exactly for C2.
     const auto* vehicles = PData::vehicleData();
@@ -332,10 +339,6 @@ nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
     Context::selectedMode = *mode;
     bool opened = false;
     Connection watch = app_->world().sceneChanged.connect([&](scene::Scene&) { opened = true; });
-    // At a chosen exam site the lesson plays on the site's own ground, as the lobby's launch finds it.
-    auto scene = siteScene(choice.chapter);
-    if (!scene) scene = choice.data->scene;
-    if (!app_->world().hasScene(scene->key)) return fail("the chosen site's scene " + scene->key + " is not built");
     // The loader may call back after this returns, so the flag is shared with it.
     auto failed = std::make_shared<bool>(false);
     Loading::StartLoad(*scene, {}, {}, [failed] { *failed = true; });
