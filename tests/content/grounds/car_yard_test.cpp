@@ -47,8 +47,8 @@ std::vector<const EnvData*> allRecords(const K2EnvData& d) {
 /// The yard built into a running world, one frame on, so that its colliders stand in the physics. Textures want
 /// a GL context.
 struct BuiltYard {
-    explicit BuiltYard(const K2EnvData& data) : data(data) {
-        yard = buildCarYard(world.activeScene(), data);
+    explicit BuiltYard(const K2EnvData& data, YardSurroundings surroundings = YardSurroundings::Lawns) : data(data) {
+        yard = buildCarYard(world.activeScene(), data, YardKind::Car, surroundings);
         Clock::main().reset();
         int steps = Clock::main().beginFrame(1.0 / 60);
         for (int i = 0; i < steps; ++i) world.fixedStep();
@@ -411,6 +411,36 @@ TEST(CarYard, AWiderGarageMovesItsPaintAndItsEdges) {
     // The other route's garage stays where it was.
     EXPECT_NEAR(paintIn(narrow.daoChe[1], b.line("DaoChe/Route1", "GarageLeftLine")).minZ,
                 paintIn(narrow.daoChe[1], a.line("DaoChe/Route1", "GarageLeftLine")).minZ, 1e-4f);
+}
+
+TEST(CarYard, ASitesSurroundingsStayBeyondItsFence) {
+    const struct {
+        const char* file;
+        YardSurroundings surroundings;
+        const char* part;  // one of the things it is made of
+    } sites[] = {{"k2envdata_9201", YardSurroundings::Riverside, "River"},
+                 {"k2envdata_9202", YardSurroundings::Works, "Sheds"}};
+    for (const auto& site : sites) {
+        SCOPED_TRACE(site.file);
+        const K2EnvData data = yardData(site.file);
+        BuiltYard built(data, site.surroundings);
+        auto* root = built.world.activeScene().find("Environment/Surroundings");
+        ASSERT_NE(root, nullptr);
+        EXPECT_NE(root->child(site.part), nullptr);
+        std::vector<render::MeshRenderer*> meshes;
+        root->getComponentsInChildren(meshes);
+        ASSERT_FALSE(meshes.empty());
+        const GroundRect& fence = built.yard.layout.fence;
+        std::size_t points = 0;
+        for (auto* m : meshes)
+            for (Vec3 p : m->mesh->data().positions) {
+                ++points;
+                ASSERT_FALSE(fence.contains(p)) << m->object().name() << " at " << p.x << ", " << p.z;
+            }
+        EXPECT_GT(points, 1000u);
+    }
+    BuiltYard plain(yardData());
+    EXPECT_EQ(plain.world.activeScene().find("Environment/Surroundings"), nullptr) << "the built-in yard is all lawn";
 }
 
 TEST(CarYard, EachItemHasItsFlightAndTheSceneItsFixedObjects) {
