@@ -282,6 +282,12 @@ nlohmann::json Driver::lessonState(Lesson& lesson) {
 bool Driver::ensureCar(std::int32_t previousId) {
     // The lobby's own car loader, as its vehicle window calls it after a new choice.
     if (Context::vehicle && previousId == LocalData::Instance().LicenseSelectedVehicle().id) return true;
+    // A learner changes the car in the lobby, never under a running lesson, whose parts hold on to the car: leave
+    // the lesson first.
+    if (lesson()) {
+        if (!app_->openScene("empty") || !stepUntil([&] { return !app_->world().loading(); }, kCatalogueFrames))
+            return false;
+    }
     Task<> loading = lobby::Lobby::LoadVehicle(Context::vehicle ? std::max(previousId, 0) : -1);
     return stepUntil([&] { return loading.done(); }, kCatalogueFrames) && Context::vehicle;
 }
