@@ -15,6 +15,7 @@
 #include "engine/render/window.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/input/vehicle_state_shadow.h"
+#include "vehicle/mirrors/rear_mirror_camera.h"
 #include "vehicle/timeline/demonstration_track_types.h"
 #include "yard_items.h"
 
@@ -102,7 +103,20 @@ struct Played {
     /// For each line, where the driver's sight line past the mark at the left mirror's lower edge met the ground
     /// (area x, z), cast from the built car's eye on the yard's own colliders.
     std::vector<std::optional<Vec2>> pastTheMirror;
+    /// For each line, where the middle of the left mirror picture's lower edge met level ground (area x, z).
+    std::vector<Vec2> mirrorPictureEdge;
 };
+
+/// Where the ray through the middle of the lower edge of the left mirror's picture meets the ground, from the built
+/// car's own mirror camera.
+Vec2 mirrorPictureEdge(const scene::SceneObject& car, const EnvData& area) {
+    const scene::SceneObject* mirror = car.findPath("RearMirrorLeft");
+    const float half = RearMirrorCamera::kFieldOfView / 2 * kDegToRad;
+    Vec3 ray = mirror->forward() * std::cos(half) - mirror->up() * std::sin(half);
+    Vec3 from = mirror->position();
+    Vec3 p = area.ToLocalPos(from + ray * (-from.y / ray.y));
+    return {p.x, p.z};
+}
 
 /// Where the ray from the built car's eye through the mark under its left mirror first meets the ground.
 std::optional<Vec2> sightPastTheMirror(scene::SceneObject& car, physics::Rigidbody& body, const EnvData& area) {
@@ -170,6 +184,7 @@ Played play(const PlannedItem& item, GearType gearbox, double speed) {
             Vec3 p = area.ToLocalPos(point->position());
             out.heard.push_back({&cue, {p.x, p.z}});
             out.pastTheMirror.push_back(sightPastTheMirror(*world.car, *world.controller->rigidbody(), area));
+            out.mirrorPictureEdge.push_back(mirrorPictureEdge(*world.car, area));
             ++next;
         }
     });
@@ -199,6 +214,27 @@ TEST(ItemDemonstrationRunTest, TheCarEndsWherePlannedAndHearsEachLineAtItsMark) 
                 EXPECT_NEAR(cue->event.alongX ? at.x : at.y, cue->event.value, oneFrame) << cue->text;
             }
         }
+    }
+}
+
+TEST(ItemDemonstrationRunTest, InSideParkingTheCarStopsAsTheStopLineShowsAtTheMirrorPicturesLowerEdge) {
+    const PlannedItem* bay = nullptr;
+    for (const auto& item : plannedItems())
+        if (item.name == "side parking") bay = &item;
+    ASSERT_NE(bay, nullptr);
+    const auto& area = static_cast<const CheFangEnvData&>(*bay->record);
+    for (auto [gearbox, speed] : {std::pair{GearType::Manual, 0.75}, {GearType::Auto, 2.0}}) {
+        Played run = play(*bay, gearbox, speed);
+        int stops = 0;
+        for (std::size_t i = 0; i < run.heard.size(); ++i) {
+            if (run.heard[i].first->text.find("左后视镜里停止线压到下沿") == std::string::npos) continue;
+            ++stops;
+            // The line lies across the lane, behind the mirror, in the middle of the picture.
+            EXPECT_NEAR(run.mirrorPictureEdge[i].y, area.stopLine, kLineWidth / 2 + 0.02f) << speed;
+            EXPECT_LT(run.mirrorPictureEdge[i].x, 0);
+            EXPECT_GT(run.mirrorPictureEdge[i].x, -area.laneWidth);
+        }
+        EXPECT_EQ(stops, 1);
     }
 }
 
