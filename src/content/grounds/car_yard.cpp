@@ -193,7 +193,8 @@ void rectPlane(MeshBuilder& b, const GroundRect& r, float y) {
 
 class Builder {
 public:
-    Builder(scene::Scene& scene, const K2EnvData& data, YardKind kind) : scene_(scene), data_(data), kind_(kind) {
+    Builder(scene::Scene& scene, const K2EnvData& data, YardKind kind, YardSurroundings surroundings)
+        : scene_(scene), data_(data), kind_(kind), surroundings_(surroundings) {
         auto fonts = text::findFonts();
         if (fonts.fonts)
             fonts_ = std::make_unique<text::FontLibrary>(*fonts.fonts);
@@ -637,7 +638,7 @@ private:
             constexpr TreeSize kSize;
             MeshBuilder trunks, leaves;
             Random chance;
-            chance.seed(kSceneryLayoutSeed);
+            chance.seed(kSceneryLayoutSeed + static_cast<std::uint64_t>(surroundings_));
             auto jitter = [&] { return chance.range(-0.5f, 0.5f); };
             const GroundRect& f = l.fence;
             for (float x = f.minX + kTreeSpacing / 2; x < f.maxX; x += kTreeSpacing)
@@ -655,6 +656,7 @@ private:
             show(crowns, leaves, m_.leaves);
         }
         building(env);
+        buildSurroundings(env, l, surroundings_);
     }
 
     void building(SceneObject& env) {
@@ -859,14 +861,15 @@ private:
     scene::Scene& scene_;
     const K2EnvData& data_;
     YardKind kind_;
+    YardSurroundings surroundings_;
     std::unique_ptr<text::FontLibrary> fonts_;
     Materials m_;
     CarYard yard_;
 };
 }  // namespace
 
-CarYard buildCarYard(scene::Scene& scene, const K2EnvData& data, YardKind kind) {
-    return Builder(scene, data, kind).build();
+CarYard buildCarYard(scene::Scene& scene, const K2EnvData& data, YardKind kind, YardSurroundings surroundings) {
+    return Builder(scene, data, kind, surroundings).build();
 }
 
 }  // namespace vesk::content

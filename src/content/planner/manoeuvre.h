@@ -61,6 +61,7 @@ struct CarShape {
     /// once it lies there.
     float mirrorLineAhead = 1.0382f;
     float mirrorLineX = -3.19f;
+    float steeringWheelX = -0.37f;  ///< m across the car to the steering wheel, left negative
     /// Only the tyres may not touch a line, as for the lorry, whose body overhangs them far: the outline that the
     /// plans keep off the lines is then the one round the four tyres.
     bool judgedByWheels = false;
