@@ -17,6 +17,9 @@ using render::MeshBuilder;
 using scene::SceneObject;
 
 constexpr float kReach = 420.0f;  // m the scenery runs on beyond the fence's ends, into the haze
+// The same trees and sheds on every visit.
+constexpr std::uint64_t kRiversideSeed = 31;
+constexpr std::uint64_t kWorksSeed = 37;
 
 void show(SceneObject& o, MeshBuilder& b, std::shared_ptr<render::Material> material) {
     o.addComponent<render::MeshRenderer>(std::make_shared<render::Mesh>(b.take()), std::move(material));
@@ -66,7 +69,7 @@ void riverside(SceneObject& root, const YardLayout& layout) {
     // Willows along both banks: a short trunk under a long, drooping crown; round trees further back.
     MeshBuilder trunks, willows, crowns;
     Random chance;
-    chance.seed(9201);
+    chance.seed(kRiversideSeed);
     auto willow = [&](float x, float z) {
         const float size = chance.range(0.85f, 1.2f);
         trunks.place(Transform{{x, 1.4f * size, z}});
@@ -116,7 +119,7 @@ void works(SceneObject& root, const YardLayout& layout) {
                                     Vec4{0.42f, 0.46f, 0.50f, 1}};
     MeshBuilder b;
     Random chance;
-    chance.seed(9202);
+    chance.seed(kWorksSeed);
     // A shed with its front towards the yard (`out` points away from it) and a band of windows on every side.
     auto shed = [&](Vec3 front, Vec3 out, float length, float depth, float height) {
         const Vec3 along = glm::cross(kUp, out);
