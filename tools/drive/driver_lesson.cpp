@@ -29,9 +29,10 @@ constexpr int kLaunchFrames = 1800;    // frames a lesson may take from the requ
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kFramesASecond = 60;
-constexpr int kAutodriveFrames = kFramesASecond * 400;   // the longest drive of a lesson: more than its item timer
-constexpr int kWholeTestFrames = kFramesASecond * 2400;  // every item of the yard and the lanes between them
-constexpr int kStuckFrames = kFramesASecond * 5;         // how long the learner waits on what it cannot mend
+constexpr int kAutodriveFrames = kFramesASecond * 400;  // the longest drive of a lesson: more than its item timer
+// Every item of the yard and the lanes between them: the lorry's yard, with its thirteen items, takes an hour.
+constexpr int kWholeTestFrames = kFramesASecond * 5400;
+constexpr int kStuckFrames = kFramesASecond * 5;  // how long the learner waits on what it cannot mend
 
 nlohmann::json fail(std::string message) {
     return {{"ok", false}, {"error", std::move(message)}};
