@@ -1,5 +1,5 @@
 // vesk-finger: the random finger over the whole program on the virtual clock, for long runs by hand.
-//   vesk-finger [--seed N] [--frames N] [--data DIR]
+//   vesk-finger [--seed N] [--frames N] [--back-check N] [--data DIR] [--shot FILE]
 // Prints what it did and every finding; exits 1 when there was one.
 
 #include <fmt/format.h>
@@ -9,6 +9,7 @@
 
 #include "app/startup_checks.h"
 #include "drive/driver.h"
+#include "engine/render/image_file.h"
 #include "finger/random_finger.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", settings.frames, "frames to run");
     cli.add_option("--back-check", settings.backCheckEvery, "frames between checks that Back reaches the lobby");
     cli.add_option("--data", options.dataDir, "the data folder");
+    std::string shot;
+    cli.add_option("--shot", shot, "a PNG of the screen at the end");
     CLI11_PARSE(cli, argc, argv);
     options.seed = settings.seed;
     if (auto problem = vesk::app::checkMachine(options)) {
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
     vesk::drive::Driver driver(options);
     vesk::finger::RandomFinger finger(driver, settings);
     const auto& report = finger.run();
+    if (!shot.empty()) vesk::render::savePng(driver.app().shot(), shot);
     fmt::print("seed {}: {} frames, {} gestures, {} lessons opened; slowest frame {:.3f} s in {}\n", settings.seed,
                report.frames, report.gestures, report.lessonsOpened, report.slowestFrameSeconds,
                report.slowestFrameScene);
