@@ -17,6 +17,7 @@
 
 #include "app/startup_checks.h"
 #include "drive/driver.h"
+#include "engine/core/clock.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene/camera_view.h"
 #include "engine/scene/world.h"
@@ -192,35 +193,48 @@ void DeductionFrame(benchmark::State& state, const Ground& ground) {
     backToLobby(d);
 }
 
+/// The frames' own time, as a learner waits it: a frame takes at least 1/60 s in the window.
+double virtualSeconds() {
+    return vesk::Clock::main().time();
+}
+
 void LoadingALesson(benchmark::State& state, const Ground& ground) {
     auto& d = driver();
-    std::vector<double> ms;
+    std::vector<double> ms, waited;
     for (auto _ : state) {
         auto began = Clock::now();
+        double from = virtualSeconds();
         open(state, ground);
         ms.push_back(seconds(began) * 1000);
+        waited.push_back((virtualSeconds() - from) * 1000);
         state.PauseTiming();
         backToLobby(d);
         state.ResumeTiming();
     }
     reportFrames(state, std::move(ms));
+    std::sort(waited.begin(), waited.end());
+    state.counters["clock_ms"] = waited[waited.size() / 2];
 }
 
 void StartToUsableLobby(benchmark::State& state) {
     driver();  // the program's first start, with its fonts and caches, is not counted twice
-    std::vector<double> ms;
+    std::vector<double> ms, waited;
     for (auto _ : state) {
         auto began = Clock::now();
         auto d = std::make_unique<vesk::drive::Driver>(benchOptions());
+        double from = virtualSeconds();
         if (!d->stepUntil([&] { return lobbyUsable(*d); }, 30 * kFramesASecond))
             return state.SkipWithError("the lobby did not become usable");
         ms.push_back(seconds(began) * 1000);
+        waited.push_back((virtualSeconds() - from) * 1000);
         state.PauseTiming();
         d.reset();
         vesk::Context::vehicle.reset();
         state.ResumeTiming();
     }
     reportFrames(state, std::move(ms));
+    std::sort(waited.begin(), waited.end());
+    state.counters["clock_ms"] = waited[waited.size() / 2];
 }
 
 void TripsLobbyLessonLobby(benchmark::State& state) {

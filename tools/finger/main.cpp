@@ -1,5 +1,5 @@
 // vesk-finger: the random finger over the whole program on the virtual clock, for long runs by hand.
-//   vesk-finger [--seed N] [--frames N] [--back-check N] [--data DIR] [--shot FILE]
+//   vesk-finger [--seed N] [--frames N] [--back-check N] [--data DIR] [--shot FILE] [--stuck-shot FILE]
 // Prints what it did and every finding; exits 1 when there was one.
 
 #include <fmt/format.h>
@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     cli.add_option("--data", options.dataDir, "the data folder");
     std::string shot;
     cli.add_option("--shot", shot, "a PNG of the screen at the end");
+    cli.add_option("--stuck-shot", settings.stuckShot, "a PNG of a screen that Back could not leave");
     CLI11_PARSE(cli, argc, argv);
     options.seed = settings.seed;
     if (auto problem = vesk::app::checkMachine(options)) {

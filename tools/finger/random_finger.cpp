@@ -9,6 +9,7 @@
 
 #include "drive/driver.h"
 #include "engine/core/enum_names.h"
+#include "engine/render/image_file.h"
 #include "engine/scene/world.h"
 #include "foundation/data/pdata.h"
 #include "lobby/lobby_ui_manager.h"
@@ -40,6 +41,8 @@ constexpr std::array<std::string_view, 3> kBackTexts = {"退出", "返回", "返
 constexpr int kBackFinger = 11;  // beside the gestures' ten
 
 constexpr std::array<LessonMode, 3> kModes = {LessonMode::Education, LessonMode::Exercise, LessonMode::Exam};
+// Basic and advanced practice have no exam, and the lobby offers none.
+constexpr std::array<LessonMode, 2> kPracticeModes = {LessonMode::Education, LessonMode::Exercise};
 
 /// Every lesson of the catalogue with the licence whose lists hold it.
 std::vector<std::pair<LessonType, std::string>> catalogueLessons() {
@@ -205,7 +208,9 @@ void RandomFinger::openLesson() {
     auto lessons = catalogueLessons();
     if (lessons.empty()) return;
     const auto& [lesson, licence] = lessons[static_cast<std::size_t>(between(0, static_cast<int>(lessons.size()) - 1))];
-    auto mode = kModes[static_cast<std::size_t>(between(0, static_cast<int>(kModes.size()) - 1))];
+    bool practice = static_cast<int>(lesson) < 200 || static_cast<int>(lesson) >= 300;
+    auto mode = practice ? kPracticeModes[static_cast<std::size_t>(between(0, 1))]
+                         : kModes[static_cast<std::size_t>(between(0, static_cast<int>(kModes.size()) - 1))];
     auto command = fmt::format("lesson {} {} {}", static_cast<int>(lesson), enumName(mode), licence);
     take(command);
     auto answer = driver_.run(command);
@@ -285,7 +290,7 @@ bool RandomFinger::backToLobby() {
     panel.refresh();
     for (const auto& doc : panel.documents())
         doc->root().forEachDescendant([&](ui::Element& e) {
-            if (e.visibleInHierarchy() && !e.name().empty() && names.size() < 12) names.insert(e.name());
+            if (e.visibleInHierarchy() && !e.name().empty()) names.insert(e.name());
         });
     std::string shown;
     for (const auto& n : names) shown += " " + n;

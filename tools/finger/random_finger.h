@@ -23,9 +23,10 @@ struct FingerSettings {
     std::uint64_t seed = 1;
     long frames = 6000;           ///< frames to run before the final way back
     double lessonChance = 0.03;   ///< of a gesture in the lobby, to open a lesson directly
-    long backCheckEvery = 20000;  ///< frames between checks that Back reaches the lobby; 0 only at the end
+    long backCheckEvery = 3000;   ///< frames between checks that Back reaches the lobby; 0 only at the end
     double slowFrameSeconds = 5;  ///< s of wall time for one frame that counts as a hang
     int backPresses = 12;         ///< presses of Back allowed to reach the lobby's main window
+    std::string stuckShot;        ///< a PNG of a screen that Back could not leave, when set
 };
 
 /// One thing that went wrong, where and when.
