@@ -30,6 +30,8 @@ public:
     virtual void SetRPGValue(float value) = 0;
     virtual void SetEducationText(const std::string& text) = 0;
     virtual void SetEducationTextAlpha(float alpha) = 0;
+    /// The headlight button's lit look, as the demonstrated lamps are.
+    virtual void SetHeadlightLit(bool) {}
 };
 
 /// Answered by the component on the scene object "Launcher": its lesson main window, null until there is one.

@@ -192,6 +192,9 @@ void VeskVehicle::update() {
     float steer = controller_ ? controller_->steerAngle() : 0.0f;
     for (auto* line : {reverseTrajectory_.get(), frontTrajectory_.get()})
         if (line) line->UpdateSteer(steer);
+    if (mode_ == VehicleMode::Normal && controller_ && controller_->rigidbody())
+        VehicleStateShadow::Instance().CarMoving(
+            glm::dot(controller_->rigidbody()->body().velocity(), object().forward()));
     if (mode_ != VehicleMode::Edu && mode_ != VehicleMode::Replay) return;
     elapsedTime_ += Clock::main().deltaTime();
     if (elapsedTime_ > CalculateSpeedTimeSpan && controller_) {
@@ -455,7 +458,7 @@ void VeskVehicle::applyCue(const K3SplineUIData& cue) {
     if (cue.Horn() != last.Horn()) SetHorn(cue.Horn());
     if (cue.LookLeftRight() != last.LookLeftRight()) SetLookLeftRight(cue.LookLeftRight());
     if (cue.Clutch() != last.Clutch()) UpdateClutch(cue.Clutch());
-    if (cue.HeadLight() != last.HeadLight() && controller_) controller_->TurnOnHeadLight(cue.HeadLight() == 1);
+    if (cue.HeadLight() != last.HeadLight()) SetHeadLightUI(cue.HeadLight() == 1);
 }
 
 void VeskVehicle::SetPlaySpeed(float speed) {
@@ -477,6 +480,11 @@ void VeskVehicle::SetUISteeringWheel(float v) {
 
 void VeskVehicle::SetTurnLightUI(int turnLight) {
     showTurnLight(mainWindow(), turnLight);
+}
+
+void VeskVehicle::SetHeadLightUI(bool on) {
+    SetHeadLightVisible(on);
+    if (auto* w = mainWindow()) w->SetHeadlightLit(on);
 }
 
 void VeskVehicle::SetThrottleUI(int throttle, bool anim) {

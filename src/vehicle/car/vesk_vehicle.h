@@ -123,6 +123,8 @@ public:
     // --- Mirroring onto the lesson screen ---
     void SetUISteeringWheel(float v);
     void SetTurnLightUI(int turnLight);
+    /// The lamps and the headlight button together.
+    void SetHeadLightUI(bool on);
     void SetThrottleUI(int throttle, bool anim);
     void SetBreakUI(int carBreak, bool anim);
     void SetClutchUI(int clutch);

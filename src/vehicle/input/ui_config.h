@@ -40,8 +40,9 @@ struct UIConfig {
     bool showSceneViewIcon = true;
     bool showEduPlaySpeedBtn = false;
     bool showRearMirrorUI = true;
-    float sceneViewLowHeight = 1;    ///< m; the height slider at 0
-    float sceneViewHighHeight = 20;  ///< m; the height slider at 100
+    bool showDrivingControls = true;  ///< wheel, lever, handbrake and pedals; off where nobody drives from the seat
+    float sceneViewLowHeight = 1;     ///< m; the height slider at 0
+    float sceneViewHighHeight = 20;   ///< m; the height slider at 100
     bool showEmergencyLightBtn = false;
     bool showShiDengYiGuaBtn = false;
 

@@ -40,7 +40,7 @@ void CarUITrackMixer::ProcessFrame(VeskVehicle* bound, std::span<const ClipInput
     if (changed(gear_, c.gear)) car->SetGearUI(gear_);
     if (changed(horn_, c.horn)) car->SetHorn(horn_);
     if (changed(lookLeftRight_, c.lookLeftRight)) car->SetLookLeftRight(lookLeftRight_);
-    if (changed(headlight_, c.headlight)) car->SetHeadLightVisible(headlight_ == 1);
+    if (changed(headlight_, c.headlight)) car->SetHeadLightUI(headlight_ == 1);
     if (changed(carBreakUI_, c.carBreakUI) && carBreakUI_ == 1) car->SetBreakUI(1, false);
     if (changed(clutchUI_, c.clutchUI) && clutchUI_ == 1) car->SetClutchUI(1);
     car->UpdateClutch(c.clutch);

@@ -39,6 +39,7 @@ struct ScreenLog : LessonDisplay {
     void SetRPGValue(float) override {}
     void SetEducationText(const std::string& text) override { calls.push_back("text " + text); }
     void SetEducationTextAlpha(float) override {}
+    void SetHeadlightLit(bool on) override { calls.push_back(fmt::format("headlight {}", on)); }
     int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 };
 
@@ -260,6 +261,15 @@ TEST(DemonstrationTest, ControlsTrackAppliesRoundedChangesOnce) {
     frame(v, 90);
     EXPECT_EQ(demo.screen.count("horn"), 2);
     EXPECT_EQ(demo.screen.count(fmt::format("pressed {}", int(Element::Break))), 1);
+    // The lamps and the headlight button go on and off together.
+    v.headlight = 1;
+    frame(v, 2);
+    EXPECT_TRUE(demo.vehicle->controller()->TurnOnHeadLight());
+    EXPECT_EQ(demo.screen.count("headlight true"), 1);
+    v.headlight = 0;
+    frame(v);
+    EXPECT_FALSE(demo.vehicle->controller()->TurnOnHeadLight());
+    EXPECT_EQ(demo.screen.count("headlight false"), 1);
 }
 
 TEST(DemonstrationTest, WithoutALauncherTheHandbrakeStillReachesTheBus) {

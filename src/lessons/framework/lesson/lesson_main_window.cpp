@@ -241,6 +241,9 @@ void LessonMainWindow::SetRearMirrorScaled(bool left, bool scaled) {
 void LessonMainWindow::SetHeadlightVisible(bool visible) {
     if (auto* s = ui()) s->SetHeadlightVisible(visible);
 }
+void LessonMainWindow::SetHeadlightLit(bool on) {
+    if (auto* s = ui()) s->SetHeadlightLit(on);
+}
 void LessonMainWindow::ShowModeSelectView(const ModeSelectAttitude& attitudes,
                                           std::function<void(LessonMode)> callback) {
     if (auto* s = ui()) s->ShowModeSelectView(attitudes, std::move(callback));

@@ -70,6 +70,7 @@ public:
     void ShowRouteSelect();
     void SetRearMirrorScaled(bool left, bool scaled);
     void SetHeadlightVisible(bool visible);
+    void SetHeadlightLit(bool on);
     void ShowModeSelectView(const ModeSelectAttitude& attitudes, std::function<void(LessonMode)> callback);
     void ShowTasks(const std::vector<TaskItem>& tasks, std::function<void(int)> callback);
     void HideTasks();

@@ -137,6 +137,8 @@ public:
     /// The left or right mirror picture at twice its size, or back.
     virtual void SetRearMirrorScaled(bool /*left*/, bool /*scaled*/) {}
     virtual void SetHeadlightVisible(bool) {}
+    /// The headlight button lit or not, as a demonstration works the lamps.
+    virtual void SetHeadlightLit(bool) {}
     /// The mode popup without the exam choice, with the look of each button and where the choice goes.
     virtual void ShowModeSelectView(const ModeSelectAttitude&, std::function<void(LessonMode)>) {}
     /// The task picker with `tasks`; the picked one's place in the list goes to `callback`.

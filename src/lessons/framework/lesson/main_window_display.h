@@ -51,6 +51,9 @@ public:
     void SetEducationTextAlpha(float alpha) override {
         if (auto* w = window()) w->SetEducationTextAlpha(alpha);
     }
+    void SetHeadlightLit(bool on) override {
+        if (auto* w = window()) w->SetHeadlightLit(on);
+    }
 
     /// The screen's control of the same name.
     static LessonScreen::ElementType screenElement(ElementType element) {

@@ -30,6 +30,11 @@ void HeadLightView::visible(bool shown) {
     if (auto* r = root_.get()) controls::show(*r, shown);
 }
 
+void HeadLightView::lighted(bool on) {
+    lighted_ = on;
+    tint();
+}
+
 void HeadLightView::ReStart() {
     lighted_ = false;
     tint();
@@ -51,6 +56,15 @@ bool ScoreView::visible() const {
 
 void ScoreView::visible(bool shown) {
     if (auto* r = root_.get()) controls::show(*r, shown);
+}
+
+void ScoreView::underMirror(bool covered) {
+    if (auto* r = root_.get()) r->enableClass(UnderMirrorUSS, covered);
+}
+
+bool ScoreView::underMirror() const {
+    auto* r = root_.get();
+    return r && r->hasClass(UnderMirrorUSS);
 }
 
 void ScoreView::SetScore(int score) {

@@ -11,7 +11,7 @@
 
 namespace vesk {
 
-/// The headlight button: each tap flips its tint, whatever the car's lamps do.
+/// The headlight button: each tap flips its tint, whatever the car's lamps do; a demonstration sets it.
 class HeadLightView {
 public:
     static constexpr ui::Colour unlightColor{0.9f, 0.9f, 0.9f, 1};
@@ -21,6 +21,8 @@ public:
     bool visible() const;
     void visible(bool shown);
     bool lighted() const { return lighted_; }
+    /// Lit or not whatever the taps were: a demonstration works the lamps without a tap.
+    void lighted(bool on);
     void ReStart();
     void Release();
 
@@ -35,6 +37,7 @@ private:
 /// The score badge at the top edge.
 class ScoreView {
 public:
+    static constexpr std::string_view UnderMirrorUSS = "ScoreView_UnderMirror";
     static constexpr float kTopY = -159;  ///< panel units above its place where the drop starts
     static constexpr double kDropMs = 1000;
 
@@ -45,6 +48,9 @@ public:
     void SetScore(int score);
     void AnimShow();
     void setPositionToTop();
+    /// Out of sight while the enlarged left mirror covers its place.
+    void underMirror(bool covered);
+    bool underMirror() const;
     void ReStart();
     void Release();
 

@@ -199,6 +199,8 @@ void LessonMainUI::ProcessUIConfig() {
     ShowEduPlaySpeedBtn(c->showEduPlaySpeedBtn);
     showIf(rearMirrorLeft_.get(), c->showRearMirrorUI);
     showIf(rearMirrorRight_.get(), c->showRearMirrorUI);
+    showIf(controllerContainer_.get(), c->showDrivingControls);
+    showIf(steerWheelView_.get(), c->showDrivingControls);
     if (c->showEmergencyLightBtn && !emergencyLight_) {
         auto& e = make<EmergencyLight>();
         e.setName("EmergencyLight");
@@ -396,8 +398,8 @@ void LessonMainUI::SetHeadlightVisible(bool visible) {
     if (headLightView_) headLightView_->visible(visible);
 }
 
-void LessonMainUI::SetRearMirrorScaled(bool left, bool scaled) {
-    if (auto* m = rearMirror(left)) m->SetScaled(scaled);
+void LessonMainUI::SetHeadlightLit(bool on) {
+    if (headLightView_) headLightView_->lighted(on);
 }
 
 void LessonMainUI::SetPressed(ElementType element, bool animate) {

@@ -112,6 +112,7 @@ public:
     void ProcessUIConfig();
     void SetHandbreak(bool pulled, bool animated);
     void SetHeadlightVisible(bool visible) override;
+    void SetHeadlightLit(bool on) override;
     void SetRearMirrorScaled(bool left, bool scaled) override;
     void ShowEduPlaySpeedBtn(bool show);
     void ShowPauseUI();

@@ -108,6 +108,11 @@ LessonScreen::ElementType LessonMainUI::eduFinishElement(int meta) {
 }
 
 void LessonMainUI::SetEducationText(const std::string& text) {
+    // Between two lines the narration sends an empty one: the caption goes, rather than leaving its pill behind.
+    if (text.find_first_not_of(" \t\n") == std::string::npos) {
+        HideEducationText();
+        return;
+    }
     if (!educationTextViewInner_) {
         auto& row = ensureTopContainer();
         auto& caption = row.AddNew<EducationTextView>(true);
@@ -129,6 +134,14 @@ void LessonMainUI::HideEducationText() {
 }
 
 // --- Pictures ---
+
+void LessonMainUI::SetRearMirrorScaled(bool left, bool scaled) {
+    auto* m = rearMirror(left);
+    if (!m) return;
+    m->SetScaled(scaled);
+    // The enlarged left mirror reaches over the score's place.
+    if (left && scoreView_) scoreView_->underMirror(scaled);
+}
 
 void LessonMainUI::ShowSideCamera(render::RenderTarget& texture) {
     if (!sideCameraView_) {

@@ -83,6 +83,9 @@ void Advanced::ReStart() {
 void Advanced::CreateUIConfig() {
     Lesson::CreateUIConfig();
     uiConfig->showEduPlaySpeedBtn = mode == LessonMode::Education;
+    // The demonstration is seen from above and drives no control: neither the controls nor the mirrors show.
+    uiConfig->showDrivingControls = mode != LessonMode::Education;
+    uiConfig->showRearMirrorUI = mode != LessonMode::Education;
 }
 
 // --- The demonstration ---

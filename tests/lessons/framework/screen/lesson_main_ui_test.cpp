@@ -20,6 +20,7 @@
 #include "lessons/framework/screen/lesson_main_ui.h"
 #include "lessons/framework/screen/lesson_screen_elements.h"
 #include "vehicle/controls/controls.h"
+#include "vehicle/controls/display_views.h"
 #include "vehicle/controls/gear_box_view.h"
 #include "vehicle/controls/hand_break_view.h"
 #include "vehicle/controls/light_buttons.h"
@@ -340,6 +341,69 @@ TEST_F(ScreenTest, EveryItemOfTheTopRowFadesInEvenWhenTwoComeInOneFrame) {
     EXPECT_EQ(row->childCount(), 2u);
 }
 
+TEST_F(ScreenTest, TheCaptionGoesBetweenTwoLinesOfNarration) {
+    frame();
+    screen->SetEducationText("向右打满");
+    ASSERT_NE(screen->educationText(), nullptr);
+    EXPECT_TRUE(controls::shown(*screen->educationText()));
+    for (const char* gap : {"", " "}) {
+        screen->SetEducationText(gap);
+        EXPECT_FALSE(controls::shown(*screen->educationText())) << "no empty pill for \"" << gap << "\"";
+    }
+    screen->SetEducationText("回正方向");
+    EXPECT_TRUE(controls::shown(*screen->educationText()));
+    EXPECT_EQ(screen->educationText()->label()->text(), "回正方向");
+}
+
+bool overlap(const render::Rect& a, const render::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// The top band on a 16:9 and a 20:9 screen: the longest caption and the top view side by side, the play speed, and
+// each mirror enlarged, which must leave the caption, the lever and the play speed clear. The score steps aside
+// for the left one.
+TEST_F(ScreenTest, EnlargedMirrorsAndThePlaySpeedKeepClearOfTheTopRowAndTheLever) {
+    const std::string longest = "左后视镜下沿离停止线还有零点三米，停车。踩下离合，挂倒挡，看右后视镜";
+    for (Vec2 size : {Vec2{1920, 1080}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(size.x);
+        panel.setScreenSize(size);
+        screen->SetUIConfig(config([](UIConfig& c) { c.showEduPlaySpeedBtn = true; }));
+        screen->SetScore(100);
+        screen->SetEducationText(longest);
+        run(1.2);
+        auto box = [](const ui::Element* e) { return e ? e->worldBound() : render::Rect{}; };
+        render::Rect caption = box(screen->educationText()), lever = box(&named("GearBox")),
+                     speed = box(screen->playSpeedView());
+        ASSERT_GT(caption.width, 0);
+        ASSERT_GT(speed.width, 0);
+        EXPECT_FALSE(overlap(speed, caption));
+        EXPECT_FALSE(overlap(speed, lever));
+        for (bool left : {true, false}) {
+            auto* mirror = screen->rearMirror(left);
+            ASSERT_NE(mirror, nullptr);
+            mirror->addClass(RearMirrorView::ScaledUSS);
+            screen->SetRearMirrorScaled(left, true);  // without a picture it only tells the score
+            frame();
+            render::Rect enlarged = mirror->worldBound();
+            EXPECT_GT(enlarged.width, 1.2f * 420) << left;
+            EXPECT_FALSE(overlap(enlarged, caption)) << left;
+            EXPECT_FALSE(overlap(enlarged, lever)) << left;
+            EXPECT_FALSE(overlap(enlarged, speed)) << left;
+            EXPECT_EQ(screen->scoreView()->underMirror(), left);
+            mirror->removeClass(RearMirrorView::ScaledUSS);
+            screen->SetRearMirrorScaled(left, false);
+            EXPECT_FALSE(screen->scoreView()->underMirror());
+        }
+    }
+    // With the top view beside it the caption takes the whole row, and the play speed still lies clear of both.
+    screen->ShowTopView();
+    run(1.2);
+    ASSERT_NE(screen->topContainer(), nullptr);
+    for (std::size_t i = 0; i < screen->topContainer()->childCount(); ++i)
+        EXPECT_FALSE(overlap(screen->topContainer()->child(i).worldBound(), screen->playSpeedView()->worldBound()))
+            << screen->topContainer()->child(i).name();
+}
+
 TEST_F(ScreenTest, TheBeginTipStartsOnATapBesideItsBoxAndRemembersEveryChangeOfTheBox) {
     auto& s = LocalData::Instance();
     s.SetEduStartTipDisabled(false);
@@ -433,6 +497,11 @@ TEST_F(ScreenTest, TheHeadlightTintFlipsOnEveryTapAndTheWarningPulsesOnlyWhileSh
     tap(named("HeadLight"));
     EXPECT_EQ(tint(), HeadLightView::unlightColor);
     EXPECT_EQ(log, (std::vector<std::string>{"HeadLight Click", "HeadLight Click"}));
+    // A demonstration lights it without a tap; the next tap flips it from there.
+    screen->SetHeadlightLit(true);
+    EXPECT_EQ(tint(), HeadLightView::lightColor);
+    tap(named("HeadLight"));
+    EXPECT_EQ(tint(), HeadLightView::unlightColor);
 
     auto* warning = screen->attentionTextView();
     screen->ShowAndSetAttentionText("请停车", {0.9f, 0.28f, 0.3f, 1});

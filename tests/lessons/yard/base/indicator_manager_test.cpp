@@ -59,7 +59,8 @@ struct IndicatorManagerTest : ::testing::Test {
         Clock::main().reset();
         auto& scene = world.activeScene();
         auto& templates = scene.addRoot("Indicators");
-        for (auto* name : {"LeftRealMirrorBottom", "SteeringWheelZeroPoint", "CarFront", "ParkConer"})
+        for (auto* name :
+             {"LeftRealMirrorBottom", "SteeringWheelZeroPoint", "CarFront", "ParkConer", "CheFang_BackRightCorner"})
             drawn(templates.addChild(name));
         templates.setActive(false);
         auto& line = scene.addRoot("Yard").addChild("TopStopLine");
@@ -72,6 +73,14 @@ struct IndicatorManagerTest : ::testing::Test {
         garage.controlLineH = 6.7f;
         area.daoChe = {garage, garage};
         area.daoChe[1].type = DaoCheType::Left;
+        CheFangEnvData bay;
+        bay.parkLength = 7.75f;
+        bay.parkWidth = 2.55f;
+        bay.laneWidth = 3.4f;
+        area.cheFang = {bay, bay};
+        area.cheFang[0].pivot.position = {40, 0, 12};
+        area.cheFang[1].pivot.position = {-25, 0, 60};
+        area.cheFang[1].pivot.rotation = {0, 90, 0};
         lines.daoChe = {{"Yard/TopStopLine", "", "", ""}, {"", "", "", ""}};
         car = std::make_unique<PointCar>(scene);
         manager = std::make_unique<K2IndicatorManager>(nullptr, car.get(), &area, &lines, 0, true);
@@ -175,6 +184,31 @@ TEST_F(IndicatorManagerTest, CornerMarksLieOnTheRoutesGarageAndARouteChangeDisca
     EXPECT_NEAR(left.x, area.daoChe[1].GetCorner(ParkCorner::BackLeft, 0.2f).position.x, 1e-4f);
     EXPECT_LT(left.x, 0);
     EXPECT_GT(right.x, 0);
+}
+
+// Side parking's mark at the bay's inner rear corner: on the route's own bay, and dark while guide marks are off.
+TEST_F(IndicatorManagerTest, TheSideParkingCornerLiesOnTheRoutesBayAndStaysDarkWhileMarksAreOff) {
+    auto mark = [&]() -> scene::SceneObject& { return *world.activeScene().roots().back(); };
+    manager->SetVisible(false);
+    for (int route : {0, 1}) {
+        SCOPED_TRACE(route);
+        manager->setEnvIndex(route);
+        world.endFrame();
+        manager->Show(K2Indicator::CheFangBackRightCorner);
+        toNextShow();
+        ASSERT_TRUE(manager->IsActive(K2Indicator::CheFangBackRightCorner));
+        ASSERT_EQ(mark().name(), "CheFang_BackRightCorner");
+        const auto& bay = area.cheFang[static_cast<std::size_t>(route)];
+        Vec3 corner = bay.ToWorldPos({bay.parkWidth, 0, -bay.parkLength / 2});
+        EXPECT_LT(glm::distance(mark().position(), corner), 0.2f);
+        auto* renderer = mark().getComponentInChildren<render::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_FALSE(renderer->visible) << "built dark with guide marks off";
+        frames(14);
+        EXPECT_FALSE(renderer->visible);
+    }
+    manager->SetVisible(true);
+    EXPECT_TRUE(mark().getComponentInChildren<render::MeshRenderer>()->visible);
 }
 
 TEST_F(IndicatorManagerTest, ReleasePutsOutSceneLinesDropsWaitingShowsAndIsHarmlessTwice) {
