@@ -103,11 +103,13 @@ void TopView::Hide() {
     if (isInited_) removeClass(FadeinUSS);
 }
 
-void TopView::UpdateTexture(render::RenderTarget& renderTexture) {
+void TopView::UpdateTexture(render::RenderTarget& renderTexture, float mostHeight) {
     renderTexture_ = &renderTexture;
     setBackgroundTexture(renderTexture.texture());
-    setStyle(ui::StyleProperty::Width, ui::Length::px(static_cast<float>(renderTexture.width())));
-    setStyle(ui::StyleProperty::Height, ui::Length::px(static_cast<float>(renderTexture.height())));
+    const auto width = static_cast<float>(renderTexture.width()), height = static_cast<float>(renderTexture.height());
+    const float scale = mostHeight > 0 && height > mostHeight ? mostHeight / height : 1.0f;
+    setStyle(ui::StyleProperty::Width, ui::Length::px(width * scale));
+    setStyle(ui::StyleProperty::Height, ui::Length::px(height * scale));
 }
 
 namespace {

@@ -73,7 +73,9 @@ public:
     explicit TopView(render::RenderTarget* renderTexture = nullptr);
     void Show();
     void Hide();
-    void UpdateTexture(render::RenderTarget& renderTexture);
+    /// Shows `renderTexture` at its pixel size, or in its shape `mostHeight` px tall when it is taller (a long, narrow
+    /// area's picture); 0 sets no limit.
+    void UpdateTexture(render::RenderTarget& renderTexture, float mostHeight = 0);
     bool IsInited() const { return isInited_; }
 
 private:

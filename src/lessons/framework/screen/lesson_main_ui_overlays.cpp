@@ -16,6 +16,7 @@
 #include "lessons/framework/results/lesson_finish_education.h"
 #include "lessons/framework/screen/lesson_main_ui.h"
 #include "lessons/framework/views/k3_minimap_view.h"
+#include "lessons/framework/views/top_camera.h"
 #include "vehicle/controls/display_views.h"
 #include "vehicle/controls/gear_box_view.h"
 #include "vehicle/controls/hand_break_view.h"
@@ -176,7 +177,8 @@ void LessonMainUI::HideTopView() {
 }
 
 void LessonMainUI::UpdateTopViewTexture(render::RenderTarget& texture) {
-    if (auto* view = topView_.get()) view->UpdateTexture(texture);
+    // The top row is as tall as the picture of the default shape.
+    if (auto* view = topView_.get()) view->UpdateTexture(texture, TopCamera::DefaultHeight);
 }
 
 // --- Road minimap ---

@@ -8,6 +8,7 @@
 #include "lessons/framework/views/lesson_camera_views.h"
 #include "lessons/framework/views/side_camera.h"
 #include "lessons/framework/views/top_view_manager.h"
+#include "vehicle/controls/display_views.h"
 
 namespace vesk {
 namespace {
@@ -65,6 +66,20 @@ TEST(TopViewSizeTest, ThePictureKeepsItsPixelCountInTheAreasShape) {
     }
 }
 
+TEST_F(TopViewTest, ALongNarrowAreasPictureKeepsItsShapeWithinTheTopRow) {
+    auto size = [](TopView& view) {
+        auto length = [&](ui::StyleProperty p) { return std::get<ui::Length>(*view.inlineStyle(p)).value; };
+        return Vec2(length(ui::StyleProperty::Width), length(ui::StyleProperty::Height));
+    };
+    TopView view;
+    render::RenderTarget wide(421, 210), tall(210, 421);
+    view.UpdateTexture(wide, TopCamera::DefaultHeight);
+    EXPECT_EQ(size(view), Vec2(421, 210));
+    view.UpdateTexture(tall, TopCamera::DefaultHeight);
+    EXPECT_NEAR(size(view).y, TopCamera::DefaultHeight, 1e-3f);
+    EXPECT_NEAR(size(view).x / size(view).y, 210.0f / 421.0f, 1e-3f);
+}
+
 TEST_F(TopViewTest, AShowBeforeAnyLockDoesNothing) {
     manager.Show(true);
     EXPECT_FALSE(manager.visible());
@@ -96,9 +111,12 @@ TEST_F(TopViewTest, FollowingTheCarAndComingBackToTheAreaGivesEachItsOwnPicture)
     EXPECT_EQ(manager.topCamera()->texture(), first) << "the same shape keeps its texture";
 
     auto& car = world.activeScene().addRoot("Car");
-    manager.LockTo(car);
+    manager.LockTo(car, 4.5f);
     EXPECT_EQ(textureSize(), (TextureSize{346, 256}));
     EXPECT_EQ(manager.topCamera()->curTextureSize(), TopCamera::DefaultSize);
+    EXPECT_FLOAT_EQ(manager.topCamera()->camera()->settings.orthographicSize, 5) << "a saloon in 10 m";
+    manager.LockTo(car, 9);
+    EXPECT_GT(manager.topCamera()->camera()->settings.orthographicSize, 5.5f) << "the lorry whole, tail and all";
     manager.LockTo(Vec3(0), Vec3(0, 0, 1), Vec2(20, 10));
     EXPECT_EQ(textureSize(), (TextureSize{421, 210})) << "back over the area, in the area's shape";
 }

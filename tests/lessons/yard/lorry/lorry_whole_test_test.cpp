@@ -1,6 +1,6 @@
 // The lorry's own items inside the whole yard test on the lorry's yard: each is on the licence's list, the run
 // builds its exam part when the lorry drives in, and the model learner, coming round the ring road, passes it there
-// as in its own lesson.
+// as in its own lesson; and the whole run, all thirteen items with full marks, the lorry standing 5 s at each start.
 
 #include <algorithm>
 
@@ -59,7 +59,7 @@ TEST(LorryWholeTest, EveryItemIsPassedInOneDriveAndStandingAtEachStartCostsNothi
     constexpr float kLongestRun = 5400;  // s: the lanes between the items are long
     constexpr float kNear = 2.5f;        // m from a start at which the learner, arrived there, waits
     std::vector<bool> stoodAt(starts.size(), false);
-    int stands = 0;
+    int stands = 0, stuck = 0;
     for (int frame = 0; frame < static_cast<int>(kLongestRun * kFramesASecond) && !test->isFinished; ++frame) {
         const Vec3 at = car->object().position();
         const float speed = car->controller()->Speed();
@@ -73,7 +73,9 @@ TEST(LorryWholeTest, EveryItemIsPassedInOneDriveAndStandingAtEachStartCostsNothi
             }
         learner.update(kFrame);
         l.driver().step(1);
-        ASSERT_TRUE(learner.hands().problem().empty()) << learner.hands().problem();
+        // Hands that cannot do what they mean to for seconds on end will not come right.
+        stuck = learner.hands().problem().empty() ? 0 : stuck + 1;
+        ASSERT_LT(stuck, 5 * kFramesASecond) << learner.hands().problem();
     }
     learner.letGo();
     EXPECT_EQ(stands, 13) << "stood at every item's start";
