@@ -115,6 +115,11 @@ Task<> openYardLesson(scene::Scene& scene, assets::AssetStore& store, content::Y
     if (!PData::lessonData()) co_await PData::Init(store);
     content::buildYardLessonScene(scene, store, kind);
 }
+
+Task<> openSiteLesson(scene::Scene& scene, assets::AssetStore& store, const content::YardSite& site) {
+    if (!PData::lessonData()) co_await PData::Init(store);
+    content::buildYardLessonScene(scene, store, site);
+}
 }  // namespace
 
 namespace {
@@ -137,6 +142,10 @@ void registerLightSimulationScenes(scene::World& world, assets::AssetStore& asse
 }  // namespace
 
 App::App(LaunchOptions options, bool interactive) : options_(std::move(options)) {
+    // A program made anew in the same process (the tests make several) starts as a new process would: no choices
+    // carried over, and the lobby's first start runs again.
+    Context::Reset();
+    lobby::Lobby::FirstTimeLoad = true;
     if (options_.seed) Random::main().seed(*options_.seed);
     assets_ = std::make_unique<assets::AssetStore>(assets::findAssetRoot());
     assets::AssetStore::setMain(assets_.get());
@@ -274,6 +283,16 @@ void App::registerScenes() {
             content::openCarYard(s, *assets_, view);
             co_return;
         });
+    // Each sample exam site the same ways, as in "site-9201" and "site-9201-seat".
+    for (const auto& site : content::kSampleYardSites)
+        for (auto [suffix, view] : {std::pair{"", content::YardView::Above},
+                                    {"-seat", content::YardView::DaoCheSeat},
+                                    {"-slope", content::YardView::SlopeSide}})
+            world().registerScene(site.view + std::string(suffix),
+                                  [this, view, &site](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+                                      content::openCarYard(s, *assets_, view, site.areas, site.surroundings);
+                                      co_return;
+                                  });
     // The lorry's yard from high up, and from above each item, as in "yard-b2-PoleTest".
     world().registerScene("yard-b2", [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::openLorryYard(s, *assets_, std::nullopt);
@@ -340,6 +359,14 @@ void App::registerYardLessons() {
             throw std::runtime_error(fmt::format("the yard has no lesson {} yet", enumName(chosen)));
         return openYardLesson(s, *assets_);
     });
+    // The Subject 2 exam sites: the same lessons on each site's own ground.
+    for (const auto& site : content::kSampleYardSites)
+        world().registerScene(site.scene, [this, &site](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+            auto chosen = Context::selectedLesson.lesson;
+            if (!LessonTable::makers.contains(chosen))
+                throw std::runtime_error(fmt::format("the site has no lesson {} yet", enumName(chosen)));
+            return openSiteLesson(s, *assets_, site);
+        });
     // The lorry's items, on the lorry's yard.
     LessonTable::Add<EmergencyStop>(LessonType::EmergencyStop);
     LessonTable::Add<Highway>(LessonType::Highway);

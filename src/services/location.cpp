@@ -10,6 +10,7 @@ namespace vesk::services {
 
 namespace {
 constexpr int kSuccessCode = 1;
+constexpr std::size_t kLoggedAnswerBytes = 200;  // of an unreadable answer, for the log
 
 std::string textField(const nlohmann::json& json, const char* key) {
     auto it = json.find(key);
@@ -20,7 +21,11 @@ std::string textField(const nlohmann::json& json, const char* key) {
 LocationInfo LocationUtils::GetLocation(const std::string& responseStr, const data::CityData* cities) {
     auto info = LocationInfo::Default();
     if (responseStr.empty()) return info;
-    auto json = nlohmann::json::parse(responseStr);
+    auto json = nlohmann::json::parse(responseStr, nullptr, false);
+    if (json.is_discarded()) {
+        log::error("Location answer is not JSON: {}", responseStr.substr(0, kLoggedAnswerBytes));
+        return info;
+    }
     if (!json.is_object() || !cities) return info;
     auto code = json.find("code");
     if (code == json.end() || !code->is_number_integer() || code->get<int>() != kSuccessCode) return info;

@@ -146,6 +146,20 @@ TEST(LessonCommands, ALaunchFromAnywhereChoosesTheLicenceAndReportsTheLesson) {
     EXPECT_TRUE(errors.empty()) << errors.dump();
 }
 
+TEST(LessonCommands, ALaunchOfAnotherLicenceLeavesTheRunningLessonBeforeTheCarChanges) {
+    // The yard's parts hold on to the car they started with, as in the lobby, where the car is never changed under
+    // a lesson.
+    drive::Driver driver{app::LaunchOptions{}};
+    ASSERT_TRUE(driver.run("lesson 206 Exercise C1").value("ok", false));
+    driver.step(90);
+    auto launched = driver.run("lesson 210 Exam C2");
+    ASSERT_TRUE(launched.value("ok", false)) << launched.dump();
+    driver.step(90);
+    auto state = driver.run("state");
+    EXPECT_EQ(state["lesson"], 210);
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
 TEST(LessonCommands, TheModelLearnerSaysWhereItGivesUp) {
     drive::Driver driver{app::LaunchOptions{}};
     StandIn standIn(driver);

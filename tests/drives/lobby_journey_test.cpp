@@ -167,7 +167,7 @@ TEST_F(LobbyJourney, FirstExamByTapsAloneAndItsProficiencyAfterARestart) {
         driver.step(5 * kFramesASecond);
         auto back = run("ui");
         EXPECT_TRUE(showsProficiency(back)) << "the tile after the popup";
-        EXPECT_TRUE(shows(back, "点个赞")) << "the rating prompt after a perfect result";
+        EXPECT_TRUE(shows(back, "您觉得 Vesk学车 怎么样?")) << "the rating prompt after a perfect result";
         run("tap #ThumbsUp");
         driver.step(10);
         EXPECT_FALSE(shows(run("ui"), "点个赞")) << "and goes once answered";

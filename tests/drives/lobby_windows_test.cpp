@@ -1,9 +1,14 @@
 // The lobby as a learner uses it, in the program itself: the licence and vehicle, the closed entries of B2, the
 // city picker, the location request, the gain popup, quitting, and a start without a network.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +17,7 @@
 #include "drive/driver.h"
 #include "engine/animation/tween.h"
 #include "engine/animation/virtual_camera.h"
+#include "engine/core/enum_names.h"
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene/camera_view.h"
@@ -19,6 +25,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/panel.h"
 #include "foundation/data/context.h"
+#include "foundation/data/pdata.h"
 #include "foundation/loading/loading.h"
 #include "foundation/settings/local_data.h"
 #include "lobby/lobby.h"
@@ -166,6 +173,43 @@ TEST_F(LobbyWindows, WithoutANetworkTheAlertShowsAndTheLessonsStillStart) {
     run("tap 开始考试");
     seconds(1);
     EXPECT_EQ(Loading::assetSceneToLoad().key, "scenes/yard");
+
+    // Every lesson that a list offers opens and starts, for the car and for the lorry.
+    const auto* catalogue = PData::lessonData();
+    ASSERT_NE(catalogue, nullptr);
+    auto listed = [&](LicenseType licence) {
+        std::vector<const ui::LessonData*> all;
+        for (const auto& e : catalogue->basicPractice) all.push_back(&e);
+        LocalData::Instance().SetLicenseSelectedVehicle(
+            {licence == LicenseType::B2 ? 3 : 0, licence, GearType::Manual});
+        for (auto* e : licence == LicenseType::B2 ? lobby::LessonSelectWindow::GetB2K2Data()
+                                                  : lobby::LessonSelectWindow::GetK2Data())
+            all.push_back(e);
+        Context::selectedChapter = licence == LicenseType::B2 ? Chapter::B2K3 : Chapter::K3;
+        for (auto* e : licence == LicenseType::B2 ? lobby::LessonSelectWindow::GetB2K3Data()
+                                                  : lobby::LessonSelectWindow::GetK3Data())
+            all.push_back(e);
+        for (const auto& e : catalogue->advanced) all.push_back(&e);
+        return all;
+    };
+    int started = 0;
+    for (LicenseType licence : {LicenseType::C1, LicenseType::B2}) {
+        for (const auto* entry : listed(licence)) {
+            const auto mode = entry->lesson == LessonType::DaoChePrinciple ? "Education" : "Exercise";
+            const auto what = fmt::format("lesson {} {} {}", static_cast<int>(entry->lesson), mode, enumName(licence));
+            auto answer = driver_->run(what);
+            auto state = run("state");
+            EXPECT_EQ(state.value("scene", ""), entry->scene.key) << what;
+            EXPECT_TRUE(state["errors"].empty()) << what << ": " << state["errors"].dump();
+            // The light simulation is a scene of its own, without a lesson to report.
+            if (entry->lesson != LessonType::LightSimulate) {
+                EXPECT_TRUE(answer.value("ok", false)) << what << ": " << answer.dump();
+                EXPECT_EQ(state.value("lesson", 0), static_cast<int>(entry->lesson)) << what;
+            }
+            ++started;
+        }
+    }
+    EXPECT_GE(started, 40) << "the lists of both licences";
 }
 
 TEST_F(LobbyWindows, TheTileOfLessonsToComeChoosesNothingAndLeavesTheListLive) {
@@ -203,6 +247,82 @@ TEST_F(LobbyWindows, ALaunchThatLoadsNothingLeavesTheModesLive) {
     run("tap 自由练习");
     seconds(1);
     EXPECT_EQ(Context::selectedMode, LessonMode::Exercise);
+
+    // The whole test starts from its tile, which must answer again as well.
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.5f);
+    // Its tile is in the last row, below the screen's edge.
+    run("down 1 960 900");
+    for (int y = 850; y >= 150; y -= 50) {
+        run(fmt::format("move 1 960 {}", y));
+        run("step 1");
+    }
+    run("up 1");
+    seconds(1);
+    run("tap 五项联考");
+    seconds(1);
+    EXPECT_EQ(driver_->app().world().activeScene().name(), "lobby");
+    auto* list = dynamic_cast<lobby::LessonSelectWindow*>(manager().GetWindow(lobby::WindowType::LessonSelect));
+    ASSERT_TRUE(list && list->ui());
+    EXPECT_FALSE(list->ui()->hasClicked()) << "the tiles answer again";
+}
+
+/// A host that takes connections and never answers, so that every request to it waits for its time-out.
+class SilentHost {
+public:
+    SilentHost() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at);
+        ::listen(fd_, 16);
+        socklen_t size = sizeof at;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size);
+        port_ = ntohs(at.sin_port);
+    }
+    ~SilentHost() { ::close(fd_); }
+    std::string url() const { return fmt::format("http://127.0.0.1:{}", port_); }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST_F(LobbyWindows, ASiteLaunchLeftForTheListStartsNothing) {
+    // A stored road site is launched only after a network probe, which this host keeps waiting for 5 s.
+    SilentHost host;
+    start(host.url(), [] {
+        LocalData::Instance().SetAggredUserPrivateAggrement(true);
+        LocalData::Instance().SetLicenseTypeSelected(true);
+        LocalData::Instance().SetSelectedCity({"广州", 440100});
+        LocalData::Instance().SetK3SelectedRealEnv({440100, "广州", 9301, "示例广州科目三考场"});
+    });
+    seconds(2);
+    run("tap 科目三");
+    seconds(0.5f);
+    run("tap 起步");
+    seconds(0.5f);
+    run("tap 开始考试");
+    seconds(1);
+    run("key Escape down");  // back to the list while the probe waits
+    run("key Escape up");
+    // The probe's time-out is on the wall clock.
+    auto waitForTheProbe = [&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+        while (std::chrono::steady_clock::now() < end && !showsText(lobby::ModeSelectWindow::kNoNetworkText))
+            driver_->step(1);
+    };
+    waitForTheProbe();
+    EXPECT_FALSE(showsText(lobby::ModeSelectWindow::kNoNetworkText)) << "the launch was dropped";
+    EXPECT_FALSE(element("起步").is_null()) << "the list stays";
+
+    run("tap 起步");
+    seconds(0.5f);
+    run("tap 开始考试");
+    waitForTheProbe();
+    EXPECT_TRUE(showsText(lobby::ModeSelectWindow::kNoNetworkText)) << "one left alone goes on to its end";
 }
 
 TEST_F(LobbyWindows, AnotherLicenceAndVehicleReplaceTheCarAndCloseTheEntriesOfB2) {
@@ -301,6 +421,13 @@ TEST_F(LobbyWindows, APickedCityShowsOnBothScreensIcons) {
     run("tap #Location");
     seconds(1);
     EXPECT_FALSE(element("请选择城市").is_null());
+    run("key Escape down");
+    run("key Escape up");
+    seconds(0.3f);
+    EXPECT_TRUE(element("请选择城市").is_null()) << "Back closes the picker";
+    EXPECT_TRUE(element("是否退出Vesk学车？").is_null()) << "and asks nothing about quitting";
+    run("tap #Location");
+    seconds(1);
     run("tap 河北省");
     seconds(0.3f);
     run("tap 保定");

@@ -46,7 +46,8 @@ TEST_P(WholeRoadTest, TheModelLearnerPassesEveryItemWithFullMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GearboxesAndLights, WholeRoadTest,
-                         ::testing::Values(RoadTestRun{"C1", 1, 14}, RoadTestRun{"C2", 3, 13}),
+                         ::testing::Values(RoadTestRun{"C1", 1, 14}, RoadTestRun{"C1", 5, 14}, RoadTestRun{"C2", 3, 13},
+                                           RoadTestRun{"C2", 4, 13}),
                          [](const ::testing::TestParamInfo<RoadTestRun>& info) {
                              return std::string(info.param.licence) + "Seed" + std::to_string(info.param.seed);
                          });

@@ -40,7 +40,7 @@ struct ItemRun {
 };
 
 void PrintTo(const ItemRun& r, std::ostream* os) {
-    *os << r.name;
+    *os << r.name << " at " << r.speed << "x";
 }
 
 GearType gearOf(const ItemRun& r) {
@@ -100,7 +100,9 @@ TEST_P(YardItemRun, StandingAtTheStartIsFreeAndTheModelLearnerScoresFullMarks) {
     EXPECT_TRUE(after["errors"].empty()) << after["errors"].dump();
 }
 
-TEST_P(YardItemRun, TheDemonstrationKeepsOffTheLinesAndEndsInItsFinishView) {
+class YardItemDemonstration : public YardItemRun {};
+
+TEST_P(YardItemDemonstration, KeepsOffTheLinesAndEndsInItsFinishView) {
     const ItemRun& run = GetParam();
     choose(run);
     auto launched = driver.run(launchLine(run, "Education"));
@@ -142,16 +144,32 @@ TEST_P(YardItemRun, TheDemonstrationKeepsOffTheLinesAndEndsInItsFinishView) {
     EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(ItemsRoutesAndGearboxes, YardItemRun,
-                         ::testing::Values(ItemRun{"SideParkingC1", LessonType::CheFang, "C1", 0, 10, 0.75f},
-                                           ItemRun{"SideParkingC2", LessonType::CheFang, "C2", 0, 10, 2.0f},
-                                           ItemRun{"SlopeC1", LessonType::PoDao, "C1", 0, 3, 2.0f},
-                                           ItemRun{"SlopeC2", LessonType::PoDao, "C2", 0, 3, 0.75f},
-                                           ItemRun{"LeftCurveC1", LessonType::QuXian, "C1", 0, 7, 2.0f},
-                                           ItemRun{"RightCurveC1", LessonType::QuXian, "C1", 1, 7, 0.75f},
-                                           ItemRun{"LeftCurveC2", LessonType::QuXian, "C2", 0, 7, 0.75f},
-                                           ItemRun{"RightCurveC2", LessonType::QuXian, "C2", 1, 7, 2.0f}),
+const ItemRun kRuns[] = {
+    {"SideParkingC1", LessonType::CheFang, "C1", 0, 10, 1}, {"SideParkingC2", LessonType::CheFang, "C2", 0, 10, 1},
+    {"SlopeC1", LessonType::PoDao, "C1", 0, 3, 1},          {"SlopeC2", LessonType::PoDao, "C2", 0, 3, 1},
+    {"LeftCurveC1", LessonType::QuXian, "C1", 0, 7, 1},     {"RightCurveC1", LessonType::QuXian, "C1", 1, 7, 1},
+    {"LeftCurveC2", LessonType::QuXian, "C2", 0, 7, 1},     {"RightCurveC2", LessonType::QuXian, "C2", 1, 7, 1},
+};
+
+/// Every run at the slowest and the fastest speed a learner can play a demonstration at.
+std::vector<ItemRun> atBothSpeeds() {
+    std::vector<ItemRun> out;
+    for (const auto& run : kRuns)
+        for (float speed : {0.75f, 2.0f}) {
+            out.push_back(run);
+            out.back().speed = speed;
+        }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemsRoutesAndGearboxes, YardItemRun, ::testing::ValuesIn(kRuns),
                          [](const ::testing::TestParamInfo<ItemRun>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(ItemsRoutesGearboxesAndSpeeds, YardItemDemonstration, ::testing::ValuesIn(atBothSpeeds()),
+                         [](const ::testing::TestParamInfo<ItemRun>& info) {
+                             return std::string(info.param.name) + "At" +
+                                    std::to_string(static_cast<int>(info.param.speed * 100)) + "x";
+                         });
 
 }  // namespace
 }  // namespace vesk

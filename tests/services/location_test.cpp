@@ -32,7 +32,10 @@ TEST(LocationUtils, TakesTheFirstProvinceAndCityThatTheAnswerBegins) {
         EXPECT_EQ(info.adCode, c.expected.adCode) << c.answer;
     }
     EXPECT_FALSE(LocationUtils::GetLocation(cases[0].answer, nullptr).isSuccess);
-    EXPECT_THROW(LocationUtils::GetLocation("not json", &cities), std::exception);
+    // An unreadable answer is logged and gives the default, so the caller is still called back.
+    for (const char* broken : {"not json", R"({"code":1,"province":"广东)", "[1,2]", R"({"code":"1"})",
+                               R"({"code":1,"province":7,"city":null})", "\xFF\xFE", R"({"code":1e999})"})
+        EXPECT_FALSE(LocationUtils::GetLocation(broken, &cities).isSuccess) << broken;
 }
 
 class LocationTest : public ServicesTest {

@@ -157,6 +157,7 @@ nlohmann::json Driver::run(std::string_view line) {
         return okay();
     }
     if (verb == "lesson") return startLesson(w);
+    if (verb == "site") return chooseSite(w);
     if (verb == "autodrive") {
         // "autodrive exit N": on the roundabout, leave by exit N whatever the task.
         int exit = 0;

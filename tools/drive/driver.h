@@ -58,6 +58,8 @@ private:
     nlohmann::json state();
     nlohmann::json lessonState(Lesson& lesson);
     nlohmann::json startLesson(const std::vector<std::string>& words);
+    /// `site ID`: chooses the Subject 2 exam site with that id (and its city), or the built-in one for 0.
+    nlohmann::json chooseSite(const std::vector<std::string>& words);
     /// `words`: the whole yard test's items in order, and "redlight" for a learner who drives on at red lights;
     /// `exit`: on the roundabout, the exit the learner takes, 0 for the chosen task's.
     nlohmann::json autodrive(const std::vector<std::string>& words, int exit = 0);

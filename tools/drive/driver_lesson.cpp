@@ -9,6 +9,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/world.h"
+#include "foundation/data/city_catalogue.h"
 #include "foundation/data/context.h"
 #include "foundation/data/pdata.h"
 #include "foundation/data/yard_area_asset.h"
@@ -28,9 +29,10 @@ constexpr int kLaunchFrames = 1800;    // frames a lesson may take from the requ
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kFramesASecond = 60;
-constexpr int kAutodriveFrames = kFramesASecond * 400;   // the longest drive of a lesson: more than its item timer
-constexpr int kWholeTestFrames = kFramesASecond * 2400;  // every item of the yard and the lanes between them
-constexpr int kStuckFrames = kFramesASecond * 5;         // how long the learner waits on what it cannot mend
+constexpr int kAutodriveFrames = kFramesASecond * 400;  // the longest drive of a lesson: more than its item timer
+// Every item of the yard and the lanes between them: the lorry's yard, with its thirteen items, takes an hour.
+constexpr int kWholeTestFrames = kFramesASecond * 5400;
+constexpr int kStuckFrames = kFramesASecond * 5;  // how long the learner waits on what it cannot mend
 
 nlohmann::json fail(std::string message) {
     return {{"ok", false}, {"error", std::move(message)}};
@@ -117,6 +119,28 @@ nlohmann::json areaRecord(const Launcher& launcher, const Lesson& lesson) {
     } catch (const std::exception&) {
         return {};
     }
+}
+
+/// The exam sites of a city for the chapter's subject, or none.
+std::shared_ptr<const data::CityRealEnvData> sitesOf(const data::CityRealEnvInfo& city, Chapter chapter) {
+    const AssetRef& list = chapter == Chapter::K3 ? city.k3EnvData : city.k2EnvData;
+    auto& store = assets::AssetStore::main();
+    if (!list.isSet() || !store.hasKey(list.key)) return nullptr;
+    return store.load<data::CityRealEnvData>(list.key);
+}
+
+/// The scene of the exam site chosen for the chapter; none for the built-in site or a chapter without sites.
+std::optional<AssetRef> siteScene(Chapter chapter) {
+    if (chapter != Chapter::K2 && chapter != Chapter::K3) return std::nullopt;
+    auto& settings = LocalData::Instance();
+    const auto site = chapter == Chapter::K3 ? settings.K3SelectedRealEnv() : settings.K2SelectedRealEnv();
+    if (site.IsDefault()) return std::nullopt;
+    const auto* cities = PData::allRealEnvCities();
+    const auto* city = cities ? cities->GetCityInfo(site.cityCode) : nullptr;
+    auto sites = city ? sitesOf(*city, chapter) : nullptr;
+    const auto* item = sites ? sites->GetItemById(site.envId) : nullptr;
+    if (!item) return std::nullopt;
+    return item->scene;
 }
 
 template <class E>
@@ -259,6 +283,12 @@ nlohmann::json Driver::lessonState(Lesson& lesson) {
 bool Driver::ensureCar(std::int32_t previousId) {
     // The lobby's own car loader, as its vehicle window calls it after a new choice.
     if (Context::vehicle && previousId == LocalData::Instance().LicenseSelectedVehicle().id) return true;
+    // A learner changes the car in the lobby, never under a running lesson, whose parts hold on to the car: leave
+    // the lesson first.
+    if (lesson()) {
+        if (!app_->openScene("empty") || !stepUntil([&] { return !app_->world().loading(); }, kCatalogueFrames))
+            return false;
+    }
     Task<> loading = lobby::Lobby::LoadVehicle(Context::vehicle ? std::max(previousId, 0) : -1);
     return stepUntil([&] { return loading.done(); }, kCatalogueFrames) && Context::vehicle;
 }
@@ -282,6 +312,13 @@ nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
     if (!choice.data) return fail("no lesson " + w[1] + " is offered for " + w[3]);
     if (!choice.data->scene.isSet() || !app_->world().hasScene(choice.data->scene.key))
         return fail("lesson " + w[1] + " has no scene to open");
+    // At a chosen exam site the lesson plays on the site's own ground, as the lobby's launch finds it; the list
+    // offers neither the tunnel nor the narrow road there.
+    auto scene = siteScene(choice.chapter);
+    if (scene && (*type == LessonType::TunnelDriving || *type == LessonType::NarrowRoad))
+        return fail("lesson " + w[1] + " is not offered at an exam site");
+    if (!scene) scene = choice.data->scene;
+    if (!app_->world().hasScene(scene->key)) return fail("the chosen site's scene " + scene->key + " is not built");
 
     // The licence, as the vehicle window stores it: the class's first vehicle, automatic exactly for C2.
     const auto* vehicles = PData::vehicleData();
@@ -311,13 +348,45 @@ nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
     Connection watch = app_->world().sceneChanged.connect([&](scene::Scene&) { opened = true; });
     // The loader may call back after this returns, so the flag is shared with it.
     auto failed = std::make_shared<bool>(false);
-    Loading::StartLoad(choice.data->scene, {}, {}, [failed] { *failed = true; });
+    Loading::StartLoad(*scene, {}, {}, [failed] { *failed = true; });
 
     bool changed = stepUntil([&] { return *failed || opened; }, kLaunchFrames);
     if (*failed) return fail("the lesson scene failed to load");
     if (!changed) return fail("the lesson scene did not open (now in " + app_->world().activeScene().name() + ")");
     if (!waitForLesson()) return fail("the lesson did not start");
     return {{"ok", true}};
+}
+
+}  // namespace vesk::drive
+
+namespace vesk::drive {
+
+nlohmann::json Driver::chooseSite(const std::vector<std::string>& w) {
+    auto fail = [](std::string error) { return nlohmann::json{{"ok", false}, {"error", std::move(error)}}; };
+    std::uint32_t id = 0;
+    auto [end, error] = w.size() == 2 ? std::from_chars(w[1].data(), w[1].data() + w[1].size(), id)
+                                      : std::from_chars_result{nullptr, std::errc::invalid_argument};
+    if (error != std::errc() || end != w[1].data() + w[1].size()) return fail("site wants a site id, 0 for built-in");
+    auto& settings = LocalData::Instance();
+    if (id == 0) {
+        settings.SetK2SelectedRealEnv(SelectedRealEnv::Default());
+        return {{"ok", true}};
+    }
+    if (!PData::allRealEnvCities()) {
+        Task<> loading = PData::Init(assets::AssetStore::main());
+        if (!stepUntil([&] { return loading.done(); }, kCatalogueFrames) || !PData::allRealEnvCities())
+            return fail("the exam-site catalogue did not load");
+    }
+    for (const auto& city : PData::allRealEnvCities()->infos) {
+        auto sites = sitesOf(city, Chapter::K2);
+        const auto* item = sites ? sites->GetItemById(id) : nullptr;
+        if (!item) continue;
+        // The lobby offers only the learner's own city's sites.
+        settings.SetSelectedCity({city.cityName, city.cityCode});
+        settings.SetK2SelectedRealEnv({city.cityCode, city.cityName, item->id, item->name});
+        return {{"ok", true}, {"name", item->name}, {"scene", item->scene.key}};
+    }
+    return fail("no Subject 2 site has the id " + w[1]);
 }
 
 }  // namespace vesk::drive

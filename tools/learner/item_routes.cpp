@@ -1,6 +1,5 @@
 #include "learner/item_routes.h"
 
-#include "content/cars/car_rig.h"
 #include "content/planner/curve.h"
 #include "content/planner/narrow_road.h"
 #include "content/planner/reverse_parking.h"
@@ -39,7 +38,7 @@ std::optional<planner::Plan> planItem(const EnvData& area, const planner::CarPos
         return planner::planSlope(startingAt(*slope, from), car);
     if (auto* curve = dynamic_cast<const QuXianEnvData*>(&area)) {
         // The curve is entered with the driver's seat over the lane's middle, as the lesson places the car.
-        return planner::planCurve(*curve, car, content::CarDimensions::saloon().driverEye.x);
+        return planner::planCurve(*curve, car, car.steeringWheelX);
     }
     if (auto* corner = dynamic_cast<const ZhiJiaoEnvData*>(&area)) {
         // Planned as a left turn and mirrored for a right one, so a right turn's start is given mirrored.

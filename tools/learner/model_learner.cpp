@@ -328,7 +328,7 @@ void ModelLearner::pressButtons() {
 
 namespace {
 /// Where a lesson of the item places the car in its area, as a pose of that area's frame.
-planner::CarPose startOf(LessonType item, const EnvData& area) {
+planner::CarPose startOf(LessonType item, const EnvData& area, const planner::CarShape& car) {
     Vec3 p = area.spawnPoint.position;
     float heading = area.spawnPoint.rotation.y / kDegreesPerRadian;
     if (auto* garage = dynamic_cast<const DaoCheEnvData*>(&area); garage && garage->type == DaoCheType::Left)
@@ -337,8 +337,7 @@ planner::CarPose startOf(LessonType item, const EnvData& area) {
         p.x = -p.x;
     // The curve is entered with the driver's seat over the middle of the lane.
     if (auto* curve = dynamic_cast<const QuXianEnvData*>(&area))
-        p.z = (curve->type == QuXianType::Right ? -curve->laneWidth : curve->laneWidth) / 2 +
-              content::CarDimensions::saloon().driverEye.x;
+        p.z = (curve->type == QuXianType::Right ? -curve->laneWidth : curve->laneWidth) / 2 + car.steeringWheelX;
     (void)item;
     return {{p.x, p.z}, heading};
 }
@@ -370,7 +369,7 @@ std::optional<std::string> ModelLearner::beginWholeTest(const Lesson& lesson, Ve
     for (const auto& info : test->envInfos) {
         if (info.envData.empty()) continue;
         const EnvData* area = info.envData.front();
-        visits.push_back({info.lesson, area, toWorld(*area, startOf(info.lesson, *area))});
+        visits.push_back({info.lesson, area, toWorld(*area, startOf(info.lesson, *area, shape))});
     }
     if (order.empty()) {
         std::sort(visits.begin(), visits.end(),
@@ -390,13 +389,13 @@ std::optional<std::string> ModelLearner::beginWholeTest(const Lesson& lesson, Ve
         for (const auto& v : visits) {
             queue_.push_back({planTransit(yard, at, v.start, shape, exitX), world_.get(), kTransitPace});
             if (lorryItem(v.item)) {
-                auto drive = planLorryItem(v.item, *v.area, shape, lock, startOf(v.item, *v.area));
+                auto drive = planLorryItem(v.item, *v.area, shape, lock, startOf(v.item, *v.area, shape));
                 if (!drive)
                     return fmt::format("the model learner has no route for {} in the whole test", enumName(v.item));
                 at = toWorld(*v.area, drive->plan.end());
                 queue_.push_back({std::move(drive->plan), v.area, Creep::kSpeed, std::move(drive->presses)});
             } else {
-                auto plan = planItem(*v.area, startOf(v.item, *v.area), shape);
+                auto plan = planItem(*v.area, startOf(v.item, *v.area, shape), shape);
                 if (!plan)
                     return fmt::format("the model learner has no route for {} in the whole test", enumName(v.item));
                 at = toWorld(*v.area, plan->end());

@@ -48,16 +48,20 @@ planner::Move moveOf(const planner::RouteLeg& leg) {
 void Creep::start() {
     hold_ = 1;
     gas_ = false;
-    slowFor_ = 0;
+    slowFor_ = slowingFor_ = lastSpeed_ = 0;
     apply();
 }
 
 void Creep::update(float speed, float seconds) {
     float over = std::abs(speed) - speed_;
-    // The idle alone does not climb a slope: a touch of the throttle, as a learner gives it.
+    // The idle alone does not climb a slope: a touch of the throttle, as a learner gives it, and at once when the
+    // car keeps losing its pace.
     bool wasGas = gas_;
-    slowFor_ = hold_ >= 1 && std::abs(speed) < kGasBelow * speed_ ? slowFor_ + seconds : 0;
-    if (slowFor_ > kGasAfter) gas_ = true;
+    const bool slow = hold_ >= 1 && std::abs(speed) < kGasBelow * speed_;
+    slowFor_ = slow ? slowFor_ + seconds : 0;
+    slowingFor_ = slow && std::abs(speed) < lastSpeed_ ? slowingFor_ + seconds : 0;
+    lastSpeed_ = std::abs(speed);
+    if (slowFor_ > kGasAfter || slowingFor_ > kGasWhenSlowingAfter) gas_ = true;
     if (std::abs(speed) > kGasUntil * speed_) gas_ = false;
     if (gas_ != wasGas) hands_.throttle(gas_);
     // The bite sets where the idle settles, so it is eased in; the brake acts at once, so it goes by the excess.
@@ -180,7 +184,10 @@ float Pilot::steering(const planner::RouteLeg& leg, float headingError) const {
     float planned = leg.steering == 0 ? 0.0f : std::copysign(std::tan(std::abs(leg.steering) * lock), leg.steering);
     float sign = leg.direction == planner::Direction::Forward ? 1.0f : -1.0f;
     // In the distance gone, the offset obeys e'' = (curvature - planned curvature): damp it critically.
-    float correction = -(kSettleDistance * kSettleDistance * offset_ + 2 * kSettleDistance * sign * headingError);
+    // A longer wheelbase needs the wheel turned further for the same curvature, so the hands lag behind more: it
+    // takes an offset out more gently than the saloon, or it weaves.
+    const float k = kSettleDistance * std::min(1.0f, planner::CarShape{}.wheelbase / wheelbase);
+    float correction = -(k * k * offset_ + 2 * k * sign * headingError);
     float curvature = planned / wheelbase + correction;
     float angle = std::atan(wheelbase * curvature) * kDegreesPerRadian;
     return std::clamp(angle / carLock_, -1.0f, 1.0f);
@@ -206,8 +213,9 @@ void Pilot::hillStart(const CarSeen& car, float seconds) {
     bool forward = route_.legs[static_cast<std::size_t>(leg_)].direction == planner::Direction::Forward;
     bool going = (forward ? car.speed : -car.speed) > kHillStartSpeed;
     if (going || throttleFor_ > kHillStartLongest) {
+        // The creep takes the throttle over: it may want it still, up a slope.
         hillStart_ = false;
-        hands_.throttle(false);
+        hands_.throttle(creep_.throttling());
         return;
     }
     hands_.throttle(true);

@@ -33,12 +33,17 @@ public:
     static constexpr float kGasBelow = 0.5f;
     static constexpr float kGasUntil = 0.9f;
     static constexpr float kGasAfter = 0.8f;  ///< s below that share before the throttle goes on
+    /// s below it and still slowing before the throttle goes on: where the idle pulls weakly, as the lorry's does on
+    /// its large wheels, the car would stand still on a climb within `kGasAfter`.
+    static constexpr float kGasWhenSlowingAfter = 0.1f;
 
     /// Lets the car go: brake off, clutch up.
     void start();
     /// A frame of `seconds` at `speed` (m/s, either way).
     void update(float speed, float seconds);
     float speed() const { return speed_; }
+    /// Whether it holds the throttle down.
+    bool throttling() const { return gas_; }
 
 private:
     void apply();
@@ -47,7 +52,9 @@ private:
     float speed_;
     float hold_ = 1;  ///< 1 lets the idle drive fully, 0 holds back most
     bool gas_ = false;
-    float slowFor_ = 0;  ///< s below the share with nothing holding back
+    float slowFor_ = 0;     ///< s below the share with nothing holding back
+    float slowingFor_ = 0;  ///< s of that in which the car has kept slowing
+    float lastSpeed_ = 0;   ///< m/s, either way, at the last frame
 };
 
 /// The car as the learner sees it, in the item's area frame.

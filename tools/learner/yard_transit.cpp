@@ -7,8 +7,9 @@ namespace vesk::learner {
 
 namespace {
 constexpr float kPi = 3.14159265f;
-constexpr float kWidestTurn = 5.0f;  // m of the rear axle's radius in a quarter turn, where there is room
-constexpr float kStand = 1.0f;       // s at the end
+constexpr float kWidestTurn = 5.0f;    // m of the rear axle's radius in a quarter turn, where there is room
+constexpr float kLockToSpare = 1.25f;  // times the tightest radius, so that the wheel is never held at full lock
+constexpr float kStand = 1.0f;         // s at the end
 
 /// The heading of the nearest compass direction: 0 north (+z), pi/2 east (+x).
 float square(float heading) {
@@ -31,8 +32,11 @@ public:
         const Vec2 f{std::sin(h), std::cos(h)};
         const Vec2 rear = pose_.toArea({0, plan.car.rearAxleZ()});
         float dist = alongX ? (value - rear.x) * f.x : (value - rear.y) * f.y;
+        // A long wheelbase turns wider than a car at full lock: it takes the room that leaves the wheel some lock
+        // to spare, where a car takes the room there is.
         const float tightest = plan.turningRadius(1);
-        float radius = std::clamp(dist, tightest, kWidestTurn);
+        const float widest = std::max(kWidestTurn, kLockToSpare * tightest);
+        float radius = std::clamp(dist, tightest, widest);
         straight(dist - radius);
         // Left or right: the new direction against the present one.
         Vec2 to = alongX ? Vec2{0, towards} : Vec2{towards, 0};
@@ -78,8 +82,12 @@ planner::Plan planTransit(const content::YardLayout& yard, const planner::CarPos
     Builder b(car, from);
     const float h = square(from.heading);
     const bool northbound = std::abs(std::sin(h)) < 0.5f && std::cos(h) > 0;
+    const bool southbound = std::abs(std::sin(h)) < 0.5f && std::cos(h) < 0;
     const bool onSouthSide = std::abs(from.position.y - south) < w / 2 && !northbound;
-    if (!onSouthSide) {
+    if (southbound && !onSouthSide) {
+        // Back down the approach, as after the turn-around: onto the south side towards the next item.
+        b.turnOnto(false, south, to.position.x >= from.position.x ? 1.0f : -1.0f);
+    } else if (!onSouthSide) {
         if (!northbound) {
             // Out of an item sideways: north up the lane beyond it.
             b.turnOnto(true, exitX.value_or(from.position.x), 1);

@@ -26,30 +26,33 @@ using render::MeshBuilder;
 using render::MeshRenderer;
 using scene::SceneObject;
 
-constexpr float kGroundSize = 1600.0f;      // m a side of lawn; the haze hides its edge
-constexpr float kPavingLift = 0.015f;       // m of asphalt above the lawn
-constexpr float kItemLift = 0.02f;          // m of an item's own paving, over any lane it meets
-constexpr float kPaintLift = 0.035f;        // m of paint above the lawn, under 0.06
-constexpr float kPaintBias = 2.0f;          // depth steps
-constexpr float kGuideAbovePaint = 0.004f;  // m
-constexpr float kEdgeThickness = 0.005f;    // m; solid enough for a wheel's contact, too thin to feel
-constexpr Vec2 kKerbSection{0.15f, 0.15f};  // m wide, high
-constexpr float kRampFooting = 0.3f;        // m of concrete below the ramp's foot
-constexpr float kRampSide = 0.8f;           // m of ramp either side of the lane, its paving included
-constexpr float kTunnelHeight = 4.6f;       // m
-constexpr float kTunnelWall = 0.4f;         // m
-constexpr float kTunnelGap = 0.6f;          // m from the road's edge to the wall
-constexpr float kSignBoardHeight = 0.7f;    // m
-constexpr float kSignTop = 2.4f;            // m above the ground
-constexpr float kSignDepth = 0.06f;         // m
-constexpr float kFenceHeight = 1.8f;        // m
-constexpr float kFencePostSpacing = 3.0f;   // m
-constexpr float kLampSpacing = 28.0f;       // m
-constexpr float kLampHeight = 7.0f;         // m
-constexpr float kTreeSpacing = 13.0f;       // m between candidate places
-constexpr float kTreeClearance = 2.2f;      // m from any paving
-constexpr float kBuildingHeight = 7.5f;     // m
-constexpr float kFlightEnd = 6.0f;          // m behind the car where the opening flight ends
+constexpr float kGroundSize = 1600.0f;       // m a side of lawn; the haze hides its edge
+constexpr float kPavingLift = 0.015f;        // m of asphalt above the lawn
+constexpr float kItemLift = 0.02f;           // m of an item's own paving, over any lane it meets
+constexpr float kPaintLift = 0.035f;         // m of paint above the lawn, under 0.06
+constexpr float kPaintBias = 2.0f;           // depth steps
+constexpr float kGuideAbovePaint = 0.004f;   // m
+constexpr float kEdgeThickness = 0.005f;     // m; solid enough for a wheel's contact, too thin to feel
+constexpr Vec2 kKerbSection{0.15f, 0.15f};   // m wide, high
+constexpr float kRampFooting = 0.3f;         // m of concrete below the ramp's foot
+constexpr float kRampSide = 0.8f;            // m of ramp either side of the lane, its paving included
+constexpr float kTunnelHeight = 4.6f;        // m
+constexpr float kTunnelWall = 0.4f;          // m
+constexpr float kTunnelGap = 0.6f;           // m from the road's edge to the wall
+constexpr float kCeiling = 0.1f;             // m of concrete under the tunnel's earth cover
+constexpr float kTunnelLampSpacing = 12.0f;  // m; sparse, so that the headlights are what show the road
+constexpr float kTunnelDaylight = 0.06f;     // of the sky's light that gets past the mouths
+constexpr float kSignBoardHeight = 0.7f;     // m
+constexpr float kSignTop = 2.4f;             // m above the ground
+constexpr float kSignDepth = 0.06f;          // m
+constexpr float kFenceHeight = 1.8f;         // m
+constexpr float kFencePostSpacing = 3.0f;    // m
+constexpr float kLampSpacing = 28.0f;        // m
+constexpr float kLampHeight = 7.0f;          // m
+constexpr float kTreeSpacing = 13.0f;        // m between candidate places
+constexpr float kTreeClearance = 2.2f;       // m from any paving
+constexpr float kBuildingHeight = 7.5f;      // m
+constexpr float kFlightEnd = 6.0f;           // m behind the car where the opening flight ends
 
 /// Sizes of the street furniture, in metres.
 struct SignSize {
@@ -190,7 +193,8 @@ void rectPlane(MeshBuilder& b, const GroundRect& r, float y) {
 
 class Builder {
 public:
-    Builder(scene::Scene& scene, const K2EnvData& data, YardKind kind) : scene_(scene), data_(data), kind_(kind) {
+    Builder(scene::Scene& scene, const K2EnvData& data, YardKind kind, YardSurroundings surroundings)
+        : scene_(scene), data_(data), kind_(kind), surroundings_(surroundings) {
         auto fonts = text::findFonts();
         if (fonts.fonts)
             fonts_ = std::make_unique<text::FontLibrary>(*fonts.fonts);
@@ -634,7 +638,7 @@ private:
             constexpr TreeSize kSize;
             MeshBuilder trunks, leaves;
             Random chance;
-            chance.seed(kSceneryLayoutSeed);
+            chance.seed(kSceneryLayoutSeed + static_cast<std::uint64_t>(surroundings_));
             auto jitter = [&] { return chance.range(-0.5f, 0.5f); };
             const GroundRect& f = l.fence;
             for (float x = f.minX + kTreeSpacing / 2; x < f.maxX; x += kTreeSpacing)
@@ -652,6 +656,7 @@ private:
             show(crowns, leaves, m_.leaves);
         }
         building(env);
+        buildSurroundings(env, l, surroundings_);
     }
 
     void building(SceneObject& env) {
@@ -709,6 +714,9 @@ private:
                 b.box({kTunnelWall, kTunnelHeight, len});
             }
             const float span = t.roadWidth + 2 * (kTunnelGap + kTunnelWall);
+            // The ceiling is concrete under the earth cover.
+            b.place(pivot.matrix() * Transform{{t.roadWidth / 2, kTunnelHeight - kCeiling / 2, mid}}.matrix());
+            b.box({span, kCeiling, len});
             top.place(pivot.matrix() * Transform{{t.roadWidth / 2, kTunnelHeight + 0.25f, mid}}.matrix());
             top.box({span + 0.4f, 0.5f, len - 0.8f});
             // Portals stand proud of the earth cover at both mouths.
@@ -728,6 +736,7 @@ private:
             auto& roof = shell.addChild("Roof");
             roof.setLayer(scene::Layers::NotSeeInPhotoCamera);
             show(roof, top, m_.grass);
+            darkInside(shell, t, span, len, mid);
             for (float x : {-kTunnelGap - kTunnelWall / 2, t.roadWidth + kTunnelGap + kTunnelWall / 2}) {
                 auto& wall = shell.addChild("Wall");
                 Transform pose{t.ToWorldPos({x, kTunnelHeight / 2, mid}), quatFromEuler(t.pivot.rotation)};
@@ -747,6 +756,40 @@ private:
             }
             show(narrow.addChild("Cones"), cones, plain({0.95f, 0.42f, 0.12f, 1}));
         }
+    }
+
+    /// Inside the tunnel the sun and the sky give way to the car's headlights and a few ceiling lamps, over the
+    /// first metres past each mouth.
+    void darkInside(SceneObject& shell, const TunnelDrivingEnvData& t, float span, float len, float mid) {
+        constexpr float kFade = 4.0f;                               // m
+        constexpr Vec3 kLampSize{0.9f, 0.08f, 0.3f};                // m, the fittings
+        constexpr Vec3 kLampLight{1.0f, 0.88f, 0.7f};               // sodium-warm
+        constexpr float kLampIntensity = 1.4f, kLampRange = 10.0f;  // of the sun's 1; m
+        auto& dark = shell.addChild("Dark");
+        dark.setPose(t.ToWorldPos({t.roadWidth / 2, kTunnelHeight / 2, mid}), quatFromEuler(t.pivot.rotation));
+        auto& volume = dark.addComponent<render::DarkVolumeView>().volume;
+        // The inner faces of the walls and the ceiling are inside; the earth cover and the outer faces are not.
+        volume.halfExtents = {span / 2 - kTunnelWall / 2, kTunnelHeight / 2, len / 2};
+        volume.skyShare = kTunnelDaylight;
+        volume.fade = kFade;
+        MeshBuilder fittings;
+        auto& lamps = shell.addChild("Lamps");
+        const int count = std::max(1, static_cast<int>(len / kTunnelLampSpacing));
+        for (int i = 0; i < count; ++i) {
+            const float z = t.enterTunnelZ + len * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+            const Vec3 at{t.roadWidth / 2, kTunnelHeight - kCeiling - kLampSize.y / 2, z};
+            fittings.place(Transform{t.ToWorldPos(at), quatFromEuler(t.pivot.rotation)});
+            fittings.box(kLampSize);
+            auto& lamp = lamps.addChild("Lamp");
+            lamp.setPose(t.ToWorldPos(at - Vec3(0, kLampSize.y, 0)), quatFromEuler({90, t.pivot.rotation.y, 0}));
+            auto& light = lamp.addComponent<render::SpotLightView>().light;
+            light.colour = kLampLight;
+            light.intensity = kLampIntensity;
+            light.range = kLampRange;
+            light.outerAngle = 60;
+            light.innerAngle = 35;
+        }
+        show(lamps, fittings, m_.lamp);
     }
 
     /// The opening flights: "SpawnPoints/<item>" with a track that sweeps down behind the start place onto the
@@ -818,14 +861,15 @@ private:
     scene::Scene& scene_;
     const K2EnvData& data_;
     YardKind kind_;
+    YardSurroundings surroundings_;
     std::unique_ptr<text::FontLibrary> fonts_;
     Materials m_;
     CarYard yard_;
 };
 }  // namespace
 
-CarYard buildCarYard(scene::Scene& scene, const K2EnvData& data, YardKind kind) {
-    return Builder(scene, data, kind).build();
+CarYard buildCarYard(scene::Scene& scene, const K2EnvData& data, YardKind kind, YardSurroundings surroundings) {
+    return Builder(scene, data, kind, surroundings).build();
 }
 
 }  // namespace vesk::content

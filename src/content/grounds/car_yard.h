@@ -8,6 +8,7 @@
 
 #include "content/grounds/ground_collider.h"
 #include "content/grounds/yard_layout.h"
+#include "content/grounds/yard_surroundings.h"
 #include "engine/scene/scene.h"
 #include "foundation/data/yard_area_asset.h"
 #include "foundation/data/yard_indicator_data.h"
@@ -28,7 +29,8 @@ enum class YardKind : std::uint8_t { Car, Lorry };
 
 /// Fills `scene` with the yard of `data`: "Environment" (ground, items, scenery, "SpawnPoints", "TunnelDriving",
 /// "NarrowRoadTurnAround"), "Lighting" and the "Launcher" placeholder. The scene keeps no pointer into `data`; the
-/// returned layout does, so `data` must outlive it.
-CarYard buildCarYard(scene::Scene& scene, const K2EnvData& data, YardKind kind = YardKind::Car);
+/// returned layout does, so `data` must outlive it. `surroundings` is what lies beyond the fence.
+CarYard buildCarYard(scene::Scene& scene, const K2EnvData& data, YardKind kind = YardKind::Car,
+                     YardSurroundings surroundings = YardSurroundings::Lawns);
 
 }  // namespace vesk::content

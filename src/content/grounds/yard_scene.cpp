@@ -15,10 +15,10 @@ constexpr float kSeatLookDown = 6.0f;  // degrees
 constexpr const char* kCarConfig = "vehicleconfigk2";
 }  // namespace
 
-CarYard openCarYard(scene::Scene& scene, assets::AssetStore& store, YardView view) {
-    const std::string key = "k2envdata";
-    auto data = data::parseData<K2EnvData>(store.readText(store.pathOf(key)), store.pathOf(key));
-    CarYard yard = buildCarYard(scene, data);
+CarYard openCarYard(scene::Scene& scene, assets::AssetStore& store, YardView view, const std::string& areas,
+                    YardSurroundings surroundings) {
+    auto data = data::parseData<K2EnvData>(store.readText(store.pathOf(areas)), store.pathOf(areas));
+    CarYard yard = buildCarYard(scene, data, YardKind::Car, surroundings);
 
     auto& eye = scene.addRoot("MainCamera");
     auto& camera = eye.addComponent<render::CameraView>();

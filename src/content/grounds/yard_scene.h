@@ -12,7 +12,9 @@ enum class YardView : std::uint8_t {
     SlopeSide,   ///< beside the slope, at a walker's height
 };
 
-/// Loads "k2envdata", builds its yard in `scene` and adds a "MainCamera" at `view`.
-CarYard openCarYard(scene::Scene& scene, assets::AssetStore& store, YardView view);
+/// Loads the area records of `areas`, builds their yard with `surroundings` in `scene` and adds a "MainCamera" at
+/// `view`.
+CarYard openCarYard(scene::Scene& scene, assets::AssetStore& store, YardView view,
+                    const std::string& areas = "k2envdata", YardSurroundings surroundings = YardSurroundings::Lawns);
 
 }  // namespace vesk::content

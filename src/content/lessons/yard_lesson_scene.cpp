@@ -92,6 +92,8 @@ void buildPrincipleAnimator(scene::Scene& scene, const DaoCheEnvData& garage) {
     }
 }
 
+void buildYard(scene::Scene& scene, assets::AssetStore& store, YardKind kind, const YardSite& site);
+
 }  // namespace
 
 void buildIndicatorTemplates(scene::Scene& scene) {
@@ -177,8 +179,20 @@ void ensureLessonCar(scene::World& world, YardKind kind) {
 }
 
 void buildYardLessonScene(scene::Scene& scene, assets::AssetStore& store, YardKind kind) {
-    auto areas = readData<K2EnvData>(store, kind == YardKind::Lorry ? kLorryAreasKey : kAreasKey);
-    CarYard yard = buildCarYard(scene, *areas, kind);
+    if (kind == YardKind::Lorry)
+        buildYard(scene, store, kind, {kLorryYardLessonScene, kLorryAreasKey});
+    else
+        buildYard(scene, store, kind, {kYardLessonScene, kAreasKey});
+}
+
+void buildYardLessonScene(scene::Scene& scene, assets::AssetStore& store, const YardSite& site) {
+    buildYard(scene, store, YardKind::Car, site);
+}
+
+namespace {
+void buildYard(scene::Scene& scene, assets::AssetStore& store, YardKind kind, const YardSite& site) {
+    auto areas = readData<K2EnvData>(store, site.areas);
+    CarYard yard = buildCarYard(scene, *areas, kind, site.surroundings);
     buildIndicatorTemplates(scene);
     buildPrincipleAnimator(scene, areas->daochePrinciple);
     // The whole test's road guiders, made from a route's guider asset when the lesson asks.
@@ -212,7 +226,7 @@ void buildYardLessonScene(scene::Scene& scene, assets::AssetStore& store, YardKi
     launcher.cameraController = Handle<VehicleCameraController>(&rig);
     launcher.envData = std::shared_ptr<const K2EnvData>(areas);
     // Already loaded; the reference says which file the records come from.
-    launcher.envDataRef = AssetRef{kind == YardKind::Lorry ? kLorryAreasKey : kAreasKey};
+    launcher.envDataRef = AssetRef{site.areas};
     try {
         launcher.miscData = readData<K2ExamTextAudio>(store, kDeductionsKey);
     } catch (const std::exception& e) {
@@ -222,5 +236,7 @@ void buildYardLessonScene(scene::Scene& scene, assets::AssetStore& store, YardKi
     launcher.sceneMiscData = Handle<K2SceneMiscData>(&misc);
     launcher.openingAnimation = Handle<OpeningAnimation>(&flight);
 }
+
+}  // namespace
 
 }  // namespace vesk::content

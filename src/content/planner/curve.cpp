@@ -25,7 +25,7 @@ constexpr float kSearchSpacing = 0.2f;  // m
 constexpr float kTraceSpacing = 0.02f;  // m
 
 struct Shape {
-    float shift;     // m the car moves over, towards the first bend's inside, before it
+    float shift;     // m the car moves over before the first bend: towards its inside, or its outside when negative
     float turnX;     // m, the car's origin x where the first bend begins
     float first;     // steering of the first bend, 0..1
     float second;    // of the second
@@ -43,16 +43,18 @@ Plan build(const QuXianEnvData& env, const CarShape& car, const CarPose& start, 
     plan.start = start;
     using P = CarPoint;
     using Kind = CueEvent::Kind;
-    const float over = -side * kShiftSteering;  // towards the first bend's inside
+    const bool inward = shape.shift >= 0;
+    const float over = (inward ? -side : side) * kShiftSteering;
+    const char* overSide = inward ? firstSide : secondSide;
     int ready = plan.add(Step::stand({kStand, over, {}, true}));
-    plan.say(ready, fmt::format("起步，向{}稍靠", firstSide), fmt::format("松开刹车起步，向{}稍靠", firstSide));
+    plan.say(ready, fmt::format("起步，向{}稍靠", overSide), fmt::format("松开刹车起步，向{}稍靠", overSide));
     {
-        float degrees = std::acos(1 - shape.shift / (2 * plan.turningRadius(kShiftSteering))) * kRadToDeg;
+        float degrees = std::acos(1 - std::abs(shape.shift) / (2 * plan.turningRadius(kShiftSteering))) * kRadToDeg;
         plan.add(Step::drive(plan.arc(Direction::Forward, over, degrees)));
         plan.add(Step::stand({kWheelStand, -over, {}, false}));
         plan.add(Step::drive(plan.arc(Direction::Forward, -over, degrees)));
         int level = plan.add(Step::stand({kWheelStand, 0, {}, false}));
-        plan.say(level, "回正，给外侧留出车头的位置");
+        plan.say(level, inward ? "回正，给外侧留出车头的位置" : "回正，给内侧留出后轮的位置");
     }
     const float lineUpX = plan.end().position.x;
     if (shape.turnX < lineUpX) throw std::runtime_error("curve: the bend starts behind the car");
@@ -102,9 +104,21 @@ Plan planCurve(const QuXianEnvData& env, const CarShape& car, float steeringWhee
             return -std::numeric_limits<float>::infinity();
         }
     };
-    auto best =
-        tune({0.8f, 0.0f, 0.75f, 0.75f, 1.5f, kArcDegrees - 10},
-             {{0.01f, 1.2f}, {-2.5f, 2.5f}, {0.4f, 1.0f}, {0.4f, 1.0f}, {0.1f, 4.0f}, {90, kArcDegrees}}, score, 6, 16);
+    // A car keeps its nose clear of each bend's outside, so it keeps to the inside before the first. The rear
+    // wheels of a long wheelbase cut far inside a bend: such a vehicle, judged by its tyres, turns in late, with its
+    // rear axle about the lane's middle, and may have to keep to either side before the first bend.
+    std::vector<float> from{0.8f, 0.0f, 0.75f, 0.75f, 1.5f, kArcDegrees - 10};
+    std::vector<TuneRange> ranges{{0.01f, 1.2f}, {-2.5f, 2.5f}, {0.4f, 1.0f},
+                                  {0.4f, 1.0f},  {0.1f, 4.0f},  {90, kArcDegrees}};
+    if (car.judgedByWheels) {
+        const float middle = env.radius - env.laneWidth / 2;
+        const float steady = std::atan(car.wheelbase / middle) * kRadToDeg / Plan{}.lockDegrees;
+        from = {-0.3f, car.wheelbase / 2, steady, steady, car.wheelbase / 2, kArcDegrees - 10};
+        ranges[0] = {-1.2f, 1.2f};
+        ranges[1] = {-2.5f, car.wheelbase};
+        ranges[4] = {0.1f, car.wheelbase * 1.5f};
+    }
+    auto best = tune(from, ranges, score, 6, 16);
     Plan plan = build(env, car, start, {best[0], best[1], best[2], best[3], best[4], best[5]});
     if (float gap = closestApproach(plan, lines); gap <= 0)
         throw std::runtime_error(fmt::format("curve: every plan touches a line (best {} m)", gap));

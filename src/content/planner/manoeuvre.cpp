@@ -37,6 +37,7 @@ CarShape CarShape::of(const content::CarDimensions& dims) {
     s.frontZ = dims.frontZ();
     s.backZ = dims.backZ();
     s.mirrorZ = dims.mirrorZ;
+    s.steeringWheelX = dims.driverEye.x;
     s.mirrorOut = kMirrorOut;
     // The picture's lower edge looks down by the camera's pitch and half its field of view, back along the car
     // and turned outward.

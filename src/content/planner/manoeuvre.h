@@ -56,6 +56,7 @@ struct CarShape {
     /// m behind the door mirrors where the lower edge of a mirror's picture meets the ground, in the middle of the
     /// picture: a line across the car's way shows at that edge once it lies so far behind the mirror.
     float mirrorSight = 1.2033f;
+    float steeringWheelX = -0.37f;  ///< m across the car to the steering wheel, left negative
     /// Only the tyres may not touch a line, as for the lorry, whose body overhangs them far: the outline that the
     /// plans keep off the lines is then the one round the four tyres.
     bool judgedByWheels = false;

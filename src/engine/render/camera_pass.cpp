@@ -19,6 +19,7 @@ namespace {
 constexpr float kShadowNormalOffset = 0.04f;  // m a receiver is pushed out along its normal before the lookup
 constexpr float kShadowFadeStart = 0.8f;      // of the map's half width, where shadows start to fade out
 constexpr int kMaxSpotLights = 6;             // as many as the shader takes: four lamps and two more
+constexpr int kMaxDarkVolumes = 2;            // as many as the shader takes
 constexpr Vec4 kDefaultUvScale{1, 1, 0, 0};
 constexpr float kDefaultSpecular = 0.15f;
 constexpr float kShowAll = 1e30f;
@@ -74,6 +75,25 @@ void Renderer::State::setFrameUniforms(const gl::Program& p, const RenderScene& 
         float outer = std::cos(l.outerAngle * kDegToRad);
         float inner = std::cos(std::min(l.innerAngle, l.outerAngle - 0.5f) * kDegToRad);
         glUniform3f(p.uniform("uSpotShape" + index), l.range, outer, inner);
+    }
+
+    // The dark volumes nearest the camera.
+    std::vector<const DarkVolume*> darks;
+    for (const auto& d : env.darkVolumes) darks.push_back(&d);
+    auto away = [&](const DarkVolume* d) {
+        Vec3 local = Vec3(d->worldToLocal * Vec4(camera.pose.position, 1.0f));
+        return glm::length(glm::max(glm::abs(local) - d->halfExtents, Vec3(0)));
+    };
+    std::sort(darks.begin(), darks.end(), [&](auto* a, auto* b) { return away(a) < away(b); });
+    int dark = std::min(static_cast<int>(darks.size()), kMaxDarkVolumes);
+    glUniform1i(p.uniform("uDarkCount"), dark);
+    for (int i = 0; i < dark; ++i) {
+        const DarkVolume& d = *darks[static_cast<std::size_t>(i)];
+        std::string index = "[" + std::to_string(i) + "]";
+        setMat4(p, ("uDarkToLocal" + index).c_str(), d.worldToLocal);
+        glUniform4f(p.uniform("uDarkShape" + index), d.halfExtents.x, d.halfExtents.y, d.halfExtents.z,
+                    std::max(d.fade, 0.01f));
+        glUniform1f(p.uniform("uDarkSky" + index), d.skyShare);
     }
 }
 

@@ -31,6 +31,16 @@ struct SpotLight {
     float innerAngle = 20.0f;  ///< degrees from the axis where it is full
 };
 
+/// A box that the sun and the open sky hardly reach, such as a tunnel: inside it only spot lights and a little
+/// of the sky's light remain. The light changes over `fade` metres past each end (its local ±z), as at a tunnel's
+/// mouths.
+struct DarkVolume {
+    Mat4 worldToLocal{1};    ///< into the box's frame, centred on the box
+    Vec3 halfExtents{1};     ///< m
+    float skyShare = 0.08f;  ///< of the sky's and the ground's light that reaches the inside
+    float fade = 3.0f;       ///< m
+};
+
 struct Sky {
     Vec3 zenith{0.30f, 0.56f, 0.92f};
     Vec3 horizon{0.80f, 0.89f, 0.97f};
@@ -54,7 +64,8 @@ struct Environment {
     Sun sun;
     Sky sky;
     Fog fog;
-    std::vector<SpotLight> spotLights;  ///< the four nearest the camera light each view
+    std::vector<SpotLight> spotLights;    ///< the four nearest the camera light each view
+    std::vector<DarkVolume> darkVolumes;  ///< the two nearest the camera darken each view
 };
 
 }  // namespace vesk::render

@@ -68,6 +68,10 @@ uniform vec3 uSpotPosition[6];
 uniform vec3 uSpotDirection[6];
 uniform vec3 uSpotColour[6];
 uniform vec3 uSpotShape[6];  // range, cos outer, cos inner
+uniform int uDarkCount;
+uniform mat4 uDarkToLocal[2];
+uniform vec4 uDarkShape[2];  // half extents, fade
+uniform float uDarkSky[2];
 uniform float specular;
 uniform float glossiness;
 out vec4 fragColour;
@@ -88,6 +92,19 @@ float sunShadow() {
     return mix(1.0 - uShadowParams.y * (1.0 - lit), 1.0, fade);
 }
 
+// How much of the sun (x) and of the sky (y) reaches here, through the dark volumes.
+vec2 openness() {
+    vec2 open = vec2(1.0);
+    for (int i = 0; i < 2; ++i) {
+        if (i >= uDarkCount) break;
+        vec3 local = (uDarkToLocal[i] * vec4(vWorld, 1.0)).xyz;
+        vec3 inside = uDarkShape[i].xyz - abs(local);
+        float depth = (inside.x > 0.0 && inside.y > 0.0) ? clamp(inside.z / uDarkShape[i].w, 0.0, 1.0) : 0.0;
+        open = min(open, vec2(1.0 - depth, mix(1.0, uDarkSky[i], depth)));
+    }
+    return open;
+}
+
 void main() {
     vec4 base = uColour * vColour * texture(uTexture, vUv);
     vec3 n = normalize(vNormal);
@@ -95,8 +112,9 @@ void main() {
     vec3 toEye = normalize(uCameraPosition - vWorld);
     vec3 toSun = -uSunDirection;
     float facing = max(dot(n, toSun), 0.0);
-    float shade = (uShadows && facing > 0.0) ? sunShadow() : 1.0;
-    vec3 light = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) + uSunColour * facing * shade;
+    vec2 open = openness();
+    float shade = ((uShadows && facing > 0.0) ? sunShadow() : 1.0) * open.x;
+    vec3 light = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) * open.y + uSunColour * facing * shade;
     float gloss = pow(max(dot(n, normalize(toSun + toEye)), 0.0), glossiness) * specular * shade * step(0.0001, facing);
     vec3 shine = uSunColour * gloss;
     for (int i = 0; i < 4; ++i) {

@@ -25,6 +25,8 @@ void LoadProgress::set(float fraction) {
 }
 
 World::World() : active_(std::make_unique<Scene>("Empty")), kept_(std::make_unique<Scene>("Kept")) {
+    static std::uint64_t made = 0;
+    serial_ = ++made;
     active_->world_ = this;
     kept_->world_ = this;
     gCurrent = this;

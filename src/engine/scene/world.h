@@ -3,6 +3,7 @@
 /// calls. Every object of a loaded scene wakes before any starts; an object instantiated later wakes at once and
 /// starts before the next update. Destruction waits for the end of the frame.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,6 +46,9 @@ public:
 
     /// The world that is running now; null before one is made.
     static World* current();
+    /// Tells this world from every other of the process, even one made later at the same address: a program made
+    /// anew in the same process is a new world.
+    std::uint64_t serial() const { return serial_; }
 
     Scene& activeScene() { return *active_; }
     /// Objects kept across scene changes live here.
@@ -122,6 +126,7 @@ private:
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> kept_;
+    std::uint64_t serial_ = 0;
     std::map<std::string, SceneBuilder> builders_;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<std::unique_ptr<Disposable>> bin_;

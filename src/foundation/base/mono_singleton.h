@@ -3,7 +3,7 @@
 /// notification). Found in the loaded scenes or made on first use on an object named "(singleton) " and the type's
 /// qualified name. Global ones are kept across scene changes; a scene-local one (its constructor clears `isGolbal`)
 /// goes with its scene, and the first use after that makes a new one. After the application quits none is handed
-/// out.
+/// out; a program made anew in the same process (a new world) hands them out again.
 
 #include <mutex>
 
@@ -44,23 +44,33 @@ public:
     }
 
     static bool ApplicationIsQuitting() { return quitting(); }
-    static void SetApplicationIsQuitting(bool quit) { quitting() = quit; }
+    static void SetApplicationIsQuitting(bool quit) { quitWorld() = quit ? currentSerial() : 0; }
 
 protected:
     MonoSingleton() = default;
     /// Whether a newly made instance is kept across scene changes; scene-local types clear it in their constructor.
     bool isGolbal = true;
 
-    void onQuit() override { quitting() = true; }
+    void onQuit() override { quitWorld() = currentSerial(); }
 
 private:
     static Handle<T>& instance() {
         static Handle<T> h;
         return h;
     }
-    static bool& quitting() {
-        static bool q = false;
-        return q;
+    /// The serial of the world that quit, or 0; with no world running, any quit counts.
+    static std::uint64_t& quitWorld() {
+        static std::uint64_t serial = 0;
+        return serial;
+    }
+    static std::uint64_t currentSerial() {
+        auto* world = scene::World::current();
+        return world ? world->serial() : ~std::uint64_t{0};
+    }
+    static bool quitting() {
+        if (quitWorld() == 0) return false;
+        auto* world = scene::World::current();
+        return !world || quitWorld() == ~std::uint64_t{0} || world->serial() == quitWorld();
     }
     static std::recursive_mutex& mutex() {
         static std::recursive_mutex m;

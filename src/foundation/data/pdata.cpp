@@ -12,10 +12,14 @@ Task<> PData::Init(assets::AssetStore& store) {
     auto vehicleData = co_await vehicles;
     auto cityData = co_await cities;
     auto allRealEnvCities = co_await realEnvCities;
-    lessonData_ = std::move(lessonData);
-    vehicleData_ = std::move(vehicleData);
-    cityData_ = std::move(cityData);
-    allRealEnvCities_ = std::move(allRealEnvCities);
+    // Lists, the chosen lesson and the lesson list's tiles point into the catalogues: once stored they stay for the
+    // process, and a second load (the lobby's first start after a lesson opened on its own) only checks the files.
+    if (!lessonData_) {
+        lessonData_ = std::move(lessonData);
+        vehicleData_ = std::move(vehicleData);
+        cityData_ = std::move(cityData);
+        allRealEnvCities_ = std::move(allRealEnvCities);
+    }
     if (auto callback = OnLessonDataLoaded) callback();
 }
 

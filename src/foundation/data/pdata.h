@@ -19,7 +19,7 @@ struct PData {
 
     /// Loads "lessondata", "vehicledata", "citydata" and "GlobalCityData" side by side (the store must know how:
     /// `registerDataLoaders`) and stores them together. A load that fails ends it with its error, and nothing is
-    /// stored.
+    /// stored. Once stored they are never replaced, since lists and the chosen lesson point into them.
     static Task<> Init(assets::AssetStore& store);
 
     /// None until `Init` has finished.

@@ -8,13 +8,14 @@
 
 namespace vesk::ui {
 
-bool PopupHost::create(std::string objectName, std::string layoutPath, int sortingOrder, Started started) {
+scene::SceneObject* PopupHost::create(std::string objectName, std::string layoutPath, int sortingOrder,
+                                      Started started) {
     auto* world = scene::World::current();
-    if (!world) return false;
+    if (!world) return nullptr;
     auto& object = world->activeScene().addRoot(objectName);
     object.addComponent<PopupHost>(std::move(layoutPath), objectName, sortingOrder, std::move(started));
     world->keep(object);
-    return true;
+    return &object;
 }
 
 void PopupHost::start() {

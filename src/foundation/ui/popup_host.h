@@ -20,8 +20,9 @@ public:
           sortingOrder_(sortingOrder),
           started_(std::move(started)) {}
 
-    /// Makes a kept object with a host; false when no world runs (the request then waits for a later call).
-    static bool create(std::string objectName, std::string layoutPath, int sortingOrder, Started started);
+    /// Makes a kept object with a host; null when no world runs (the request then waits for a later call).
+    static scene::SceneObject* create(std::string objectName, std::string layoutPath, int sortingOrder,
+                                      Started started);
 
 protected:
     void start() override;

@@ -1,6 +1,7 @@
 #include "foundation/ui/popups.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/ui/popup_host.h"
 
 namespace vesk::ui {
@@ -111,16 +112,18 @@ struct AlertState {
     Callback btn1Callback, btn2Callback;
     bool bgCanBeTouched = false;
     int btnCount = 1;
-    bool hostAsked = false;
+    Handle<scene::SceneObject> host;  ///< the kept object that opens the form, once asked for
     Handle<Element> ui;
 };
 AlertState& alert() {
     static AlertState s;
     return s;
 }
-void askForHost(bool& asked, const char* name, const char* layout, int order, PopupHost::Started started) {
-    if (asked) return;
-    asked = PopupHost::create(name, layout, order, std::move(started));
+/// Asks for the form's host unless one lives; a host goes with its world, and a program made anew asks again.
+void askForHost(Handle<scene::SceneObject>& host, const char* name, const char* layout, int order,
+                PopupHost::Started started) {
+    if (host) return;
+    host = Handle<scene::SceneObject>(PopupHost::create(name, layout, order, std::move(started)));
 }
 }  // namespace
 
@@ -139,7 +142,7 @@ void Alert::Show(std::string message, std::string btnText, bool bgCanBeTouched, 
     s.btn1Text = std::move(btnText);
     s.btn1Callback = std::move(callback);
     s.bgCanBeTouched = bgCanBeTouched;
-    askForHost(s.hostAsked, "Alert", kLayout, kAlertSortingOrder, [](Document& doc) {
+    askForHost(s.host, "Alert", kLayout, kAlertSortingOrder, [](Document& doc) {
         if (auto* v = firstOfType<AlertView>(doc)) Attach(*v);
     });
 }
@@ -159,7 +162,7 @@ void Alert::Show(std::string message, std::string btn1Text, std::string btn2Text
     s.btn1Callback = std::move(btn1Callback);
     s.btn2Callback = std::move(btn2Callback);
     s.bgCanBeTouched = bgCanBeTouched;
-    askForHost(s.hostAsked, "Alert", kLayout, kAlertSortingOrder, [](Document& doc) {
+    askForHost(s.host, "Alert", kLayout, kAlertSortingOrder, [](Document& doc) {
         if (auto* v = firstOfType<AlertView>(doc)) Attach(*v);
     });
 }
@@ -167,7 +170,6 @@ void Alert::Show(std::string message, std::string btn1Text, std::string btn2Text
 void Alert::Attach(AlertView& view) {
     auto& s = alert();
     s.ui = Handle<Element>(&view);
-    s.hostAsked = true;
     if (s.message.empty() && !s.btn1Callback && !s.btn2Callback) return;
     auto message = std::exchange(s.message, {});
     if (s.btnCount == 1)
@@ -273,7 +275,7 @@ void PopupMessageView::remove(PopupMessageItemView& item) {
 namespace {
 struct MessageState {
     std::string message;
-    bool hostAsked = false;
+    Handle<scene::SceneObject> host;  ///< the kept object that opens the form, once asked for
     Handle<Element> ui;
 };
 MessageState& toasts() {
@@ -289,7 +291,7 @@ void PopupMessage::Show(std::string message) {
         return;
     }
     s.message = std::move(message);
-    askForHost(s.hostAsked, "PopupMessage", kLayout, kPopupMessageSortingOrder, [](Document& doc) {
+    askForHost(s.host, "PopupMessage", kLayout, kPopupMessageSortingOrder, [](Document& doc) {
         auto* root = doc.root().find("Root");
         if (auto* v = dynamic_cast<PopupMessageView*>(root)) Attach(*v);
     });
@@ -298,7 +300,6 @@ void PopupMessage::Show(std::string message) {
 void PopupMessage::Attach(PopupMessageView& view) {
     auto& s = toasts();
     s.ui = Handle<Element>(&view);
-    s.hostAsked = true;
     if (!s.message.empty()) view.Show(std::exchange(s.message, {}));
 }
 
@@ -372,7 +373,7 @@ struct DialogState {
     PopupWindow::WindowData windowData;
     Callback successCallback, failCallback;
     bool isShow = false;
-    bool hostAsked = false;
+    Handle<scene::SceneObject> host;  ///< the kept object that opens the form, once asked for
     Handle<Element> ui;
 };
 DialogState& dialog() {
@@ -391,7 +392,7 @@ void PopupWindow::Show(std::string title, std::string message, std::string ok, s
         ui->Show(std::move(title), std::move(message), std::move(ok), std::move(cancel));
     } else {
         s.windowData = {std::move(title), std::move(message), std::move(ok), std::move(cancel)};
-        askForHost(s.hostAsked, "PopupWindow", kLayout, kPopupWindowSortingOrder, [](Document& doc) {
+        askForHost(s.host, "PopupWindow", kLayout, kPopupWindowSortingOrder, [](Document& doc) {
             if (auto* v = firstOfType<PopupWindowView>(doc)) Attach(*v);
         });
     }
@@ -409,7 +410,6 @@ bool PopupWindow::isShow() {
 void PopupWindow::Attach(PopupWindowView& view) {
     auto& s = dialog();
     s.ui = Handle<Element>(&view);
-    s.hostAsked = true;
     // Each callback is copied before it runs and `isShow` cleared first: it may raise the next dialog.
     view.agreeCallback = [] {
         auto& d = dialog();

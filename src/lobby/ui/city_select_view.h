@@ -113,12 +113,13 @@ public:
     CityGrid* cityGrid() const { return cityGrid_; }
     std::int32_t currentProvinceCode() const { return currentProvinceCode_; }
     bool loaded() const { return cityData_ != nullptr; }
+    /// Closes without a choice, as the close button does; the Back key does the same.
+    void close();
 
 private:
     void loaded(std::shared_ptr<data::CityData> cities);
     void onProvinceClicked(std::int32_t index);
     void onCityClicked(const std::string& name, std::int32_t code);
-    void close();
 
     Element* container_;
     ProvinceList* provinceList_;

@@ -12,6 +12,7 @@
 #include "foundation/settings/local_data.h"
 #include "lessons/framework/launcher/lesson_table.h"
 #include "lobby/lobby_ui_manager.h"
+#include "lobby/ui/city_select_view.h"
 #include "lobby/ui/rating_view.h"
 #include "lobby/windows/mode_select_window.h"
 #include "services/services.h"
@@ -331,7 +332,13 @@ void LessonSelectWindow::DoOnClicked() {
 }
 
 void LessonSelectWindow::Update() {
-    if (uiManager().backPressed()) OnClicked(ui::LessonSelectButton::ReturnButton, -1);
+    if (!uiManager().backPressed()) return;
+    // Back closes the open city picker first, then leaves the list.
+    if (auto* screen = ui_.get(); screen && screen->citySelectView()) {
+        screen->citySelectView()->close();
+        return;
+    }
+    OnClicked(ui::LessonSelectButton::ReturnButton, -1);
 }
 
 void LessonSelectWindow::OnHide() {

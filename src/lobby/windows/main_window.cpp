@@ -17,6 +17,7 @@
 #include "lobby/lobby.h"
 #include "lobby/lobby_camera_controller.h"
 #include "lobby/lobby_ui_manager.h"
+#include "lobby/ui/city_select_view.h"
 #include "lobby/user_icon_utils.h"
 
 namespace vesk::lobby {
@@ -154,6 +155,11 @@ void MainWindow::OnEmptyClicked(Vec2 screenPosition) {
 void MainWindow::Update() {
     if (!uiManager().backPressed()) return;
     log::info("EscapeKey was pressed.");
+    // Back closes the open city picker before it asks about quitting.
+    if (auto* screen = ui_.get(); screen && screen->citySelect()) {
+        screen->citySelect()->close();
+        return;
+    }
     auto quit = [] {
         if (Lobby::quitApplication) Lobby::quitApplication();
     };

@@ -192,6 +192,9 @@ void VeskVehicle::update() {
     float steer = controller_ ? controller_->steerAngle() : 0.0f;
     for (auto* line : {reverseTrajectory_.get(), frontTrajectory_.get()})
         if (line) line->UpdateSteer(steer);
+    if (mode_ == VehicleMode::Normal && controller_ && controller_->rigidbody())
+        VehicleStateShadow::Instance().CarMoving(
+            glm::dot(controller_->rigidbody()->body().velocity(), object().forward()));
     if (mode_ != VehicleMode::Edu && mode_ != VehicleMode::Replay) return;
     elapsedTime_ += Clock::main().deltaTime();
     if (elapsedTime_ > CalculateSpeedTimeSpan && controller_) {

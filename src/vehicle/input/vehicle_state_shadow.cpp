@@ -1,10 +1,14 @@
 #include "vehicle/input/vehicle_state_shadow.h"
 
+#include <cmath>
+
 #include "vehicle/input/car_utils.h"
 
 namespace vesk {
 
 namespace {
+constexpr float kMovingOff = 0.1f;  // m/s; slower is a car settling on its springs
+
 template <class T, class S>
 void change(T& stored, T value, S& signal) {
     if (stored == value) return;
@@ -44,12 +48,22 @@ void VehicleStateShadow::clutch(float value) {
 
 void VehicleStateShadow::SetThrottlePressed(bool pressed) {
     throttlePresseCallback(pressed);
-    if (!callbackOnStartMove) return;
+    if (callbackOnStartMove) startMove();
+}
+
+void VehicleStateShadow::CarMoving(float forwardSpeed) {
+    if (!callbackOnStartMove || std::abs(forwardSpeed) < kMovingOff) return;
+    // Rolling against the gear, as back down a slope in first, is no start.
+    if (forwardSpeed > 0 ? CarUtils::IsForwardGear(gear_) : CarUtils::IsBackwardGear(gear_)) startMove();
+}
+
+void VehicleStateShadow::startMove() {
+    // The flag goes first: a handler may arm it again.
+    callbackOnStartMove = false;
     if (CarUtils::IsForwardGear(gear_))
         startMoveForwardCallback();
     else if (CarUtils::IsBackwardGear(gear_))
         startMoveBackCallback();
-    callbackOnStartMove = false;
 }
 
 void VehicleStateShadow::SetBreakPressed(bool pressed) {

@@ -18,9 +18,11 @@ namespace vesk {
 
 class VehicleStateShadow : public base::Singleton<VehicleStateShadow> {
 public:
-    Signal<> startMoveForwardCallback;  ///< about to move off forwards, once per change of direction
-    Signal<> startMoveBackCallback;     ///< about to move off backwards
-    bool callbackOnStartMove = true;    ///< the start-move event is armed
+    /// About to move off forwards, or moving off: once per change of direction, at the first throttle press or, when
+    /// the car creeps away without one (on the clutch, or in D), as it starts to move.
+    Signal<> startMoveForwardCallback;
+    Signal<> startMoveBackCallback;   ///< the same, backwards
+    bool callbackOnStartMove = true;  ///< the start-move event is armed
     Signal<bool> throttlePresseCallback;
     Signal<bool> headlightChangeCallback;
     bool headlightOn = false;
@@ -58,6 +60,9 @@ public:
 
     /// Announces the throttle, then fires the start-move event once if it is armed.
     void SetThrottlePressed(bool pressed);
+    /// The driven car's speed along its nose, m/s (negative backwards): moving off in the gear's direction fires
+    /// the start-move event once if it is armed, as a throttle press would have.
+    void CarMoving(float forwardSpeed);
     void SetBreakPressed(bool pressed);
     void SetHornPressed(bool pressed);
     void SetSteerWheel(float value);
@@ -74,6 +79,7 @@ public:
 private:
     friend class base::Singleton<VehicleStateShadow>;
     VehicleStateShadow() = default;
+    void startMove();
 
     GearEnum gear_ = GearEnum::Count;
     TurnLightState lightState_ = TurnLightState::Off;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -23,11 +24,14 @@
 namespace vesk::content {
 namespace {
 
-K2EnvData yardData() {
+K2EnvData yardData(const std::string& key = "k2envdata") {
     assets::AssetStore store(VESK_SOURCE_ASSETS);
-    const std::string& path = store.pathOf("k2envdata");
+    const std::string& path = store.pathOf(key);
     return data::parseData<K2EnvData>(store.readText(path), path);
 }
+
+/// The built-in yard and the sample exam sites, each laid out from its own records.
+const char* const kYardFiles[] = {"k2envdata", "k2envdata_9201", "k2envdata_9202"};
 
 /// Every C1 record of the yard, as the whole test looks for them.
 std::vector<const EnvData*> allRecords(const K2EnvData& d) {
@@ -43,8 +47,8 @@ std::vector<const EnvData*> allRecords(const K2EnvData& d) {
 /// The yard built into a running world, one frame on, so that its colliders stand in the physics. Textures want
 /// a GL context.
 struct BuiltYard {
-    explicit BuiltYard(const K2EnvData& data) : data(data) {
-        yard = buildCarYard(world.activeScene(), data);
+    explicit BuiltYard(const K2EnvData& data, YardSurroundings surroundings = YardSurroundings::Lawns) : data(data) {
+        yard = buildCarYard(world.activeScene(), data, YardKind::Car, surroundings);
         Clock::main().reset();
         int steps = Clock::main().beginFrame(1.0 / 60);
         for (int i = 0; i < steps; ++i) world.fixedStep();
@@ -93,50 +97,58 @@ std::vector<physics::ShapeCollider*> edgeCollidersOf(const scene::SceneObject& l
 }
 
 TEST(CarYardLayout, ZonesNeitherOverlapEachOtherNorTheTransitLanes) {
-    const K2EnvData data = yardData();
-    const YardLayout layout = planYard(data);
-    const auto records = allRecords(data);
-    ASSERT_EQ(records.size(), 10u) << "two garages, a bay, a slope, two curves, two corners, narrow road, tunnel";
-    constexpr float kStep = 0.5f;  // m between sampled points
-    const GroundRect& area = layout.fence;
-    int sampled = 0;
-    for (float x = area.minX; x < area.maxX; x += kStep)
-        for (float z = area.minZ; z < area.maxZ; z += kStep) {
-            Vec3 p{x, 0, z};
-            int zones = 0;
-            for (auto* r : records) zones += r->PointIn(p) ? 1 : 0;
-            ASSERT_LE(zones, 1) << "two zones meet at " << x << ", " << z;
-            if (zones == 0) continue;
-            ++sampled;
-            for (auto& lane : layout.transit)
-                ASSERT_FALSE(lane.grown(-1e-3f).contains(p)) << "a zone lies on a transit lane at " << x << ", " << z;
-        }
-    EXPECT_GT(sampled, 1000);
-    // The yard's bounds hold everything the car drives on, with room behind it.
-    constexpr float kBehindCar = 8.0f;  // m
-    GroundRect b{data.bounds.center.x - data.bounds.extents.x, data.bounds.center.x + data.bounds.extents.x,
-                 data.bounds.center.z - data.bounds.extents.z, data.bounds.center.z + data.bounds.extents.z};
-    GroundRect driven = layout.ring.grown(kBehindCar);
-    EXPECT_TRUE(b.contains({driven.minX, 0, driven.minZ}) && b.contains({driven.maxX, 0, driven.maxZ}));
+    EXPECT_EQ(allRecords(yardData()).size(), 10u)
+        << "two garages, a bay, a slope, two curves, two corners, narrow road, tunnel";
+    for (const char* file : kYardFiles) {
+        SCOPED_TRACE(file);
+        const K2EnvData data = yardData(file);
+        const YardLayout layout = planYard(data);
+        const auto records = allRecords(data);
+        constexpr float kStep = 0.5f;  // m between sampled points
+        const GroundRect& area = layout.fence;
+        int sampled = 0;
+        for (float x = area.minX; x < area.maxX; x += kStep)
+            for (float z = area.minZ; z < area.maxZ; z += kStep) {
+                Vec3 p{x, 0, z};
+                int zones = 0;
+                for (auto* r : records) zones += r->PointIn(p) ? 1 : 0;
+                ASSERT_LE(zones, 1) << "two zones meet at " << x << ", " << z;
+                if (zones == 0) continue;
+                ++sampled;
+                for (auto& lane : layout.transit)
+                    ASSERT_FALSE(lane.grown(-1e-3f).contains(p))
+                        << "a zone lies on a transit lane at " << x << ", " << z;
+            }
+        EXPECT_GT(sampled, 1000);
+        // The yard's bounds hold everything the car drives on, with room behind it.
+        constexpr float kBehindCar = 8.0f;  // m
+        GroundRect b{data.bounds.center.x - data.bounds.extents.x, data.bounds.center.x + data.bounds.extents.x,
+                     data.bounds.center.z - data.bounds.extents.z, data.bounds.center.z + data.bounds.extents.z};
+        GroundRect driven = layout.ring.grown(kBehindCar);
+        EXPECT_TRUE(b.contains({driven.minX, 0, driven.minZ}) && b.contains({driven.maxX, 0, driven.maxZ}));
+    }
 }
 
 TEST(CarYardLayout, NoPlaceToStopLiesNearTheWorldOrigin) {
     // Stops are told by the front-left wheel, which stays on the paving or a little off it.
     constexpr float kOffThePaving = 1.0f;           // m a wheel may stray onto the lawn
     constexpr float kClear = 0.5f + kOffThePaving;  // m
-    const K2EnvData data = yardData();
-    const YardLayout layout = planYard(data);
-    const Vec3 origin{0};
-    for (auto& item : layout.items) EXPECT_FALSE(item.footprint.contains(origin, kClear)) << item.name;
-    for (auto& lane : layout.transit) EXPECT_FALSE(lane.contains(origin, kClear));
-    for (auto* r : allRecords(data)) EXPECT_GT(glm::length(r->ToWorldPos(r->spawnPoint.position)), kClear);
-    ASSERT_FALSE(data.wuxiang.empty());
-    for (auto& s : data.wuxiang) {
-        EXPECT_GT(glm::length(s.position), kClear);
-        bool onLane = false;
-        for (auto& lane : layout.transit) onLane = onLane || lane.contains(s.position);
-        EXPECT_TRUE(onLane) << "the whole test starts on the ring road";
-        for (auto* r : allRecords(data)) EXPECT_FALSE(r->PointIn(s.position));
+    for (const char* file : kYardFiles) {
+        SCOPED_TRACE(file);
+        const K2EnvData data = yardData(file);
+        const YardLayout layout = planYard(data);
+        const Vec3 origin{0};
+        for (auto& item : layout.items) EXPECT_FALSE(item.footprint.contains(origin, kClear)) << item.name;
+        for (auto& lane : layout.transit) EXPECT_FALSE(lane.contains(origin, kClear));
+        for (auto* r : allRecords(data)) EXPECT_GT(glm::length(r->ToWorldPos(r->spawnPoint.position)), kClear);
+        ASSERT_FALSE(data.wuxiang.empty());
+        for (auto& s : data.wuxiang) {
+            EXPECT_GT(glm::length(s.position), kClear);
+            bool onLane = false;
+            for (auto& lane : layout.transit) onLane = onLane || lane.contains(s.position);
+            EXPECT_TRUE(onLane) << "the whole test starts on the ring road";
+            for (auto* r : allRecords(data)) EXPECT_FALSE(r->PointIn(s.position));
+        }
     }
 }
 
@@ -228,6 +240,41 @@ TEST(CarYardLayout, EveryStartPlacePutsTheCarShortOfWhereItsItemBegins) {
         EXPECT_NEAR(glm::dot(heading, c.along), 1.0f, 1e-4f) << c.item << " starts facing its way in";
         EXPECT_LT(glm::dot(s.position + heading * front, c.along), c.limit) << c.item;
         EXPECT_FALSE(c.record->PointIn(c.record->ToWorldPos(s.position + heading * front))) << c.item;
+    }
+}
+
+TEST(CarYardLayout, ExamSitesPlaceTheBuiltInItemsAnewInAnOrderOfTheirOwn) {
+    // The items' demonstrations are planned on the built-in records and drive from the item's start place, so a
+    // site may move an item but not resize it.
+    assets::AssetStore store(VESK_SOURCE_ASSETS);
+    const auto builtIn = store.readJson(store.pathOf("k2envdata"));
+    auto withoutPivot = [](nlohmann::json record) {
+        record.erase("pivot");
+        return record;
+    };
+    /// The items' kinds from west to east, each once, as the whole test meets them.
+    auto order = [](const K2EnvData& data) {
+        std::vector<LessonType> out;
+        auto items = planYard(data).items;
+        std::sort(items.begin(), items.end(),
+                  [](const YardItem& a, const YardItem& b) { return a.footprint.minX < b.footprint.minX; });
+        for (auto& item : items)
+            if (std::find(out.begin(), out.end(), item.lesson) == out.end()) out.push_back(item.lesson);
+        std::erase_if(out, [](LessonType t) { return t == LessonType::TunnelDriving || t == LessonType::NarrowRoad; });
+        return out;
+    };
+    std::set<std::vector<LessonType>> orders{order(yardData())};
+    for (const char* file : {"k2envdata_9201", "k2envdata_9202"}) {
+        SCOPED_TRACE(file);
+        const auto site = store.readJson(store.pathOf(file));
+        for (const char* list : {"daoChe", "cheFang", "poDao", "poDaoC2", "quXian", "zhiJiao"}) {
+            ASSERT_TRUE(site.contains(list)) << list;
+            ASSERT_LE(site[list].size(), builtIn[list].size()) << list;
+            for (std::size_t i = 0; i < site[list].size(); ++i)
+                EXPECT_EQ(withoutPivot(site[list][i]), withoutPivot(builtIn[list][i])) << list << " " << i;
+        }
+        EXPECT_EQ(withoutPivot(site["daochePrinciple"]), withoutPivot(builtIn["daochePrinciple"]));
+        EXPECT_TRUE(orders.insert(order(yardData(file))).second) << "the items lie in an order of the site's own";
     }
 }
 
@@ -364,6 +411,36 @@ TEST(CarYard, AWiderGarageMovesItsPaintAndItsEdges) {
     // The other route's garage stays where it was.
     EXPECT_NEAR(paintIn(narrow.daoChe[1], b.line("DaoChe/Route1", "GarageLeftLine")).minZ,
                 paintIn(narrow.daoChe[1], a.line("DaoChe/Route1", "GarageLeftLine")).minZ, 1e-4f);
+}
+
+TEST(CarYard, ASitesSurroundingsStayBeyondItsFence) {
+    const struct {
+        const char* file;
+        YardSurroundings surroundings;
+        const char* part;  // one of the things it is made of
+    } sites[] = {{"k2envdata_9201", YardSurroundings::Riverside, "River"},
+                 {"k2envdata_9202", YardSurroundings::Works, "Sheds"}};
+    for (const auto& site : sites) {
+        SCOPED_TRACE(site.file);
+        const K2EnvData data = yardData(site.file);
+        BuiltYard built(data, site.surroundings);
+        auto* root = built.world.activeScene().find("Environment/Surroundings");
+        ASSERT_NE(root, nullptr);
+        EXPECT_NE(root->child(site.part), nullptr);
+        std::vector<render::MeshRenderer*> meshes;
+        root->getComponentsInChildren(meshes);
+        ASSERT_FALSE(meshes.empty());
+        const GroundRect& fence = built.yard.layout.fence;
+        std::size_t points = 0;
+        for (auto* m : meshes)
+            for (Vec3 p : m->mesh->data().positions) {
+                ++points;
+                ASSERT_FALSE(fence.contains(p)) << m->object().name() << " at " << p.x << ", " << p.z;
+            }
+        EXPECT_GT(points, 1000u);
+    }
+    BuiltYard plain(yardData());
+    EXPECT_EQ(plain.world.activeScene().find("Environment/Surroundings"), nullptr) << "the built-in yard is all lawn";
 }
 
 TEST(CarYard, EachItemHasItsFlightAndTheSceneItsFixedObjects) {

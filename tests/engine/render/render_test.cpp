@@ -355,6 +355,36 @@ TEST_F(Drawing, SpotLightLightsItsConeAtNight) {
     EXPECT_LT(outside, 25);
 }
 
+TEST_F(Drawing, ADarkVolumeShutsOutTheDayButNotASpotLight) {
+    BoxOnGrass s;
+    s.scene.items.pop_back();  // the grass alone, in the sun
+    s.scene.environment.fog.enabled = false;
+    // A box along z round the origin, from below the ground up to 5 m, its mouth at z = 8 and 4 m of dusk inside.
+    DarkVolume tunnel;
+    tunnel.halfExtents = {3, 3, 8};
+    tunnel.worldToLocal = glm::translate(Mat4(1), Vec3(0, -2, 0));
+    tunnel.skyShare = 0.05f;
+    tunnel.fade = 4;
+    s.scene.environment.darkVolumes.push_back(tunnel);
+    SpotLight lamp;
+    lamp.position = {-2, 3, -2};
+    lamp.direction = -kUp;
+    lamp.intensity = 2;
+    lamp.range = 6;
+    lamp.outerAngle = 20;
+    lamp.innerAngle = 10;
+    s.scene.environment.spotLights.push_back(lamp);
+    Image image = drawAndCapture(*renderer_, s.scene, s.camera);
+    Vec2 size(kWidth, kHeight);
+    auto brightness = [&](Vec3 p) { return at(image, worldToScreen(s.camera, size, p)).brightness(); };
+    float day = brightness({6, 0, 0}), deep = brightness({2, 0, -2}), mouth = brightness({2, 0, 6.5f}),
+          lamplit = brightness({-2, 0, -2});
+    EXPECT_LT(deep, day * 0.15f);
+    EXPECT_GT(mouth, deep * 1.5f) << "the light fades in past the mouth";
+    EXPECT_LT(mouth, day);
+    EXPECT_GT(lamplit, deep * 4) << "a lamp inside still lights the ground";
+}
+
 TEST_F(Drawing, TransparentSurfacesBlendBackToFrontOnTheirLayers) {
     MeshBuilder b;
     b.box({2, 2, 0.01f});

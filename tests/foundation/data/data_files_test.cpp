@@ -81,6 +81,15 @@ TEST(DataFiles, TheCataloguesLoadTogetherThroughTheAssetStore) {
     EXPECT_EQ(called, 1);
     ASSERT_NE(PData::lessonData(), nullptr);
 
+    // A second load, from another store as a program made anew has, keeps the entries that lists point into.
+    const auto* entry = &PData::lessonData()->k2.front();
+    assets::AssetStore another(VESK_SOURCE_ASSETS);
+    registerDataLoaders(another);
+    auto again = PData::Init(another);
+    for (int frame = 0; frame < 4 && !again.done(); ++frame) Scheduler::main().runFrame();
+    ASSERT_TRUE(again.done());
+    EXPECT_EQ(&PData::lessonData()->k2.front(), entry);
+
     const auto* vehicles = PData::vehicleData();
     for (std::size_t i = 0; i < vehicles->vehicles.size(); ++i)
         EXPECT_EQ(vehicles->vehicles[i].id, static_cast<int>(i)) << "a vehicle's id is its place in the list";

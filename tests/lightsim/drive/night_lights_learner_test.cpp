@@ -55,7 +55,8 @@ struct Car {
     Vec2 lightRing{0}, fogRing{0};
 };
 
-// The stalk's picture stands at (40, 560); its rings lie level at y 860, the tip ring at x 262, the inner one at 526.
+// On the 1920 x 1080 panel the stalk's picture stands at (40, 180); its rings lie level at y 860, the tip ring at x
+// 262, the inner one at 526.
 constexpr float kRingY = 860;
 constexpr float kTipRingX = 262, kInnerRingX = 526;
 const Car kCars[] = {
@@ -239,15 +240,17 @@ INSTANTIATE_TEST_SUITE_P(EachCar, NightLightsExam, ::testing::Range(0, 3));
 struct Failing {
     const char* how;
     bool early;   ///< acts while the instruction is being spoken
+    bool late;    ///< acts once the 5 s to do it have run out
     Lamps lamps;  ///< what the learner sets
     const char* verdict;
 };
 
-TEST(NightLightsExamFails, ActingEarlyWronglyOrNotAtAllEndsTheSetWithNoPoints) {
-    for (const auto& c :
-         {Failing{"early", true, {.light = 2}, "错误 (抢指令)"}, Failing{"wrong lamps", false, {.light = 1}, "错误"},
-          Failing{"an extra lamp", false, {.light = 2, .hazard = true}, "错误"},
-          Failing{"nothing done", false, {}, "错误"}}) {
+TEST(NightLightsExamFails, ActingEarlyLateWronglyOrNotAtAllEndsTheSetWithNoPoints) {
+    for (const auto& c : {Failing{"early", true, false, {.light = 2}, "错误 (抢指令)"},
+                          Failing{"late", false, true, {.light = 2}, "错误"},
+                          Failing{"wrong lamps", false, false, {.light = 1}, "错误"},
+                          Failing{"an extra lamp", false, false, {.light = 2, .hazard = true}, "错误"},
+                          Failing{"nothing done", false, false, {}, "错误"}}) {
         app::LaunchOptions options;
         drive::Driver driver(options);
         ASSERT_TRUE(driver.run("scene scenes/lightsimulation")["ok"].get<bool>());
@@ -264,6 +267,7 @@ TEST(NightLightsExamFails, ActingEarlyWronglyOrNotAtAllEndsTheSetWithNoPoints) {
         } else {
             ASSERT_TRUE(driver.stepUntil([&] { return learner.text("CountDown").rfind(kCountDownStart, 0) == 0; },
                                          10 * kFramesASecond));
+            if (c.late) driver.step(kFramesASecond * 11 / 2);
         }
         learner.answer(c.lamps);
         driver.step(7 * kFramesASecond);

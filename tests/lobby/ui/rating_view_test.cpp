@@ -21,9 +21,12 @@ struct RatingViewTest : testing::ScreenTest {
 
     RatingViewTest() {
         sheet(
-            ".RatingView { width: 1920px; height: 1080px; } .RatingView_BtnItem, .RatingView_CloseBtn { width: 200px;"
-            " height: 200px; } .RatingView_EleContainer { height: 400px; } .RatingView_MainBtns { flex-direction: "
-            "row; } .AttitudeButton { width: 200px; height: 80px; } .RatingView_InputText { height: 100px; }");
+            ".RatingView { width: 1920px; height: 1080px; }"
+            ".RatingView_RoastBtn, .RatingView_ThumbsUpBtn, .RatingView_CloseBtn { width: 200px; height: 200px; }"
+            ".RatingView_MainContainer { height: 400px; }"
+            ".RatingView_EleContainer, .RatingView_RoastContainer { position: absolute; left: 0; right: 0; top: 0; }"
+            ".RatingView_MainBtns { flex-direction: row; } .AttitudeButton { width: 200px; height: 80px; }"
+            ".RatingView_InputText { height: 100px; }");
         popup = ratingPopupOn(root)(
             [this](services::RatingElement e, const std::string& roast) { events.push_back({e, roast}); });
         run(100);
@@ -41,18 +44,34 @@ TEST_F(RatingViewTest, ThumbsUpAndCloseReportTheirElements) {
     EXPECT_EQ(events[1].element, services::RatingElement::Close);
 }
 
-TEST_F(RatingViewTest, RoastOpensTheFormWhoseSubmitCarriesTheText) {
+TEST_F(RatingViewTest, AsksInItsOwnWords) {
+    EXPECT_EQ(view().find("Title")->text(), "温馨提示");
+    EXPECT_EQ(view().find("MainDesc")->text(), "您觉得 Vesk学车 怎么样?");
+}
+
+TEST_F(RatingViewTest, TheFormGrowsTheCardGoesBackAndKeepsItsTextAndSubmitCarriesIt) {
+    const float questionHeight = view().find("MainContainer")->layout().height;
     tap(*view().find("Roast"));
-    run(200);
+    run(300);
     EXPECT_TRUE(events.empty()) << "the form first";
-    EXPECT_FALSE(UIUtils::IsShow(view().find("MainContainer")));
-    view().input().setText("倒车入库的镜子太小");
-    auto* submit = view().find("RoastContainer")->findFirst([](const Element& e) { return e.text() == "提交"; });
-    ASSERT_NE(submit, nullptr);
-    tap(*submit);
+    EXPECT_FALSE(UIUtils::IsShow(view().find("ElementsContainer")));
+    EXPECT_FLOAT_EQ(view().find("MainContainer")->layout().height, 1.5f * questionHeight);
+    ASSERT_NE(view().input(), nullptr);
+    view().input()->setText("倒车入库的镜子太小");
+
+    tap(*view().find("ReturnBtn"));
+    run(300);
+    EXPECT_TRUE(events.empty()) << "返回 only goes back to the question";
+    EXPECT_TRUE(UIUtils::IsShow(view().find("ElementsContainer")));
+    EXPECT_FALSE(UIUtils::IsShow(view().find("RoastEleContainer")));
+    EXPECT_FLOAT_EQ(view().find("MainContainer")->layout().height, questionHeight);
+
+    tap(*view().find("Roast"));
+    run(300);
+    tap(*view().find("SubmitBtn"));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].element, services::RatingElement::SubmitRoast);
-    EXPECT_EQ(events[0].roast, "倒车入库的镜子太小");
+    EXPECT_EQ(events[0].roast, "倒车入库的镜子太小") << "the same form, its text kept";
     popup->close();
     frame();
     EXPECT_EQ(root.findByType<RatingView>(), nullptr);

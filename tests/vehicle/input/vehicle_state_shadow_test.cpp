@@ -50,6 +50,23 @@ TEST_F(BusTest, TheStartMoveEventFiresOncePerChangeOfDirection) {
     EXPECT_EQ(heard, (std::vector<std::string>{"back", "forward", "forward"}));
 }
 
+TEST_F(BusTest, MovingOffWithoutTheThrottleIsAStartToo) {
+    Connections c;
+    c += bus.startMoveForwardCallback.connect([&] { heard.push_back("forward"); });
+    c += bus.startMoveBackCallback.connect([&] { heard.push_back("back"); });
+    bus.gear(GearEnum::GearR);
+    bus.CarMoving(-0.02f);  // settling, not moving
+    bus.CarMoving(0.5f);    // rolling forwards in reverse is no start
+    bus.CarMoving(-0.5f);   // creeping back on the clutch
+    bus.CarMoving(-0.8f);
+    bus.SetThrottlePressed(true);  // already started
+    bus.gear(GearEnum::Gear1);
+    bus.CarMoving(-0.5f);  // rolling back in first
+    bus.SetThrottlePressed(true);
+    bus.CarMoving(0.5f);  // the throttle has started it
+    EXPECT_EQ(heard, (std::vector<std::string>{"back", "forward"}));
+}
+
 TEST_F(BusTest, ResetDropsLessonSubscribersAndKeepsTheScreenOnes) {
     int gears = 0, headlights = 0;
     auto lesson = bus.gearChangeCallback.connect([&](GearEnum) { ++gears; });

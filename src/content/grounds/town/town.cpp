@@ -54,7 +54,9 @@ constexpr float kBuildingSetback = 3.0f;              // m from the pavement to 
 constexpr float kBusStopOut = 0.6f * kPavementWidth;  // m from the kerb to the shelter's middle
 constexpr float kSchoolOut = 16.0f;                   // m from the kerb to the school's front
 constexpr Vec3 kSchoolSize{48, 13, 18};               // m
-constexpr float kSecondRow = 26.0f;                   // m behind the first row
+// m before the school's zebra: close enough that a car placed at the school item's start has both signs ahead
+constexpr float kSchoolZoneSignBefore = 20.0f, kSchoolLimitSignBefore = 10.0f;
+constexpr float kSecondRow = 26.0f;                 // m behind the first row
 constexpr float kClearOfJunction = 14.0f;           // m from a street's end at a junction to its first building or tree
 constexpr float kMinimapSide = 360.0f;              // px of the map's longer side
 constexpr float kMinimapMargin = 12.0f;             // px round the roads
@@ -317,7 +319,8 @@ private:
                 for (int lane = 0; lane < seg.laneCount; ++lane) {
                     const float mid = DY::HalfWidth() + seg.laneWidth * (static_cast<float>(lane) + 0.5f) +
                                       RoadConfig::whiteLineWidth * static_cast<float>(lane);
-                    arrow(white, c - dir * back + right * mid + Vec3(0, kPaintLift, 0), dir, lane == 0);
+                    const bool inner = lane == 0, outer = lane == seg.laneCount - 1 && !inner;
+                    arrow(white, c - dir * back + right * mid + Vec3(0, kPaintLift, 0), dir, inner, outer);
                 }
         };
         if (s.to >= 0) approach(stopUp, 1);
@@ -327,8 +330,9 @@ private:
         show(paintObject.addChild("Yellow"), yellow, m_.yellow);
     }
 
-    /// A lane arrow whose tip lies at `tip`: straight ahead, and for the lane by the centre line also left.
-    static void arrow(MeshBuilder& b, Vec3 tip, Vec3 dir, bool alsoLeft) {
+    /// A lane arrow whose tip lies at `tip`: straight ahead, for the lane by the centre line also left, and for the
+    /// kerb lane also right.
+    static void arrow(MeshBuilder& b, Vec3 tip, Vec3 dir, bool alsoLeft, bool alsoRight) {
         constexpr float kShaft = 0.15f, kHead = 0.6f, kHeadLength = 1.6f, kLength = 6.0f;  // m
         const Vec2 straight[] = {{0, 0},
                                  {kHead / 2, -kHeadLength},
@@ -338,8 +342,7 @@ private:
                                  {-kShaft / 2, -kHeadLength},
                                  {-kHead / 2, -kHeadLength}};
         flatShape(b, straight, tip, dir);
-        if (!alsoLeft) return;
-        // A branch off the shaft bending to the left, ending in its own head.
+        // A branch off the shaft bending to the left, ending in its own head; mirrored for the right.
         constexpr float kBranchAt = -4.0f, kBranchOut = 0.5f, kBranchHead = 0.9f;  // m
         const Vec2 branch[] = {{-kShaft / 2, kBranchAt + 0.3f},
                                {-kBranchOut, kBranchAt + 1.2f},
@@ -348,7 +351,12 @@ private:
                                {-kBranchOut, kBranchAt + 1.2f - kHead / 2},
                                {-kBranchOut, kBranchAt + 1.2f - kHead / 2 + (kHead - kShaft) / 2},
                                {-kShaft / 2, kBranchAt - 0.3f}};
-        flatShape(b, branch, tip, dir);
+        if (alsoLeft) flatShape(b, branch, tip, dir);
+        if (alsoRight) {
+            Vec2 mirrored[std::size(branch)];
+            for (std::size_t i = 0; i < std::size(branch); ++i) mirrored[i] = {-branch[i].x, branch[i].y};
+            flatShape(b, mirrored, tip, dir);
+        }
     }
 
     void junction(SceneObject& env, SceneObject& lightsRoot, TrafficLightManager& manager, std::size_t index) {
@@ -676,9 +684,9 @@ private:
         show(roof, roofs, plain({0.80f, 0.30f, 0.25f, 1}));
         // Signs before the school on the approach, and the school's name.
         auto [signAt, _] = kerbside(map, place, 0.6f);
-        board(o, "学校区域 注意儿童", signAt - dir * 45.0f + Vec3(0, kKerbHeight, 0), -dir, 3.2f,
+        board(o, "学校区域 注意儿童", signAt - dir * kSchoolZoneSignBefore + Vec3(0, kKerbHeight, 0), -dir, 3.2f,
               {.board = 0xF5A623FF});
-        board(o, "限速 30", signAt - dir * 38.0f + Vec3(0, kKerbHeight, 0), -dir, 3.2f,
+        board(o, "限速 30", signAt - dir * kSchoolLimitSignBefore + Vec3(0, kKerbHeight, 0), -dir, 3.2f,
               {.ink = 0xE5484DFF, .board = 0xFFFFFFFF});
         board(o, "育才小学", kerb + right * 0.5f + Vec3(0, 0, 0), -right, 3.5f, {.board = 0x34C77BFF});
         // The school zone's zebra across the road.

@@ -41,6 +41,7 @@ const RenderScene& SceneRenderer::gather(scene::World& world) {
     if (auto* lighting = world.findComponent<SceneLighting>()) {
         scene_.environment = lighting->environment;
         scene_.environment.spotLights.clear();
+        scene_.environment.darkVolumes.clear();
     }
     for (scene::Scene* s : {&world.keptScene(), &world.activeScene()}) {
         for (auto* spot : s->findComponents<SpotLightView>()) {
@@ -49,6 +50,12 @@ const RenderScene& SceneRenderer::gather(scene::World& world) {
             light.position = spot->object().position();
             light.direction = spot->object().forward();
             scene_.environment.spotLights.push_back(light);
+        }
+        for (auto* dark : s->findComponents<DarkVolumeView>()) {
+            if (!dark->enabled()) continue;
+            DarkVolume volume = dark->volume;
+            volume.worldToLocal = glm::inverse(dark->object().worldMatrix());
+            scene_.environment.darkVolumes.push_back(volume);
         }
     }
     return scene_;

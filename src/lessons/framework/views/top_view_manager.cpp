@@ -1,5 +1,6 @@
 #include "lessons/framework/views/top_view_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/math.h"
@@ -26,9 +27,9 @@ void TopViewManager::LockTo(Vec3 pos, Vec3 cameraUp, Vec2 size) {
     topCamera_->LockTo(pos, convertToTexSize(size), cameraUp, size.y * 0.5f);
 }
 
-void TopViewManager::LockTo(scene::SceneObject& transform) {
+void TopViewManager::LockTo(scene::SceneObject& transform, float carLength) {
     createCameraIfNecessary();
-    topCamera_->LockTo(transform, DefaultOrthographicSize);
+    topCamera_->LockTo(transform, std::max(DefaultOrthographicSize, kFollowedLengths * carLength));
 }
 
 void TopViewManager::onTextureChanged(render::RenderTarget* texture) {

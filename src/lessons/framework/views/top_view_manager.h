@@ -15,6 +15,9 @@ namespace vesk {
 class TopViewManager {
 public:
     static constexpr float DefaultOrthographicSize = 5.0f;  ///< m, half the framed height when following
+    /// Half the framed height for a car of this many lengths, when that is more than the default: a lorry is
+    /// framed whole, its long tail included.
+    static constexpr float kFollowedLengths = 0.65f;
     static constexpr int kTexturePixels = TopCamera::DefaultWidth * TopCamera::DefaultHeight;
 
     /// Answers the driving screen's window, or null while there is none.
@@ -24,7 +27,8 @@ public:
 
     void LockTo(Vec3 pos, Vec3 cameraUp, Vec2 size);
     void LockTo(const TopCameraData& data) { LockTo(data.pos, data.up, data.size); }
-    void LockTo(scene::SceneObject& transform);
+    /// Follows `transform` looking down on it; `carLength` m of car, centred on it within a metre or so, fits in.
+    void LockTo(scene::SceneObject& transform, float carLength = 0);
     void Show(bool visible);
     /// Freezes or thaws the picture; whether it is shown stays as it is.
     void CameraEnabled(bool enabled);

@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "lessons/framework/steps/k3_steps.h"
-#include "lessons/road/base/item_steps.h"
 #include "vehicle/input/vehicle_state_shadow.h"
 
 namespace vesk {
@@ -11,26 +10,8 @@ ItemExaminer::ItemExaminer(VehicleInterface* vehicle, const RoadData* envData, b
                            Looks looks)
     : K3Examer(vehicle, nullptr, isExam), envData_(envData), lesson_(lesson) {
     auto& bus = VehicleStateShadow::Instance();
-    if (looks & LeftOnly) looks_ += bus.lookLeftCallback.connect([this] { OnLookLeft(); });
-    if (looks & RightOnly) looks_ += bus.lookRightCallback.connect([this] { OnLookRight(); });
-}
-
-void ItemExaminer::Release() {
-    looks_.clear();
-    finishCallback = nullptr;
-    K3Examer::Release();
-}
-
-Vec3 ItemExaminer::frontPos() const {
-    auto* car = vehicle();
-    auto point = car ? car->front() : nullptr;
-    return point ? point->position() : Vec3(0);
-}
-
-Vec3 ItemExaminer::backPos() const {
-    auto* car = vehicle();
-    auto point = car ? car->back() : nullptr;
-    return point ? point->position() : Vec3(0);
+    if (looks & LeftOnly) listens_ += bus.lookLeftCallback.connect([this] { OnLookLeft(); });
+    if (looks & RightOnly) listens_ += bus.lookRightCallback.connect([this] { OnLookRight(); });
 }
 
 void ItemExaminer::countSpeed() {
@@ -39,14 +20,13 @@ void ItemExaminer::countSpeed() {
 
 void ItemExaminer::start() {
     isStarted_ = true;
-    ShowItemSteps(lesson_, GetCheckSteps());
+    ShowSteps(lesson_, GetCheckSteps());
 }
 
 void ItemExaminer::finish() {
     if (isFinish_) return;
     isFinish_ = true;
-    // A copy: the handler may release this examiner.
-    if (auto done = finishCallback) done();
+    Finish();
 }
 
 void ItemExaminer::fail(K3ExamSteps step, K3KouFen code) {

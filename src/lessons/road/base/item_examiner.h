@@ -1,13 +1,10 @@
 #pragma once
 /// What the road items' examiners share: the item's place on the road map and its checklist, the started, checked
 /// and finished states, the looks and the foot brake counted between the start and the check, the time spent above
-/// the speed limit, the last traffic-light state the lesson passed on, and the car's front and back points. Each
-/// item adds its own zone rules and its check.
-
-#include <functional>
+/// the speed limit and the last traffic-light state the lesson passed on. Each item adds its own zone rules and its
+/// check.
 
 #include "engine/core/math.h"
-#include "engine/core/signal.h"
 #include "foundation/data/lesson_type.h"
 #include "foundation/data/traffic_light_state.h"
 #include "lessons/framework/steps/k3_exam_steps.h"
@@ -22,10 +19,6 @@ public:
     enum Looks : int { LeftOnly = 1, RightOnly = 2, BothWays = 3 };
 
     ItemExaminer(VehicleInterface* vehicle, const RoadData* envData, bool isExam, LessonType lesson, Looks looks);
-    void Release() override;
-
-    /// The end of the item; called once, through a copy.
-    std::function<void()> finishCallback;
 
     /// The light the car's zone belongs to; the lesson passes it on entering the zone and at each change.
     void SetTrafficLightState(TrafficLightState state) { trafficLightState_ = state; }
@@ -44,13 +37,11 @@ protected:
     /// Started and not yet checked: the span in which looks, brake and signal count.
     bool counting() const { return isStarted_ && !isChecked_ && !isFinish_; }
 
-    Vec3 frontPos() const;
-    Vec3 backPos() const;
     /// Adds the frame's time when the car runs above the speed limit.
     void countSpeed();
     /// Marks the item started and lists its steps.
     void start();
-    /// Marks the item finished and reports it.
+    /// Marks the item finished and reports it, once.
     void finish();
     /// Raises a fault with its step marked wrong first (no step for `K3ExamSteps::Invalid`).
     void fail(K3ExamSteps step, K3KouFen code);
@@ -70,9 +61,6 @@ protected:
     bool lookedRight_ = false;
     bool isSlowdown_ = false;
     TrafficLightState trafficLightState_ = TrafficLightState::Invalid;
-
-private:
-    Connections looks_;
 };
 
 }  // namespace vesk

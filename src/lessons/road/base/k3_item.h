@@ -15,6 +15,17 @@
 
 namespace vesk {
 
+/// Frees a part's member at the end of the frame, or at once outside a running world: a part may be released from
+/// inside its member's own call.
+template <class T>
+void dropLater(std::unique_ptr<T>& member) {
+    if (!member) return;
+    if (auto* world = scene::World::current())
+        world->deferDestroy(std::move(member));
+    else
+        member.reset();
+}
+
 template <class Base, class Examiner, class Place = RoadData>
 class K3ItemPart : public Base {
 public:
@@ -40,10 +51,7 @@ public:
         if (!examer) return;
         examer->Release();
         // Released from inside its own `Update`, the examiner must outlive that call.
-        if (auto* world = scene::World::current())
-            world->deferDestroy(std::move(examer));
-        else
-            examer.reset();
+        dropLater(examer);
     }
 
     Examiner* examiner() const { return examer.get(); }

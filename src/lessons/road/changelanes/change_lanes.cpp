@@ -4,7 +4,6 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
-#include "engine/scene/world.h"
 #include "foundation/data/context.h"
 #include "lessons/road/base/light_checker.h"
 #include "vehicle/car/vesk_vehicle.h"
@@ -19,16 +18,6 @@ namespace {
 Vec3 frontOf(VehicleInterface* vehicle) {
     auto* front = vehicle ? vehicle->front() : nullptr;
     return front ? front->position() : Vec3(0);
-}
-
-/// Drops a part's member at the end of the frame: its release may come from inside its own call.
-template <class T>
-void dropLater(std::unique_ptr<T>& member) {
-    if (!member) return;
-    if (auto* world = scene::World::current())
-        world->deferDestroy(std::move(member));
-    else
-        member.reset();
 }
 }  // namespace
 
@@ -226,58 +215,10 @@ void ChangeLanesEducation::Release() {
     dropLater(phaseDetection_);
 }
 
-template <class Base>
-ChangeLanesDriven<Base>::ChangeLanesDriven(VeskVehicle* vehicle, SpawnPoint spawnPoint, const RoadData* envData,
-                                           K3IndicatorManager* indicatorManager)
-    : Base(vehicle, spawnPoint) {
-    constexpr bool exam = std::is_same_v<Base, K3Exam>;
-    examer_ = std::make_unique<ChangeLanesExaminer>(vehicle, envData, exam);
-    examer_->kouFenCallback = [this](K3KouFen code, int points) { this->OnKouFen(code, points); };
-    examer_->finishCallback = [this] { this->OnFinish(); };
-    indicator_ = std::make_unique<ChangeLaneIndicator>(indicatorManager, vehicle, envData);
-    phaseDetection_ = std::make_unique<ChangeLanePhaseDetection>(vehicle, envData);
-    phaseDetection_->phaseChangeCallback = [this](ChangeLanePhase phase) { onPhaseChanged(phase); };
+std::unique_ptr<ChangeLaneIndicator> ChangeLanesItem::makeIndicator(VeskVehicle* vehicle, const RoadData* envData,
+                                                                    K3IndicatorManager* marks) {
+    return std::make_unique<ChangeLaneIndicator>(marks, vehicle, envData);
 }
-
-template <class Base>
-void ChangeLanesDriven<Base>::onPhaseChanged(ChangeLanePhase phase) {
-    if (indicator_) indicator_->SetPhase(phase);
-    if (examer_) examer_->SetPhase(phase);
-}
-
-template <class Base>
-void ChangeLanesDriven<Base>::Update() {
-    Base::Update();
-    // Either may end the run and with it, in the whole road test, this part: the rest of the frame is skipped.
-    if constexpr (std::is_same_v<Base, K3Exam>) {
-        if (auto* e = examer_.get()) e->Update();
-        if (auto* p = phaseDetection_.get(); p && examer_) p->Update();
-    } else {
-        if (auto* p = phaseDetection_.get()) p->Update();
-        if (auto* e = examer_.get(); e && phaseDetection_) e->Update();
-    }
-}
-
-template <class Base>
-void ChangeLanesDriven<Base>::ReStart() {
-    Base::ReStart();
-    if (examer_) examer_->ReStart();
-    if (phaseDetection_) phaseDetection_->ReStart();
-    if (indicator_) indicator_->ReStart();
-}
-
-template <class Base>
-void ChangeLanesDriven<Base>::Release() {
-    Base::Release();
-    if (examer_) examer_->Release();
-    if (indicator_) indicator_->Release();
-    dropLater(examer_);
-    dropLater(indicator_);
-    dropLater(phaseDetection_);
-}
-
-template class ChangeLanesDriven<K3Exercise>;
-template class ChangeLanesDriven<K3Exam>;
 
 // --- Lesson ---
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/task.h"
-#include "lessons/road/base/k3_item.h"
+#include "lessons/road/base/phased_item_part.h"
 
 namespace vesk {
 
@@ -103,31 +103,22 @@ private:
     std::unique_ptr<ChangeLaneIndicator> indicator_;
 };
 
-/// The exercise and the exam: the same parts, updated phase first in the exercise and examiner first in the exam.
-template <class Base>
-class ChangeLanesDriven : public Base {
-public:
-    ChangeLanesDriven(VeskVehicle* vehicle, SpawnPoint spawnPoint, const RoadData* envData,
-                      K3IndicatorManager* indicatorManager);
-    void Update() override;
-    void ReStart() override;
-    void Release() override;
-
-    ChangeLanesExaminer* examiner() const { return examer_.get(); }
-    ChangeLanePhaseDetection* phaseDetection() const { return phaseDetection_.get(); }
-
-private:
-    void onPhaseChanged(ChangeLanePhase phase);
-
-    std::unique_ptr<ChangeLanesExaminer> examer_;
-    std::unique_ptr<ChangeLaneIndicator> indicator_;
-    std::unique_ptr<ChangeLanePhaseDetection> phaseDetection_;
+/// The exercise and the exam: the same pieces, updated phase first in the exercise and examiner first in the exam.
+struct ChangeLanesItem {
+    using Phase = ChangeLanePhase;
+    using Examiner = ChangeLanesExaminer;
+    using Tracker = ChangeLanePhaseDetection;
+    using Indicator = ChangeLaneIndicator;
+    static constexpr PhasedOrder exerciseOrder = PhasedOrder::TrackerFirst;
+    static constexpr PhasedOrder examOrder = PhasedOrder::ExaminerFirst;
+    static constexpr bool examShowsMarks = true;
+    static constexpr auto phaseCallback = &ChangeLanePhaseDetection::phaseChangeCallback;
+    static std::unique_ptr<ChangeLaneIndicator> makeIndicator(VeskVehicle* vehicle, const RoadData* envData,
+                                                              K3IndicatorManager* marks);
 };
 
-using ChangeLanesExercise = ChangeLanesDriven<K3Exercise>;
-using ChangeLanesExam = ChangeLanesDriven<K3Exam>;
-extern template class ChangeLanesDriven<K3Exercise>;
-extern template class ChangeLanesDriven<K3Exam>;
+using ChangeLanesExercise = PhasedItemPart<K3Exercise, ChangeLanesItem>;
+using ChangeLanesExam = PhasedItemPart<K3Exam, ChangeLanesItem>;
 
 class ChangeLanes : public K3 {
 public:

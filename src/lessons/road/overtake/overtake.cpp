@@ -2,7 +2,6 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
-#include "engine/scene/world.h"
 #include "foundation/data/context.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/input/vehicle_state_shadow.h"
@@ -20,14 +19,6 @@ float distanceSq(Vec3 a, Vec3 b) {
     Vec3 d = a - b;
     return glm::dot(d, d);
 }
-template <class T>
-void dropLater(std::unique_ptr<T>& member) {
-    if (!member) return;
-    if (auto* world = scene::World::current())
-        world->deferDestroy(std::move(member));
-    else
-        member.reset();
-}
 }  // namespace
 
 // --- Phases ---
@@ -43,6 +34,7 @@ OvertakePhaseDetection::OvertakePhaseDetection(VeskVehicle* vehicle, const RoadD
 
 void OvertakePhaseDetection::SwtichToPhase(OvertakePhase value) {
     phase = value;
+    log::info("Phase: {}", enumName(value));
     invokeSlot(phaseChangedCallback, value);
 }
 
@@ -264,7 +256,6 @@ void OvertakeEducation::Init() {
 }
 
 void OvertakeEducation::OnPhaseChanged(OvertakePhase phase) {
-    log::info("Phase: {}", enumName(phase));
     if (indicator_) indicator_->SetPhase(phase);
 }
 
@@ -287,61 +278,6 @@ void OvertakeEducation::Release() {
     dropLater(indicator_);
     dropLater(phaseDetection_);
 }
-
-template <class Base>
-OvertakeDriven<Base>::OvertakeDriven(VeskVehicle* vehicle, SpawnPoint spawnPoint, const RoadData* envData)
-    : Base(vehicle, spawnPoint) {
-    constexpr bool exam = std::is_same_v<Base, K3Exam>;
-    if constexpr (!exam) indicator_ = std::make_unique<OvertakeIndicator>(vehicle, envData);
-    examer_ = std::make_unique<OvertakeExaminer>(vehicle, envData, exam);
-    examer_->kouFenCallback = [this](K3KouFen code, int points) { this->OnKouFen(code, points); };
-    examer_->finishCallback = [this] { this->OnFinish(); };
-    phaseDetection_ = std::make_unique<OvertakePhaseDetection>(vehicle, envData);
-    phaseDetection_->phaseChangedCallback = [this](OvertakePhase phase) { OnPhaseChanged(phase); };
-}
-
-template <class Base>
-void OvertakeDriven<Base>::OnPhaseChanged(OvertakePhase phase) {
-    log::info("Phase: {}", enumName(phase));
-    if (indicator_) indicator_->SetPhase(phase);
-    if (examer_) examer_->SetPhase(phase);
-}
-
-template <class Base>
-void OvertakeDriven<Base>::Update() {
-    Base::Update();
-    // The item's end may release this part (the whole road test): the rest of the frame is then skipped.
-    if constexpr (std::is_same_v<Base, K3Exam>) {
-        if (auto* p = phaseDetection_.get()) p->Update();
-        if (auto* e = examer_.get(); e && phaseDetection_) e->Update();
-    } else {
-        if (auto* e = examer_.get()) e->Update();
-        if (auto* p = phaseDetection_.get(); p && examer_) p->Update();
-        if (auto* i = indicator_.get(); i && examer_) i->Update();
-    }
-}
-
-template <class Base>
-void OvertakeDriven<Base>::ReStart() {
-    Base::ReStart();
-    if (examer_) examer_->ReStart();
-    if (indicator_) indicator_->ReStart();
-    if (phaseDetection_) phaseDetection_->ReStart();
-}
-
-template <class Base>
-void OvertakeDriven<Base>::Release() {
-    Base::Release();
-    if (examer_) examer_->Release();
-    if (indicator_) indicator_->Release();
-    if (phaseDetection_) phaseDetection_->Release();
-    dropLater(examer_);
-    dropLater(indicator_);
-    dropLater(phaseDetection_);
-}
-
-template class OvertakeDriven<K3Exercise>;
-template class OvertakeDriven<K3Exam>;
 
 // --- Lesson ---
 

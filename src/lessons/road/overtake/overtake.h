@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "lessons/road/base/k3_item.h"
 #include "lessons/road/base/light_checker.h"
+#include "lessons/road/base/phased_item_part.h"
 #include "lessons/road/base/road_mark.h"
 
 namespace vesk {
@@ -100,30 +100,24 @@ private:
     std::unique_ptr<OvertakePhaseDetection> phaseDetection_;
 };
 
-/// The exercise (with the arrow) and the exam (without): phase first in the exam, examiner first in the exercise.
-template <class Base>
-class OvertakeDriven : public Base {
-public:
-    OvertakeDriven(VeskVehicle* vehicle, SpawnPoint spawnPoint, const RoadData* envData);
-    void Update() override;
-    void ReStart() override;
-    void Release() override;
-    void OnPhaseChanged(OvertakePhase phase);
-
-    OvertakeExaminer* examiner() const { return examer_.get(); }
-    OvertakePhaseDetection* phaseDetection() const { return phaseDetection_.get(); }
-    OvertakeIndicator* indicator() const { return indicator_.get(); }
-
-private:
-    std::unique_ptr<OvertakeExaminer> examer_;
-    std::unique_ptr<OvertakeIndicator> indicator_;
-    std::unique_ptr<OvertakePhaseDetection> phaseDetection_;
+/// The exercise (with the arrow) and the exam (without): examiner first in the exercise, phase first in the exam.
+struct OvertakeItem {
+    using Phase = OvertakePhase;
+    using Examiner = OvertakeExaminer;
+    using Tracker = OvertakePhaseDetection;
+    using Indicator = OvertakeIndicator;
+    static constexpr PhasedOrder exerciseOrder = PhasedOrder::ExaminerFirst;
+    static constexpr PhasedOrder examOrder = PhasedOrder::TrackerFirst;
+    static constexpr bool examShowsMarks = false;
+    static constexpr auto phaseCallback = &OvertakePhaseDetection::phaseChangedCallback;
+    static std::unique_ptr<OvertakeIndicator> makeIndicator(VeskVehicle* vehicle, const RoadData* envData,
+                                                            K3IndicatorManager*) {
+        return std::make_unique<OvertakeIndicator>(vehicle, envData);
+    }
 };
 
-using OvertakeExercise = OvertakeDriven<K3Exercise>;
-using OvertakeExam = OvertakeDriven<K3Exam>;
-extern template class OvertakeDriven<K3Exercise>;
-extern template class OvertakeDriven<K3Exam>;
+using OvertakeExercise = PhasedItemPart<K3Exercise, OvertakeItem>;
+using OvertakeExam = PhasedItemPart<K3Exam, OvertakeItem>;
 
 class Overtake : public K3 {
 public:

@@ -38,13 +38,19 @@ void TurnAroundExaminer::Update() {
         KouFen(K3KouFen::NotChooseCorrectPlaceToTurn);
         if (released()) return;
     }
-    if (!isChecked_) {
-        if (!envData_->IsOverStopline(front, forward, lesson_, SegmentType::Start, StoplineType::LeaveStopline)) return;
+    if (!isChecked_ &&
+        envData_->IsOverStopline(front, forward, lesson_, SegmentType::Start, StoplineType::LeaveStopline)) {
         check();
         if (released()) return;
     }
     if (!isTurnAround_ && angleBetween(forward, initDir_) > kTurnedAngle &&
         envData_->IsOverStopline(front, forward, lesson_, SegmentType::End, StoplineType::EnterStopline)) {
+        // A car never seen crossing the approach line along the road (turned short of it, or off the road there) is
+        // judged as it comes round, so that its item still ends.
+        if (!isChecked_) {
+            check();
+            if (released()) return;
+        }
         isTurnAround_ = true;
         K3Steps::SetStep(Step::TurnAround, true);
     }

@@ -2,7 +2,8 @@
 /// Turning around at an intersection (259), from the inner lane: before the approach road's stop line the learner
 /// looks left, signals left for 3 s and brakes; the turn is never made straddling a road's centre line between its
 /// stop lines. The turn counts once the heading is more than 60 degrees off the start's and the front has crossed
-/// the exit road's entry line; the item ends as the rear crosses it.
+/// the exit road's entry line; the item ends as the rear crosses it. The looks, signal and brake are judged at the
+/// approach line, or, for a car never seen crossing it along the road, as the turn is recognised.
 
 #include "lessons/road/base/item_examiner.h"
 #include "lessons/road/base/turn_signal_rule.h"

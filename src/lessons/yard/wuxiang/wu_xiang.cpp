@@ -114,7 +114,8 @@ void WuXiang::followCar() {
     if (!car) return;
     auto* top = cameraViews().topViewManager();
     if (!top) return;
-    top->LockTo(car->object());
+    auto front = car->front(), back = car->back();
+    top->LockTo(car->object(), front && back ? glm::distance(front->position(), back->position()) : 0.0f);
     top->Show(LocalData::Instance().MinimapVisible());
 }
 

@@ -191,5 +191,26 @@ TEST(Town, EachApproachHasAZoneAgainstItsTrafficCoveringItsStopLine) {
     EXPECT_EQ(static_cast<int>(zones.size()), approaches);
 }
 
+TEST(Town, TheSchoolsSignsStandAheadOfACarPlacedAtTheSchoolItemFacingIt) {
+    BuiltTown built;
+    const RoadData& map = *built.town.roadData;
+    const SpawnPoint spawn = map.GetSpawnPoint(LessonType::SchoolArea, InnerOrOuterLane::Outer, 3);
+    const Vec3 heading = quatFromEuler(spawn.rotation) * kForward;
+    auto* school = built.world.activeScene().find("Environment/School");
+    ASSERT_TRUE(school);
+    int ahead = 0;
+    for (auto& child : school->children()) {
+        if (child->name() != "Sign") continue;
+        const Vec3 to = child->position() - spawn.position;
+        const float along = glm::dot(to, heading);
+        if (glm::dot(child->forward(), -heading) < 0.99f) continue;  // the school's name, facing across
+        ++ahead;
+        // Far enough ahead to be seen through the windscreen, near enough to be read.
+        EXPECT_GT(along, 6.0f);
+        EXPECT_LT(along, 30.0f);
+    }
+    EXPECT_EQ(ahead, 2) << "the school zone and its speed limit";
+}
+
 }  // namespace
 }  // namespace vesk::content

@@ -1,7 +1,7 @@
 // The straight-road items driven whole in the real program. In the exam the model learner drives each item as its
 // demonstration showed, for each gearbox, and scores 100 with every checklist step ticked; each demonstration
 // stays on the road and ends in its finish view; and a table of faulty drives, each the learner's drive with one
-// thing left out or done wrong, gets the code of its rule.
+// thing left out or done wrong, gets the code of its rule (the junction items' among them).
 
 #include <algorithm>
 #include <cmath>
@@ -159,6 +159,16 @@ const FaultyDrive kFaults[] = {
      {L::Overtake, LicenseType::C2},
      [](RoadPlan& p) { drop(p, Kind::Look, 1); },
      K::NoLookTrafficConditionAfterOverTake},
+    {"turning right with no look to the right", kManual(L::StreetTurnRight),
+     [](RoadPlan& p) { drop(p, Kind::Look, 1); }, K::NoLookLeftRightBeforeTurn},
+    {"turning around with no signal", kManual(L::TurnAround), [](RoadPlan& p) { drop(p, Kind::Signal, -1); },
+     K::NotLeftLightBeforeTurn},
+    {"swinging across the centre line short of the turn-around's junction", kManual(L::TurnAround),
+     [](RoadPlan& p) { shift(p, 20, -3.0f); }, K::NotChooseCorrectPlaceToTurn},
+    {"turning around with no brake",
+     {L::TurnAround, LicenseType::C2},
+     [](RoadPlan& p) { std::erase_if(p.steps, [](const RoadStep& s) { return s.kind == Kind::Brake; }); },
+     K::NoSlowDownOrStopLookup},
     {"pulling over with no look back", kManual(L::PullOver), [](RoadPlan& p) { drop(p, Kind::Look, 1); },
      K::NotLookAroundTrafficBeforeStop},
     {"pulling over 0.45 m from the edge", kManual(L::PullOver), [](RoadPlan& p) { shift(p, 38, -0.25f); },

@@ -178,12 +178,14 @@ TEST_F(TurnAroundDrive, LookSignalAndBrakeBeforeTheLineAndAPlaceBeyondIt) {
 
 TEST_F(TurnAroundDrive, TurningAcrossTheCentreLineBetweenTheStopLinesIsRaisedOnce) {
     TurnAroundExaminer examiner(&car, &town.map, true);
-    // Round in the street at x -230, well before the junction: it straddles the centre line and never reaches the
-    // junction's stop line, so it is neither checked nor finished.
+    // Round in the street at x -230, well before the junction: it straddles the centre line and never crosses the
+    // junction's stop line along the road, so it is judged as it comes round, and its item still ends.
     auto codes = drive(examiner, turnAroundRoute(-230), 20, {{10, Act::SignalLeft}, {20, Act::LookLeft}});
-    EXPECT_EQ(codes, (Codes{"NotChooseCorrectPlaceToTurn"}));
+    EXPECT_EQ(codes, (Codes{"NotChooseCorrectPlaceToTurn", "NoSlowDownOrStopLookup"}));
     EXPECT_TRUE(examiner.overlapMidLaneChecked());
-    EXPECT_FALSE(finished);
+    EXPECT_TRUE(examiner.isChecked());
+    EXPECT_TRUE(examiner.isTurnAround());
+    EXPECT_TRUE(finished);
     examiner.Release();
 }
 

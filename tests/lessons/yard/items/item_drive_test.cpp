@@ -1,6 +1,7 @@
 // Each item of the right-angle turn, the narrow road and the tunnel, on every route and for both gearboxes, driven in
 // the real program: standing at the start costs nothing, the model learner passes the exam with full marks by its
-// fingers on the controls alone, and the demonstration touches no line and ends in its finish view.
+// fingers on the controls alone, and the demonstration, at the slowest and the fastest play speed, touches no line
+// and ends in its finish view.
 
 #include "item_lesson.h"
 
@@ -31,16 +32,30 @@ TEST_P(ItemExam, StandingIsFreeAndTheModelLearnerScoresFullMarks) {
 INSTANTIATE_TEST_SUITE_P(RoutesAndGearboxes, ItemExam, ::testing::ValuesIn(allItemRuns()),
                          [](const auto& info) { return testName(info.param); });
 
-class ItemDemonstration : public ::testing::TestWithParam<ItemRun> {};
+/// A demonstration at one of the play speeds the learner can choose.
+struct DemonstrationRun {
+    ItemRun item;
+    float speed = 1;
+};
+
+std::vector<DemonstrationRun> demonstrationRuns() {
+    std::vector<DemonstrationRun> out;
+    for (const auto& run : allItemRuns())
+        for (float speed : {0.75f, 2.0f}) out.push_back({run, speed});
+    return out;
+}
+
+class ItemDemonstration : public ::testing::TestWithParam<DemonstrationRun> {};
 
 TEST_P(ItemDemonstration, TouchesNoLineAndEndsInItsFinishView) {
-    const ItemRun& run = GetParam();
+    const auto& [run, speed] = GetParam();
     ItemLesson item(run, LessonMode::Education);
     ASSERT_TRUE(item.started()) << item.failure();
     int lineTouches = 0;
     item.car()->controller()->wheelHitEdgeCallback = [&](WheelType) { ++lineTouches; };
     item.touchStartTip();
     auto* lesson = item.lesson();
+    lesson->SetEduPlaySpeed(speed);
     bool played = false;
     bool ended = item.driver().stepUntil(
         [&] {
@@ -49,7 +64,7 @@ TEST_P(ItemDemonstration, TouchesNoLineAndEndsInItsFinishView) {
             if (d && d->state() == animation::PlayState::Playing) played = true;
             return played && d && d->state() == animation::PlayState::Stopped;
         },
-        static_cast<int>(kLongestDrive) * kFramesASecond);
+        static_cast<int>(kLongestDrive / speed) * kFramesASecond);
     EXPECT_TRUE(ended);
     item.seconds(0.5f);
     EXPECT_EQ(lineTouches, 0);
@@ -58,8 +73,11 @@ TEST_P(ItemDemonstration, TouchesNoLineAndEndsInItsFinishView) {
     EXPECT_TRUE(after["errors"].empty()) << after["errors"].dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(RoutesAndGearboxes, ItemDemonstration, ::testing::ValuesIn(allItemRuns()),
-                         [](const auto& info) { return testName(info.param); });
+INSTANTIATE_TEST_SUITE_P(RoutesGearboxesAndSpeeds, ItemDemonstration, ::testing::ValuesIn(demonstrationRuns()),
+                         [](const auto& info) {
+                             return fmt::format("{}At{}x", testName(info.param.item),
+                                                static_cast<int>(info.param.speed * 100));
+                         });
 
 }  // namespace
 }  // namespace vesk::testing

@@ -10,6 +10,8 @@
 #include "foundation/audio/start_end_audio.h"
 #include "foundation/data/kou_fen_tables.h"
 #include "item_lesson.h"
+#include "vehicle/input/car_utils.h"
+#include "vehicle/input/vehicle_state_shadow.h"
 
 namespace vesk::testing {
 namespace {
@@ -68,6 +70,7 @@ struct Fault {
     std::function<Plan(const Plan&)> drive;
     std::vector<C1C2KouFen> codes;  ///< every code raised, in order
     float seconds = 150;
+    bool throttleOnMoveOff = true;  ///< false: each move starts on the creep alone
 };
 
 const Fault kFaults[] = {
@@ -103,6 +106,12 @@ const Fault kFaults[] = {
      {LessonType::NarrowRoad, 0},
      [](const Plan& p) { return straights(p, {3, -1}); },
      {C1C2KouFen::WrongRounte}},
+    {"reversing on the creep alone before the turn line",
+     {LessonType::NarrowRoad, 0, LicenseType::C2},
+     [](const Plan& p) { return straights(p, {3, -1}); },
+     {C1C2KouFen::WrongRounte},
+     150,
+     false},
     {"three reverses in the turn",
      {LessonType::NarrowRoad, 0},
      [](const Plan& p) { return straights(p, {12, -0.5f, 0.5f, -0.5f, 0.5f, -0.5f}); },
@@ -140,7 +149,12 @@ TEST_P(FaultyItemDrive, NamesEachRuleWithItsPointsAndPhoto) {
     const Fault& fault = GetParam();
     ItemLesson item(fault.run, LessonMode::Exam);
     ASSERT_TRUE(item.started()) << item.failure();
-    item.follow(fault.drive(item.plan()), fault.seconds);
+    int reverseThrottles = 0;
+    auto throttle = VehicleStateShadow::Instance().throttlePresseCallback.connect([&](bool pressed) {
+        if (pressed && CarUtils::IsBackwardGear(VehicleStateShadow::Instance().gear())) ++reverseThrottles;
+    });
+    item.follow(fault.drive(item.plan()), fault.seconds, fault.throttleOnMoveOff);
+    if (!fault.throttleOnMoveOff) EXPECT_EQ(reverseThrottles, 0) << "every reverse was on the creep alone";
     // The examiner's lines wait behind any announcement being spoken.
     item.driver().stepUntil(
         [] {

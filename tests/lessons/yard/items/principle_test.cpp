@@ -1,6 +1,6 @@
 // The reverse-parking principle: its demonstration in the assets is the planner's for the yard's record, and played
-// in the real program it walks the car backwards along each of the three paths in turn, the last of which swings the
-// tail into the garage, and ends in its finish view.
+// in the real program, at the slowest and the fastest play speed, it walks the car backwards along each of the three
+// paths in turn, the last of which swings the tail into the garage, and ends in its finish view.
 //
 // Run with VESK_WRITE_TIMELINES=1 to write the timeline afresh after a change to the planner or the record.
 
@@ -34,11 +34,15 @@ TEST(PrincipleTimeline, TheAssetIsThePlannersDemonstration) {
     EXPECT_NO_THROW(animation::Timeline::fromJson(json));
 }
 
-TEST(PrincipleDemonstration, BacksAlongEachPathAndEndsWithTheTailInTheGarage) {
+class PrincipleDemonstration : public ::testing::TestWithParam<float> {};
+
+TEST_P(PrincipleDemonstration, BacksAlongEachPathAndEndsWithTheTailInTheGarage) {
+    const float speed = GetParam();
     ItemLesson item({LessonType::DaoChePrinciple, 0, LicenseType::C1}, LessonMode::Education);
     ASSERT_TRUE(item.started()) << item.failure();
     item.touchStartTip();
     auto* lesson = item.lesson();
+    lesson->SetEduPlaySpeed(speed);
     const auto& garage = lesson->envData()->daochePrinciple;
     auto* animator = scene::World::current()->find("VehicleAnimator")->getComponent<DaoChePrincipleVehicle>();
     ASSERT_NE(animator, nullptr);
@@ -58,7 +62,7 @@ TEST(PrincipleDemonstration, BacksAlongEachPathAndEndsWithTheTailInTheGarage) {
             }
             return played && d && d->state() == animation::PlayState::Stopped;
         },
-        120 * kFramesASecond);
+        static_cast<int>(120 / speed) * kFramesASecond);
     ASSERT_TRUE(ended);
     for (float d : nearest) EXPECT_LT(d, 0.1f);
     // It stands backed along the whole-turn path, facing out of the garage with its tail in it.
@@ -71,6 +75,9 @@ TEST(PrincipleDemonstration, BacksAlongEachPathAndEndsWithTheTailInTheGarage) {
     EXPECT_NE(item.driver().findVisible({"LessonFinishEducation"}), nullptr);
     EXPECT_TRUE(item.state()["errors"].empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(AtTheSlowestAndTheFastestSpeed, PrincipleDemonstration, ::testing::Values(0.75f, 2.0f),
+                         [](const auto& info) { return fmt::format("At{}x", static_cast<int>(info.param * 100)); });
 
 }  // namespace
 }  // namespace vesk::testing

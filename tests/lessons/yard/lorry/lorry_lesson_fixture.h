@@ -11,6 +11,7 @@
 #include "drive/driver.h"
 #include "engine/core/enum_names.h"
 #include "foundation/data/context.h"
+#include "foundation/settings/local_data.h"
 #include "learner/lorry_routes.h"
 #include "learner/model_learner.h"
 #include "lessons/yard/base/k2.h"
@@ -39,10 +40,12 @@ inline app::LaunchOptions quietOptions() {
     return options;
 }
 
-/// One of the lorry's items, open in a mode and started.
+/// One of the lorry's items, open in a mode on a route and started.
 class LorryLesson {
 public:
-    LorryLesson(LessonType item, LessonMode mode) : driver_(quietOptions()) {
+    LorryLesson(LessonType item, LessonMode mode, int route = 0) : driver_(quietOptions()) {
+        auto& settings = LocalData::Instance();
+        settings.SetSelectedRoute(settings.K2SelectedRealEnv().envId, item, GearType::Manual, route);
         auto answer = driver_.run(fmt::format("lesson {} {} B2", static_cast<int>(item), enumName(mode)));
         started_ = answer.value("ok", false);
         EXPECT_TRUE(started_) << answer.dump();

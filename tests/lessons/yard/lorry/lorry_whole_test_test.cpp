@@ -36,5 +36,54 @@ TEST(LorryWholeTest, TheSharpBendIsExaminedOnTheWayRoundAndFinishedWithFullMarks
     EXPECT_TRUE(after["errors"].empty()) << after["errors"].dump();
 }
 
+TEST(LorryWholeTest, EveryItemIsPassedInOneDriveAndStandingAtEachStartCostsNothing) {
+    LorryLesson l(LessonType::WuXiang, LessonMode::Exam);
+    ASSERT_TRUE(l.started());
+    auto* test = dynamic_cast<WuXiang*>(l.driver().lesson());
+    ASSERT_NE(test, nullptr);
+    auto* car = Context::vehicle.get();
+    ASSERT_NE(car, nullptr);
+    // Where each item's lesson puts the lorry, short of the item.
+    std::vector<Vec3> starts;
+    for (const auto& info : test->envInfos)
+        if (!info.envData.empty()) {
+            const EnvData& area = *info.envData.front();
+            starts.push_back(area.ToWorldPos(area.spawnPoint.position));
+        }
+    ASSERT_EQ(starts.size(), 13u);
+
+    DriverScreen screen(l.driver());
+    learner::ModelLearner learner(screen);
+    auto why = learner.begin(*test, *car);
+    ASSERT_FALSE(why) << *why;
+    constexpr float kLongestRun = 5400;  // s: the lanes between the items are long
+    constexpr float kNear = 2.5f;        // m from a start at which the learner, arrived there, waits
+    std::vector<bool> stoodAt(starts.size(), false);
+    int stands = 0;
+    for (int frame = 0; frame < static_cast<int>(kLongestRun * kFramesASecond) && !test->isFinished; ++frame) {
+        const Vec3 at = car->object().position();
+        const float speed = car->controller()->Speed();
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            if (!stoodAt[i] && speed < 0.05f &&
+                glm::distance(Vec2(at.x, at.z), Vec2(starts[i].x, starts[i].z)) < kNear) {
+                // The hands stay as they are, on the brake, for 5 s.
+                stoodAt[i] = true;
+                ++stands;
+                l.seconds(5);
+            }
+        learner.update(kFrame);
+        l.driver().step(1);
+        ASSERT_TRUE(learner.hands().problem().empty()) << learner.hands().problem();
+    }
+    learner.letGo();
+    EXPECT_EQ(stands, 13) << "stood at every item's start";
+    EXPECT_TRUE(test->allExamsFinished);
+    for (const auto& [item, done] : test->examFinishStatus) EXPECT_TRUE(done) << enumName(item);
+    auto state = l.state();
+    EXPECT_EQ(state["score"], 100) << state["deductions"].dump();
+    EXPECT_TRUE(state["deductions"].empty()) << state["deductions"].dump();
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
 }  // namespace
 }  // namespace vesk::testing
