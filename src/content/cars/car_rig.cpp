@@ -78,7 +78,7 @@ scene::SceneObject& fill(scene::SceneObject& root, const CarDimensions& d) {
     point(pivots, "PivotBack", {0, kPivotHeight, d.backZ()});
     point(pivots, "PivotLeft", {-halfW, kPivotHeight, 0});
     point(pivots, "PivotRight", {halfW, kPivotHeight, 0});
-    point(pivots, "LeftMirrorBottom", {-halfW - d.mirrorOut, d.mirrorHeight - 0.1f, d.mirrorZ});
+    point(pivots, "LeftMirrorBottom", d.leftMirrorBottom());
     point(pivots, "FrontMiddle", {0, kBonnetHeight, d.frontZ()});
     point(pivots, "HeadLightLeft", {-halfW + kHeadLightInset, kLightHeight, d.frontZ()});
     point(pivots, "HeadLightRight", {halfW - kHeadLightInset, kLightHeight, d.frontZ()});

@@ -32,6 +32,7 @@ struct CarDimensions {
     float mirrorZ = 0.75f;                ///< m ahead of the origin, door mirrors
     float mirrorHeight = 1.0f;            ///< m
     float mirrorOut = 0.2f;               ///< m beyond the body side, door mirrors
+    float mirrorBottomDrop = 0.1f;        ///< m below a door mirror's camera of the mark at its lower edge
     float mirrorDown = 22.0f;             ///< degrees the mirror cameras look down
     float mirrorOutward = 13.0f;          ///< degrees they turn away from the body
     float outsideCameraScale = 1.0f;      ///< times the outside camera's 4-8 m
@@ -42,6 +43,8 @@ struct CarDimensions {
     static CarDimensions lorry();
 
     float rearOverhang() const { return length - wheelbase - frontOverhang; }
+    /// The mark at the lower edge of the left door mirror, in the car's frame.
+    Vec3 leftMirrorBottom() const { return {-width / 2 - mirrorOut, mirrorHeight - mirrorBottomDrop, mirrorZ}; }
     float frontZ() const { return wheelbase / 2 + frontOverhang; }
     float backZ() const { return -(wheelbase / 2 + rearOverhang()); }
 };

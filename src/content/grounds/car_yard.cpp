@@ -6,6 +6,7 @@
 #include "content/grounds/ground_materials.h"
 #include "content/grounds/sign_text.h"
 #include "content/grounds/track_path.h"
+#include "content/grounds/yard_frame.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -35,7 +36,6 @@ constexpr float kGuideAbovePaint = 0.004f;   // m
 constexpr float kEdgeThickness = 0.005f;     // m; solid enough for a wheel's contact, too thin to feel
 constexpr Vec2 kKerbSection{0.15f, 0.15f};   // m wide, high
 constexpr float kRampFooting = 0.3f;         // m of concrete below the ramp's foot
-constexpr float kRampSide = 0.8f;            // m of ramp either side of the lane, its paving included
 constexpr float kTunnelHeight = 4.6f;        // m
 constexpr float kTunnelWall = 0.4f;          // m
 constexpr float kTunnelGap = 0.6f;           // m from the road's edge to the wall
@@ -398,7 +398,7 @@ private:
         std::vector<Vec2> outline = item.ramp->profile();
         outline.push_back({item.ramp->length, -kRampFooting});
         outline.push_back({0, -kRampFooting});
-        const float width = record.laneWidth + 2 * kRampSide;
+        const float width = record.laneWidth + 2 * yard::kRampSide;
         Transform pivot{record.pivot.position, quatFromEuler(record.pivot.rotation)};
         Transform local{{-record.laneWidth / 2, 0, 0}, quatFromEuler({0, -90, 0})};
         MeshBuilder b;

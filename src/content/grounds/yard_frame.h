@@ -13,7 +13,10 @@
 namespace vesk::content::yard {
 
 inline constexpr float kHalfLine = kLineWidth / 2;
-inline constexpr float kShoulder = 0.5f;     ///< m of paving beside a lane, beyond its lines
+inline constexpr float kShoulder = 0.5f;  ///< m of paving beside a lane, beyond its lines
+/// m of ramp either side of the slope's lane, its paving included: the stop line runs across it, so that from the
+/// seat it is seen to reach the left mirror's lower edge.
+inline constexpr float kRampSide = 1.2f;
 inline constexpr float kSignSetBack = 1.2f;  ///< m from the lane's edge to the sign
 inline constexpr float kArcStep = 4.0f;      ///< degrees between the points of a painted arc
 

@@ -17,6 +17,7 @@ constexpr float kBeforeSideStart = 4.0f;  // m of side-parking lane before its s
 constexpr float kPastSideStop = 6.0f;     // m of side-parking lane beyond its stop line
 constexpr float kSlopeApproach = 20.0f;   // m of flat lane before the ramp's foot
 constexpr float kPastRamp = 4.0f;         // m of flat lane after it
+constexpr float kStopLineInset = 0.1f;    // m from the stop line's ends to the ramp's sides
 constexpr float kTunnelApron = 6.0f;      // m of road before and after the tunnel item
 constexpr float kNarrowApron = 3.0f;      // m of road before the narrow road's zone
 constexpr float kCurveApproach = 8.0f;    // m of straight lane before and after the curve
@@ -100,8 +101,8 @@ void slope(const PoDaoEnvData& p, YardItem& item) {
     item.lines = {
         boundary("RightEdge", along(kHalfLine)),
         boundary("LeftEdge", along(-lane - kHalfLine)),
-        crossing("StopLine", {f.at(-lane, p.stopDistance, ramp.height(p.stopDistance)),
-                              f.at(0, p.stopDistance, ramp.height(p.stopDistance))}),
+        crossing("StopLine", {f.at(-lane - kRampSide + kStopLineInset, p.stopDistance, ramp.height(p.stopDistance)),
+                              f.at(kRampSide - kStopLineInset, p.stopDistance, ramp.height(p.stopDistance))}),
     };
     item.entry = f.box(-lane, 0, z0, z0);
     item.exit = f.box(-lane, 0, z1, z1);

@@ -43,6 +43,11 @@ CarShape CarShape::of(const content::CarDimensions& dims) {
     // and turned outward.
     const float lowerEdge = (dims.mirrorDown + RearMirrorCamera::kFieldOfView / 2) * kDegToRad;
     s.mirrorSight = dims.mirrorHeight / std::tan(lowerEdge) * std::cos(dims.mirrorOutward * kDegToRad);
+    // From the eye past the mark down to the ground.
+    const Vec3 eye = dims.driverEye, mark = dims.leftMirrorBottom();
+    const Vec3 ground = eye + (mark - eye) * (eye.y / (eye.y - mark.y));
+    s.mirrorLineAhead = ground.z - dims.frontZ();
+    s.mirrorLineX = ground.x;
     s.tyreRadius = dims.wheelRadius;
     return s;
 }

@@ -56,6 +56,11 @@ struct CarShape {
     /// m behind the door mirrors where the lower edge of a mirror's picture meets the ground, in the middle of the
     /// picture: a line across the car's way shows at that edge once it lies so far behind the mirror.
     float mirrorSight = 1.2033f;
+    /// Where the driver's sight line past the mark at the left mirror's lower edge meets level ground: m ahead of
+    /// the front bumper, and x. A line across the car's way that reaches so far out is seen to touch that edge
+    /// once it lies there.
+    float mirrorLineAhead = 1.0382f;
+    float mirrorLineX = -3.19f;
     float steeringWheelX = -0.37f;  ///< m across the car to the steering wheel, left negative
     /// Only the tyres may not touch a line, as for the lorry, whose body overhangs them far: the outline that the
     /// plans keep off the lines is then the one round the four tyres.

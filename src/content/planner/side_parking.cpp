@@ -77,16 +77,20 @@ Plan build(const CheFangEnvData& env, const CarShape& car, CarPose start, const 
     const float inStraight = straightBetween(R, inShift, shape.inDeg);
     if (inStraight < 0) throw std::runtime_error("side parking: the arcs overshoot the bay");
     const float inAlong = 2 * R * std::sin(shape.inDeg * kDegToRad) + inStraight * std::cos(shape.inDeg * kDegToRad);
-    // The front wheels must be past the stop line when the car stops; any way left over is reversed straight.
-    const float leastStopZ = env.stopLine - half + kPastTheLine;
+    // The front wheels must be past the stop line when the car stops, and the learner stops where the line shows
+    // at the lower edge of the left mirror's picture; any way left over is reversed straight.
+    const float atTheMirrorsEdge = env.stopLine + car.mirrorSight - car.mirrorZ;
+    const float leastStopZ = std::max(env.stopLine - half + kPastTheLine, atTheMirrorsEdge);
     const float firstBack = std::max(0.0f, leastStopZ - (shape.parkZ + inAlong));
     const float stopZ = shape.parkZ + inAlong + firstBack;
     int along = drive(Direction::Forward, 0, stopZ - plan.end().position.y);
     plan.sayWhen(along, {Kind::PointCrosses, P::Front, false, env.stopLine}, "车头越过停止线，准备停车");
-    const float mirrorPast = stopZ + car.mirrorZ - env.stopLine;
-    const std::string mirror = std::abs(mirrorPast) < kAligned ? "左后视镜下沿与停止线对齐"
-                               : mirrorPast > 0                ? "左后视镜下沿越过停止线约" + sayMetres(mirrorPast)
-                                                               : "左后视镜下沿离停止线还有" + sayMetres(-mirrorPast);
+    // In the picture the line comes down to its lower edge as the car reaches the stop; a stop further on, where
+    // the turn wants more room, is so much past it.
+    const float beyondTheEdge = stopZ - atTheMirrorsEdge;
+    const std::string mirror = beyondTheEdge < kAligned
+                                   ? std::string("左后视镜里停止线压到下沿")
+                                   : "左后视镜里停止线压到下沿后，再往前约" + sayMetres(beyondTheEdge);
     if (firstBack > 1e-3f) {
         int stop = stand(0, kGearStand, true, GearIntent::Reverse);
         plan.say(stop, mirror + "，停车。踩下离合，挂倒挡", mirror + "，停车。踩住刹车，挂倒挡");

@@ -8,15 +8,15 @@ namespace vesk::planner {
 namespace {
 
 constexpr float kBeginFrontZ = -16.5f, kInFrontZ = -7.5f, kToStopFrontZ = 8.5f;
-constexpr float kOnTheLine = 0.25f;      // m from bumper to stop line
-constexpr float kSideLimit = -0.4f;      // m, the right point's x at most this far from the edge
-constexpr float kFinishBeyond = 2.0f;    // m of the rear past the stop line that end the item
-constexpr float kStopBeyond = 1.0f;      // m further before the car stops
-constexpr float kSlowDownBefore = 3.0f;  // m before the line that the demonstrator says to slow
-constexpr float kWheelStand = 0.8f;      // s
-constexpr float kStopStand = 3.0f;       // s on the line
-constexpr float kBendSteering = 0.15f;   // of full lock, to move over on the flat
-constexpr float kTraceSpacing = 0.02f;   // m
+constexpr float kOnTheLine = 0.25f;     // m from bumper to stop line
+constexpr float kSideLimit = -0.4f;     // m, the right point's x at most this far from the edge
+constexpr float kFinishBeyond = 2.0f;   // m of the rear past the stop line that end the item
+constexpr float kStopBeyond = 1.0f;     // m further before the car stops
+constexpr float kSlowDownLead = 4.0f;   // m before the mirror's cue that the demonstrator says to slow
+constexpr float kWheelStand = 0.8f;     // s
+constexpr float kStopStand = 3.0f;      // s on the line
+constexpr float kBendSteering = 0.15f;  // of full lock, to move over on the flat
+constexpr float kTraceSpacing = 0.02f;  // m
 
 }  // namespace
 
@@ -42,14 +42,18 @@ Plan planSlope(const PoDaoEnvData& env, const CarShape& car) {
     }
     const float stopZ = env.stopDistance;
     const float climb = stopZ - car.frontZ - plan.end().position.y;
-    if (climb < kSlowDownBefore) throw std::runtime_error("slope: no room before the stop line");
+    // The bonnet hides the line long before the bumper is on it; from the seat it is seen to touch the lower edge
+    // of the left mirror the braking distance short of it.
+    const float mirrorCue = stopZ - car.mirrorLineAhead;
+    if (mirrorCue - kSlowDownLead < plan.end().position.y + car.frontZ)
+        throw std::runtime_error("slope: no room before the stop line");
     int up = plan.add(Step::drive({Direction::Forward, 0, climb}));
     plan.sayWhen(up, {Kind::PointCrosses, P::Front, false, 0}, "上坡了，稳住油门，右侧继续贴边");
-    plan.sayWhen(up, {Kind::PointCrosses, P::Front, false, stopZ - kSlowDownBefore}, "快到停车线，踩离合，慢慢减速",
+    plan.sayWhen(up, {Kind::PointCrosses, P::Front, false, mirrorCue - kSlowDownLead}, "快到停车线，踩离合，慢慢减速",
                  "快到停车线，轻踩刹车，慢慢减速");
+    plan.sayWhen(up, {Kind::PointCrosses, P::Front, false, mirrorCue}, "停车线到左后视镜下沿，踩刹车停车");
     int stop = plan.add(Step::stand({kStopStand, 0, {}, true}));
-    plan.act(stop, {}, {.handbrake = true}, "保险杠压到停车线，停车。拉紧手刹",
-             "保险杠压到停车线，踩住刹车停车。拉紧手刹");
+    plan.act(stop, {}, {.handbrake = true}, "停稳了，车头正压停车线。拉紧手刹");
     plan.act(stop, {}, {.handbrake = false}, "坡道起步：挂一挡，慢抬离合到车身抖动，松开手刹，加油起步",
              "坡道起步：挂前进挡，踩住刹车松开手刹，换踩油门起步");
     int on = plan.add(Step::drive({Direction::Forward, 0, kFinishBeyond + kStopBeyond + car.frontZ - car.backZ}));

@@ -33,7 +33,7 @@ void GainProficiencyView::Show(const std::string& lessonName, std::int32_t gaine
     UIUtils::Show(this, true);
     isShow_ = true;
     finishCallback_ = std::move(finishCallback);
-    endPos_ = worldToLocal(endPos) - kRestingCentre;
+    endLocal_ = worldToLocal(endPos);
     label_->setText(fmt::format("<size=30>{}</size>\n熟练度 <color=green>+{}</color>", lessonName, gainedProficiency));
     if (IsInited()) doShow();
 }
@@ -44,6 +44,9 @@ void GainProficiencyView::Init() {
 }
 
 void GainProficiencyView::doShow() {
+    // The content rests in the middle of the screen, whatever its width; the flight is measured from there.
+    const auto rest = content_->layout();
+    endPos_ = endLocal_ - Vec2(rest.x + rest.width / 2, rest.y + rest.height / 2);
     content_->addClass(kFadeInUss);
     Handle<GainProficiencyView> self(this);
     hold_ = schedule(

@@ -24,8 +24,6 @@ public:
     static constexpr const char* kFadeOutUss = "GainProficiencyFadeout";
     static constexpr double kHoldMs = 1500;
     static constexpr double kFlyMs = 400;
-    /// The content rests on the centre of the 1920 x 1080 reference panel; the flight is measured from there.
-    static constexpr Vec2 kRestingCentre{960, 540};
 
     GainProficiencyView();
 
@@ -47,7 +45,8 @@ private:
     Element* content_;
     Label* label_;
     bool isShow_ = false;
-    Vec2 endPos_{0, 0};
+    Vec2 endLocal_{0, 0};  ///< where the flight lands, in the popup's own units
+    Vec2 endPos_{0, 0};    ///< the same, from where the content rests
     std::function<void()> finishCallback_;
     Handle<ScheduledItem> hold_;
     Handle<ValueAnimation> flight_;

@@ -493,5 +493,49 @@ TEST(CarYard, EachItemHasItsFlightAndTheSceneItsFixedObjects) {
               scene::Layers::NotSeeInPhotoCamera);
 }
 
+TEST(CarYard, EverySignReadsLeftToRightFromTheArrivingCar) {
+    const K2EnvData data = yardData();
+    BuiltYard built(data);
+    const auto& items = built.yard.layout.items;
+    std::vector<render::MeshRenderer*> boards;
+    for (auto* r : built.world.activeScene().findComponents<render::MeshRenderer>())
+        if (r->object().name() == "Board" && r->object().parent() && r->object().parent()->name() == "Sign")
+            boards.push_back(r);
+    ASSERT_EQ(boards.size(), items.size());
+    for (auto* board : boards) {
+        SCOPED_TRACE(board->object().parent()->parent()->name());
+        const auto& face = board->mesh->data();
+        ASSERT_EQ(face.positions.size(), 4u);
+        // The picture's left to right, and top to bottom, in the world.
+        auto world = [&](std::size_t i) { return board->object().transformPoint(face.positions[i]); };
+        auto along = [&](float du, float dv) {
+            Vec3 out{0};
+            for (std::size_t i = 1; i < 4; ++i)
+                for (std::size_t j = 0; j < i; ++j) {
+                    Vec2 d = face.uvs[i] - face.uvs[j];
+                    if (std::abs(d.x - du) < 1e-4f && std::abs(d.y - dv) < 1e-4f) out = world(i) - world(j);
+                    if (std::abs(d.x + du) < 1e-4f && std::abs(d.y + dv) < 1e-4f) out = world(j) - world(i);
+                }
+            return out;
+        };
+        const Vec3 rightwards = along(1, 0), downwards = along(0, 1);
+        // The side that is drawn: its triangles wind clockwise to whoever looks at them.
+        const Vec3 front = glm::normalize(glm::cross(world(1) - world(0), world(2) - world(0)));
+        EXPECT_GT(glm::dot(front, board->object().rotation() * face.normals[0]), 0.99f) << "lit on its drawn side";
+        // The one who stands before that side looks along -front, with his right hand towards up x -front.
+        const Vec3 viewersRight = glm::cross(kUp, -front);
+        EXPECT_GT(glm::dot(rightwards, viewersRight), 0) << "the text would read mirrored";
+        EXPECT_LT(downwards.y, 0) << "the text would stand on its head";
+        // That side faces a car arriving at the item.
+        const Vec3 at = board->object().parent()->position();
+        const YardItem* nearest = nullptr;
+        for (const auto& item : items)
+            if (!nearest || glm::distance(item.sign.position, at) < glm::distance(nearest->sign.position, at))
+                nearest = &item;
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_GT(glm::dot(front, nearest->sign.rotation * kForward), 0.9f);
+    }
+}
+
 }  // namespace
 }  // namespace vesk::content

@@ -7,11 +7,15 @@
 
 #include "../cars/test_ground.h"
 #include "content/grounds/car_yard.h"
+#include "content/grounds/yard_frame.h"
 #include "content/planner/timeline_writer.h"
 #include "engine/animation/timeline.h"
+#include "engine/physics/scene/physics_scene.h"
+#include "engine/physics/scene/rigidbody.h"
 #include "engine/render/window.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/input/vehicle_state_shadow.h"
+#include "vehicle/mirrors/rear_mirror_camera.h"
 #include "vehicle/timeline/demonstration_track_types.h"
 #include "yard_items.h"
 
@@ -96,7 +100,34 @@ struct YardDrive {
 struct Played {
     CarPose end;
     std::vector<std::pair<const Cue*, Vec2>> heard;
+    /// For each line, where the driver's sight line past the mark at the left mirror's lower edge met the ground
+    /// (area x, z), cast from the built car's eye on the yard's own colliders.
+    std::vector<std::optional<Vec2>> pastTheMirror;
+    /// For each line, where the middle of the left mirror picture's lower edge met level ground (area x, z).
+    std::vector<Vec2> mirrorPictureEdge;
 };
+
+/// Where the ray through the middle of the lower edge of the left mirror's picture meets the ground, from the built
+/// car's own mirror camera.
+Vec2 mirrorPictureEdge(const scene::SceneObject& car, const EnvData& area) {
+    const scene::SceneObject* mirror = car.findPath("RearMirrorLeft");
+    const float half = RearMirrorCamera::kFieldOfView / 2 * kDegToRad;
+    Vec3 ray = mirror->forward() * std::cos(half) - mirror->up() * std::sin(half);
+    Vec3 from = mirror->position();
+    Vec3 p = area.ToLocalPos(from + ray * (-from.y / ray.y));
+    return {p.x, p.z};
+}
+
+/// Where the ray from the built car's eye through the mark under its left mirror first meets the ground.
+std::optional<Vec2> sightPastTheMirror(scene::SceneObject& car, physics::Rigidbody& body, const EnvData& area) {
+    Vec3 eye = car.findPath("InVehicleCameraPos")->position();
+    Vec3 mark = car.findPath("Pivots/LeftMirrorBottom")->position();
+    auto& physics = physics::PhysicsScene::of(*scene::World::current()).physics();
+    auto hit = physics.raycast(eye, mark - eye, 20, physics::kAllLayers, &body.body());
+    if (!hit) return std::nullopt;
+    Vec3 p = area.ToLocalPos(hit->point);
+    return Vec2(p.x, p.z);
+}
 
 Played play(const PlannedItem& item, GearType gearbox, double speed) {
     const EnvData& area = *item.record;
@@ -152,6 +183,8 @@ Played play(const PlannedItem& item, GearType gearbox, double speed) {
             }();
             Vec3 p = area.ToLocalPos(point->position());
             out.heard.push_back({&cue, {p.x, p.z}});
+            out.pastTheMirror.push_back(sightPastTheMirror(*world.car, *world.controller->rigidbody(), area));
+            out.mirrorPictureEdge.push_back(mirrorPictureEdge(*world.car, area));
             ++next;
         }
     });
@@ -181,6 +214,62 @@ TEST(ItemDemonstrationRunTest, TheCarEndsWherePlannedAndHearsEachLineAtItsMark) 
                 EXPECT_NEAR(cue->event.alongX ? at.x : at.y, cue->event.value, oneFrame) << cue->text;
             }
         }
+    }
+}
+
+TEST(ItemDemonstrationRunTest, InSideParkingTheCarStopsAsTheStopLineShowsAtTheMirrorPicturesLowerEdge) {
+    const PlannedItem* bay = nullptr;
+    for (const auto& item : plannedItems())
+        if (item.name == "side parking") bay = &item;
+    ASSERT_NE(bay, nullptr);
+    const auto& area = static_cast<const CheFangEnvData&>(*bay->record);
+    for (auto [gearbox, speed] : {std::pair{GearType::Manual, 0.75}, {GearType::Auto, 2.0}}) {
+        Played run = play(*bay, gearbox, speed);
+        int stops = 0;
+        for (std::size_t i = 0; i < run.heard.size(); ++i) {
+            if (run.heard[i].first->text.find("左后视镜里停止线压到下沿") == std::string::npos) continue;
+            ++stops;
+            // The line lies across the lane, behind the mirror, in the middle of the picture.
+            EXPECT_NEAR(run.mirrorPictureEdge[i].y, area.stopLine, kLineWidth / 2 + 0.02f) << speed;
+            EXPECT_LT(run.mirrorPictureEdge[i].x, 0);
+            EXPECT_GT(run.mirrorPictureEdge[i].x, -area.laneWidth);
+        }
+        EXPECT_EQ(stops, 1);
+    }
+}
+
+TEST(ItemDemonstrationRunTest, OnTheSlopeTheStopLineMeetsTheMirrorsLowerEdgeABrakingDistanceShort) {
+    // The bonnet hides the stop line long before the bumper reaches it, so the demonstrator brakes where the line
+    // is seen to touch the left mirror's lower edge, and the car comes to rest on the line.
+    const PlannedItem* slope = nullptr;
+    for (const auto& item : plannedItems())
+        if (item.name == "slope") slope = &item;
+    ASSERT_NE(slope, nullptr);
+    const auto& area = static_cast<const PoDaoEnvData&>(*slope->record);
+    for (auto [gearbox, speed] : {std::pair{GearType::Manual, 0.75}, {GearType::Auto, 2.0}}) {
+        Played run = play(*slope, gearbox, speed);
+        int mirrorLines = 0;
+        for (std::size_t i = 0; i < run.heard.size(); ++i) {
+            if (run.heard[i].first->text.find("左后视镜下沿") == std::string::npos) continue;
+            ++mirrorLines;
+            ASSERT_TRUE(run.pastTheMirror[i]) << "the sight line meets the ground";
+            Vec2 seen = *run.pastTheMirror[i];
+            const float oneFrame = static_cast<float>(Pace{}.forwardSpeed * 1.5 * speed / 60) + 0.01f;  // m
+            EXPECT_NEAR(seen.y, area.stopDistance, kLineWidth / 2 + oneFrame) << "on the stop line, at " << speed;
+            // Outside the lane, where nothing of the body hides the ground, but on the line's paint.
+            EXPECT_LT(seen.x, -area.laneWidth);
+            EXPECT_GT(seen.x, -area.laneWidth - content::yard::kRampSide);
+        }
+        EXPECT_EQ(mirrorLines, 1);
+        // At rest, as the handbrake goes on, the bumper is on the line as the examiner measures it.
+        int stops = 0;
+        for (const auto& [cue, front] : run.heard) {
+            if (!cue->controls.handbrake || !*cue->controls.handbrake) continue;
+            ++stops;
+            EXPECT_EQ(cue->event.point, CarPoint::Front);
+            EXPECT_LT(std::abs(front.y - area.stopDistance), 0.25f) << speed;
+        }
+        EXPECT_EQ(stops, 1);
     }
 }
 

@@ -162,7 +162,7 @@ TEST(YardItemsTest, TheControlsShowTheSwitchesAsTheLinesAskForThem) {
     };
     const Case cases[] = {
         {"tunnel", "headlight", 1, 0, 1},     {"tunnel", "horn", 1, 0, 1},     {"tunnel", "headlight", 3, 1, 0},
-        {"slope", "handBreak", 5, 0, 1},      {"slope", "handBreak", 6, 1, 0}, {"left turn", "turnLight", 0, 0, -1},
+        {"slope", "handBreak", 6, 0, 1},      {"slope", "handBreak", 7, 1, 0}, {"left turn", "turnLight", 0, 0, -1},
         {"right turn", "turnLight", 0, 0, 1},
     };
     for (const auto& c : cases) {

@@ -1,12 +1,14 @@
 // The lesson list: rows of three, the placeholder and entry tiles, proficiency colours, the banner and the gain.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/widgets/label.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "foundation/data/context.h"
 #include "foundation/windows/ui_utils.h"
+#include "lobby/ui/gain_proficiency_view.h"
 #include "lobby/ui/lesson_item_view.h"
 #include "lobby/ui/lesson_list_view.h"
 #include "screen_fixture.h"
@@ -130,6 +132,29 @@ TEST_F(LessonListTest, TapsReportTheItemsIndex) {
     tap(tile(1, 0));
     tap(tile(0, 2));
     EXPECT_EQ(taps, (std::vector<std::int32_t>{3, 2}));
+}
+
+struct GainTest : testing::ScreenTest {
+    GainTest() {
+        panel.setScreenSize({2400, 1080});  // a phone's 20:9, wider than the reference panel
+        sheet(
+            ".GainProficiencyBG { position: absolute; left: 0; top: 0; right: 0; bottom: 0; align-items: center;"
+            " justify-content: center; } .GainProficiencyContent { width: 400px; height: 220px; }");
+    }
+};
+
+TEST_F(GainTest, RestsInTheMiddleOfAWideScreenAndLandsOnItsTarget) {
+    auto& view = root.make<GainProficiencyView>();
+    run(50);
+    const Vec2 target{300, 200};
+    std::optional<Vec2> landed;
+    view.Show("倒车入库", 90, target, [&] { landed = centre(view.content()); });
+    run(50);
+    EXPECT_NEAR(centre(view.content()).x, panel.size().x / 2, 1) << "in the middle of the screen";
+    run(GainProficiencyView::kHoldMs + GainProficiencyView::kFlyMs + 100);
+    ASSERT_TRUE(landed);
+    EXPECT_NEAR(landed->x, target.x, 2);
+    EXPECT_NEAR(landed->y, target.y, 2);
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ RoadNetworkFile parseRoadNetwork(const nlohmann::json& json) {
     if (auto places = json.find("places"); places != json.end()) {
         if (places->contains("busStop")) file.busStop = place(file, places->at("busStop"));
         if (places->contains("school")) file.school = place(file, places->at("school"));
+        if (places->contains("turnAroundSign")) file.turnAroundSign = place(file, places->at("turnAroundSign"));
     }
     return file;
 }

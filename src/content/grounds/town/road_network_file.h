@@ -43,6 +43,8 @@ struct RoadNetworkFile {
     std::vector<std::pair<std::string, std::pair<StreetPlace, StreetPlace>>> items;
     std::optional<StreetPlace> busStop;
     std::optional<StreetPlace> school;
+    /// The board that tells the way into the junction where turning around is allowed.
+    std::optional<StreetPlace> turnAroundSign;
 
     int streetIndex(std::string_view name) const;
 };

@@ -54,6 +54,7 @@ constexpr float kBuildingSetback = 3.0f;              // m from the pavement to 
 constexpr float kBusStopOut = 0.6f * kPavementWidth;  // m from the kerb to the shelter's middle
 constexpr float kSchoolOut = 16.0f;                   // m from the kerb to the school's front
 constexpr Vec3 kSchoolSize{48, 13, 18};               // m
+constexpr float kSignOut = 0.6f;                      // m from the kerb to a sign's posts
 // m before the school's zebra: close enough that a car placed at the school item's start has both signs ahead
 constexpr float kSchoolZoneSignBefore = 20.0f, kSchoolLimitSignBefore = 10.0f;
 constexpr float kSecondRow = 26.0f;                 // m behind the first row
@@ -545,6 +546,11 @@ private:
         show(roof, roofs, m_.roof);
         if (net_.busStop) busStop(env, map, *net_.busStop);
         if (net_.school) school(env, map, *net_.school);
+        if (net_.turnAroundSign) {
+            auto [kerb, dir] = kerbside(map, *net_.turnAroundSign, kSignOut);
+            board(env.addChild("TurnAroundSign"), "前方路口 允许掉头", kerb + Vec3(0, kKerbHeight, 0), -dir, 3.2f,
+                  {.board = 0x2A82E4FF});
+        }
     }
 
     /// The shelter stands where a tree of the row would.
@@ -683,7 +689,7 @@ private:
         roof.setLayer(scene::Layers::NotSeeInPhotoCamera);
         show(roof, roofs, plain({0.80f, 0.30f, 0.25f, 1}));
         // Signs before the school on the approach, and the school's name.
-        auto [signAt, _] = kerbside(map, place, 0.6f);
+        auto [signAt, _] = kerbside(map, place, kSignOut);
         board(o, "学校区域 注意儿童", signAt - dir * kSchoolZoneSignBefore + Vec3(0, kKerbHeight, 0), -dir, 3.2f,
               {.board = 0xF5A623FF});
         board(o, "限速 30", signAt - dir * kSchoolLimitSignBefore + Vec3(0, kKerbHeight, 0), -dir, 3.2f,

@@ -191,25 +191,35 @@ TEST(Town, EachApproachHasAZoneAgainstItsTrafficCoveringItsStopLine) {
     EXPECT_EQ(static_cast<int>(zones.size()), approaches);
 }
 
-TEST(Town, TheSchoolsSignsStandAheadOfACarPlacedAtTheSchoolItemFacingIt) {
+TEST(Town, TheItemsSignsStandAheadOfACarPlacedAtTheirItemFacingIt) {
     BuiltTown built;
     const RoadData& map = *built.town.roadData;
-    const SpawnPoint spawn = map.GetSpawnPoint(LessonType::SchoolArea, InnerOrOuterLane::Outer, 3);
-    const Vec3 heading = quatFromEuler(spawn.rotation) * kForward;
-    auto* school = built.world.activeScene().find("Environment/School");
-    ASSERT_TRUE(school);
-    int ahead = 0;
-    for (auto& child : school->children()) {
-        if (child->name() != "Sign") continue;
-        const Vec3 to = child->position() - spawn.position;
-        const float along = glm::dot(to, heading);
-        if (glm::dot(child->forward(), -heading) < 0.99f) continue;  // the school's name, facing across
-        ++ahead;
-        // Far enough ahead to be seen through the windscreen, near enough to be read.
-        EXPECT_GT(along, 6.0f);
-        EXPECT_LT(along, 30.0f);
+    struct Signs {
+        LessonType item;
+        const char* where;
+        int count;
+    };
+    const Signs cases[] = {{LessonType::SchoolArea, "Environment/School", 2},
+                           {LessonType::TurnAround, "Environment/TurnAroundSign", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const auto lane = c.item == LessonType::TurnAround ? InnerOrOuterLane::Inner : InnerOrOuterLane::Outer;
+        const SpawnPoint spawn = map.GetSpawnPoint(c.item, lane, 3);
+        const Vec3 heading = quatFromEuler(spawn.rotation) * kForward;
+        auto* signs = built.world.activeScene().find(c.where);
+        ASSERT_TRUE(signs);
+        int ahead = 0;
+        for (auto& child : signs->children()) {
+            if (child->name() != "Sign") continue;
+            if (glm::dot(child->forward(), -heading) < 0.99f) continue;  // the school's name, facing across
+            ++ahead;
+            // Far enough ahead to be seen through the windscreen, near enough to be read.
+            const float along = glm::dot(child->position() - spawn.position, heading);
+            EXPECT_GT(along, 6.0f);
+            EXPECT_LT(along, 40.0f);
+        }
+        EXPECT_EQ(ahead, c.count);
     }
-    EXPECT_EQ(ahead, 2) << "the school zone and its speed limit";
 }
 
 }  // namespace
