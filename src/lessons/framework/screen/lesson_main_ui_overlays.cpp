@@ -81,6 +81,8 @@ void LessonMainUI::ShowEduPlaySpeedBtn(bool show) {
         bringToFront(*view);
         controls::show(*view, show);
     }
+    // The start tip, while up, stays over everything: a tap anywhere starts the demonstration.
+    if (auto* tip = eduBeginTip_.get(); tip && controls::shown(*tip)) bringToFront(*tip);
 }
 
 void LessonMainUI::ShowEduFinishView() {

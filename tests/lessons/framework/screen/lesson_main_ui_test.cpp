@@ -417,7 +417,11 @@ TEST_F(ScreenTest, TheBeginTipStartsOnATapBesideItsBoxAndRemembersEveryChangeOfT
     tap(*tip->toggle());
     EXPECT_FALSE(s.EduStartTipDisabled());
     EXPECT_TRUE(log.empty());
-    tap(*tip->find("Label"));
+    // The play speed, made afterwards, stays under the tip: a tap on it starts the demonstration too.
+    screen->SetUIConfig(config([](UIConfig& c) { c.showEduPlaySpeedBtn = true; }));
+    frame();
+    ASSERT_NE(screen->playSpeedView(), nullptr);
+    tap(*screen->playSpeedView()->persistBtn());
     EXPECT_EQ(log, std::vector<std::string>{"EduStartTip Click"});
     EXPECT_FALSE(controls::shown(*tip));
 }
