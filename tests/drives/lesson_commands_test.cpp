@@ -67,6 +67,9 @@ TEST(LessonCommands, WhatCannotBeDoneIsSaid) {
              Case{"lesson 206 Invalid C1", "the mode is Education, Exercise or Exam"},
              Case{"lesson 206 Exam A1", "the licence is C1, C2 or B2"},
              Case{"lesson 206 Exam B2", "no lesson 206 is offered for B2"},
+             Case{"site", "site wants a site id"},
+             Case{"site nine", "site wants a site id"},
+             Case{"site 12", "no Subject 2 site has the id 12"},
              Case{"autodrive", "no lesson is running"},
              // It takes the items of a whole test in order; with no lesson it says so first.
              Case{"autodrive 206 208", "no lesson is running"},

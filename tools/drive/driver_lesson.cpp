@@ -357,16 +357,13 @@ nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
     return {{"ok", true}};
 }
 
-}  // namespace vesk::drive
-
-namespace vesk::drive {
-
 nlohmann::json Driver::chooseSite(const std::vector<std::string>& w) {
     auto fail = [](std::string error) { return nlohmann::json{{"ok", false}, {"error", std::move(error)}}; };
+    constexpr const char* kUsage = "site wants a site id, 0 for the built-in site";
+    if (w.size() != 2) return fail(kUsage);
     std::uint32_t id = 0;
-    auto [end, error] = w.size() == 2 ? std::from_chars(w[1].data(), w[1].data() + w[1].size(), id)
-                                      : std::from_chars_result{nullptr, std::errc::invalid_argument};
-    if (error != std::errc() || end != w[1].data() + w[1].size()) return fail("site wants a site id, 0 for built-in");
+    auto [end, error] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), id);
+    if (error != std::errc() || end != w[1].data() + w[1].size()) return fail(kUsage);
     auto& settings = LocalData::Instance();
     if (id == 0) {
         settings.SetK2SelectedRealEnv(SelectedRealEnv::Default());

@@ -17,6 +17,13 @@ using render::MeshBuilder;
 using scene::SceneObject;
 
 constexpr float kReach = 420.0f;  // m the scenery runs on beyond the fence's ends, into the haze
+// The same trees and sheds on every visit.
+constexpr std::uint64_t kRiversideSeed = 31;
+constexpr std::uint64_t kWorksSeed = 37;
+constexpr float kWaterLift = 0.02f;  // m over the lawn; under the edging and the walk, which overlap it
+constexpr float kWalkLift = 0.025f;
+constexpr float kEdgingLift = 0.03f;
+constexpr float kRoadLift = 0.015f;  // m, as the yard's own lanes
 
 void show(SceneObject& o, MeshBuilder& b, std::shared_ptr<render::Material> material) {
     o.addComponent<render::MeshRenderer>(std::make_shared<render::Mesh>(b.take()), std::move(material));
@@ -35,8 +42,23 @@ struct RiverSize {
     float water = 46.0f;      ///< m across
     float willowSpacing = 9.0f;
     float willowFromWater = 4.5f;  ///< m from the water's edge
-    float farTrees = 14.0f;        ///< m between the far bank's trees
+    float willowShift = 2.0f;      ///< m either way along the bank
+    float farTrees = 14.0f;        ///< m between the far bank's trees, in rows behind its willows
+    int farRows = 3;
+    float farFirstRow = 18.0f;  ///< m beyond the far bank
+    float farRowSpacing = 12.0f;
+    float farScatter = 3.5f;  ///< m either way
 };
+
+/// A tree's parts at size 1, in metres; each tree is scaled by a size drawn from `size`.
+struct TreeShape {
+    Vec2 size;
+    float trunkRadius, trunkHeight;
+    float crownRadius, crownHeight;  ///< the crown's centre above the ground
+    Vec3 crownStretch{1};
+};
+constexpr TreeShape kWillow{{0.85f, 1.2f}, 0.22f, 2.8f, 2.3f, 3.9f, {1.15f, 1.25f, 1.15f}};
+constexpr TreeShape kFarTree{{0.9f, 1.5f}, 0.2f, 3.0f, 2.6f, 4.4f};
 
 void riverside(SceneObject& root, const YardLayout& layout) {
     constexpr RiverSize k;
@@ -47,10 +69,10 @@ void riverside(SceneObject& root, const YardLayout& layout) {
     const float middle = nearEdge + k.water / 2, farEdge = nearEdge + k.water;
 
     MeshBuilder water, stone, walk;
-    bandAlongX(water, x0, x1, middle, k.water, 0.02f);
-    bandAlongX(stone, x0, x1, nearEdge - k.embankment / 2, k.embankment, 0.03f);
-    bandAlongX(stone, x0, x1, farEdge + k.embankment / 2, k.embankment, 0.03f);
-    bandAlongX(walk, x0, x1, pathZ, k.path, 0.025f);
+    bandAlongX(water, x0, x1, middle, k.water, kWaterLift);
+    bandAlongX(stone, x0, x1, nearEdge - k.embankment / 2, k.embankment, kEdgingLift);
+    bandAlongX(stone, x0, x1, farEdge + k.embankment / 2, k.embankment, kEdgingLift);
+    bandAlongX(walk, x0, x1, pathZ, k.path, kWalkLift);
     auto river = ground::plain({0.30f, 0.55f, 0.72f, 1});
     river->setFloat("specular", 0.6f);
     river->setFloat("glossiness", 40.0f);
@@ -66,28 +88,23 @@ void riverside(SceneObject& root, const YardLayout& layout) {
     // Willows along both banks: a short trunk under a long, drooping crown; round trees further back.
     MeshBuilder trunks, willows, crowns;
     Random chance;
-    chance.seed(9201);
-    auto willow = [&](float x, float z) {
-        const float size = chance.range(0.85f, 1.2f);
-        trunks.place(Transform{{x, 1.4f * size, z}});
-        trunks.cylinder(0.22f * size, 2.8f * size, 6, false);
-        willows.place(Transform{{x, 3.9f * size, z}, identityQuat(), {1.15f, 1.25f, 1.15f}});
-        willows.sphere(2.3f * size, 8, 5);
+    chance.seed(kRiversideSeed);
+    auto tree = [&](const TreeShape& shape, MeshBuilder& leaves, float x, float z) {
+        const float size = chance.range(shape.size.x, shape.size.y);
+        trunks.place(Transform{{x, shape.trunkHeight * size / 2, z}});
+        trunks.cylinder(shape.trunkRadius * size, shape.trunkHeight * size, 6, false);
+        leaves.place(Transform{{x, shape.crownHeight * size, z}, identityQuat(), shape.crownStretch});
+        leaves.sphere(shape.crownRadius * size, 8, 5);
     };
+    auto shift = [&](float by) { return chance.range(-by, by); };
     for (float x = x0 + k.willowSpacing / 2; x < x1; x += k.willowSpacing) {
-        willow(x + chance.range(-2.0f, 2.0f), nearEdge - k.embankment - k.path - k.willowFromWater / 2);
-        willow(x + chance.range(-2.0f, 2.0f), farEdge + k.embankment + k.willowFromWater);
+        tree(kWillow, willows, x + shift(k.willowShift), nearEdge - k.embankment - k.path - k.willowFromWater / 2);
+        tree(kWillow, willows, x + shift(k.willowShift), farEdge + k.embankment + k.willowFromWater);
     }
     for (float x = x0; x < x1; x += k.farTrees)
-        for (int row = 0; row < 3; ++row) {
-            const float z = farEdge + 18.0f + static_cast<float>(row) * 12.0f + chance.range(-3.0f, 3.0f);
-            const float size = chance.range(0.9f, 1.5f);
-            const float px = x + chance.range(-4.0f, 4.0f);
-            trunks.place(Transform{{px, 1.5f * size, z}});
-            trunks.cylinder(0.2f * size, 3.0f * size, 6, false);
-            crowns.place(Transform{{px, 4.4f * size, z}});
-            crowns.sphere(2.6f * size, 8, 5);
-        }
+        for (int row = 0; row < k.farRows; ++row)
+            tree(kFarTree, crowns, x + shift(k.farScatter),
+                 farEdge + k.farFirstRow + static_cast<float>(row) * k.farRowSpacing + shift(k.farScatter));
     auto& trees = root.addChild("Willows");
     show(trees, trunks, ground::plain({0.40f, 0.30f, 0.22f, 1}));
     auto& leaves = trees.addChild("Crowns");
@@ -103,8 +120,17 @@ struct ShedSize {
     Vec2 depth{12.0f, 20.0f};   ///< m away from the yard
     Vec2 height{5.0f, 10.0f};   ///< m to the eaves
     float between = 6.0f;       ///< m of yard between two sheds
+    float upperRow = 2.0f;      ///< m the row behind stands taller, so that it shows over the first
     float windowHeight = 1.2f;
-    float roof = 0.6f;  ///< m of roof slab, its edge a band of colour
+    float firstWindow = 2.0f;  ///< m from the ground to the lowest band's foot
+    float storey = 3.0f;       ///< m between window bands
+    float windowInset = 1.5f;  ///< m from each end of the front
+    float roof = 0.6f;         ///< m of roof slab, its edge a band of colour
+    float eaves = 0.3f;        ///< m of roof beyond the walls
+    float chimneyChance = 0.15f;
+    float chimneyRadius = 0.9f;
+    float chimneyHeight = 18.0f;
+    float road = 7.0f;  ///< m, the works' road along the fence
 };
 
 void works(SceneObject& root, const YardLayout& layout) {
@@ -116,8 +142,8 @@ void works(SceneObject& root, const YardLayout& layout) {
                                     Vec4{0.42f, 0.46f, 0.50f, 1}};
     MeshBuilder b;
     Random chance;
-    chance.seed(9202);
-    // A shed with its front towards the yard (`out` points away from it) and a band of windows on every side.
+    chance.seed(kWorksSeed);
+    // A shed with its front towards the yard (`out` points away from it) and bands of windows along the front.
     auto shed = [&](Vec3 front, Vec3 out, float length, float depth, float height) {
         const Vec3 along = glm::cross(kUp, out);
         const Quat facing = lookRotation(out);
@@ -127,17 +153,18 @@ void works(SceneObject& root, const YardLayout& layout) {
         b.box({length, height, depth});
         b.colour(roofs[static_cast<std::size_t>(chance.range(0, static_cast<int>(roofs.size()) - 1))]);
         b.place(Transform{centre + Vec3(0, height + k.roof / 2, 0), facing});
-        b.box({length + 0.6f, k.roof, depth + 0.6f});
+        b.box({length + 2 * k.eaves, k.roof, depth + 2 * k.eaves});
         b.colour({0.22f, 0.32f, 0.42f, 1});
-        for (float y = 2.0f; y + k.windowHeight < height - 0.5f; y += 3.0f) {
-            b.place(Transform{front + Vec3(0, y + k.windowHeight / 2, 0) - out * 0.05f, facing});
-            b.box({length - 3.0f, k.windowHeight, 0.1f});
+        constexpr float kGlass = 0.1f;  // m, standing half out of the wall
+        for (float y = k.firstWindow; y + k.windowHeight < height - k.windowHeight / 2; y += k.storey) {
+            b.place(Transform{front + Vec3(0, y + k.windowHeight / 2, 0) - out * (kGlass / 2), facing});
+            b.box({length - 2 * k.windowInset, k.windowHeight, kGlass});
         }
         // Now and then a chimney behind the roof line.
-        if (chance.value() < 0.15f) {
+        if (chance.value() < k.chimneyChance) {
             b.colour({0.70f, 0.36f, 0.30f, 1});
-            b.place(Transform{centre + along * (length / 3) + Vec3(0, 9.0f, 0)});
-            b.cylinder(0.9f, 18.0f, 10);
+            b.place(Transform{centre + along * (length / 3) + Vec3(0, k.chimneyHeight / 2, 0)});
+            b.cylinder(k.chimneyRadius, k.chimneyHeight, 10);
         }
     };
     // Rows along one side of the fence, from `from` to `to`, facing the yard across `out`.
@@ -146,10 +173,10 @@ void works(SceneObject& root, const YardLayout& layout) {
         const float total = glm::length(to - from);
         for (int r = 0; r < 2; ++r) {
             const Vec3 start = from + out * (k.gap + static_cast<float>(r) * (k.depth.y + k.street));
-            for (float s = chance.range(0.0f, 8.0f); s < total;) {
+            for (float s = chance.range(0.0f, k.between); s < total;) {
                 const float length = chance.range(k.length.x, k.length.y);
                 const float depth = chance.range(k.depth.x, k.depth.y);
-                const float height = chance.range(k.height.x, k.height.y) + static_cast<float>(r) * 2.0f;
+                const float height = chance.range(k.height.x, k.height.y) + static_cast<float>(r) * k.upperRow;
                 shed(start + dir * (s + length / 2), out, length, depth, height);
                 s += length + k.between;
             }
@@ -164,7 +191,7 @@ void works(SceneObject& root, const YardLayout& layout) {
 
     // The works' own road, asphalt between the fence and the first row.
     MeshBuilder road;
-    bandAlongX(road, f.minX - kReach, f.maxX + kReach, f.maxZ + k.gap / 2, 7.0f, 0.015f);
+    bandAlongX(road, f.minX - kReach, f.maxX + kReach, f.maxZ + k.gap / 2, k.road, kRoadLift);
     auto asphalt = ground::surface(render::Surface::Asphalt, {0.78f, 0.78f, 0.80f, 1}, 25, 2.5f);
     asphalt->castsShadow = false;
     show(root.addChild("Road"), road, asphalt);
