@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "content/dev/car_controller_scene.h"
 #include "content/dev/cars_scene.h"
+#include "content/dev/cloud_test_scene.h"
 #include "content/dev/component_tests_scene.h"
 #include "content/dev/cue_view_scene.h"
 #include "content/dev/engine_scene.h"
@@ -32,6 +34,7 @@
 #include "engine/core/random.h"
 #include "engine/host/preferences.h"
 #include "engine/runtime/ui_document_view.h"
+#include "engine/ui/layout_asset.h"
 #include "engine/ui/text/font_library.h"
 #include "engine/ui/widgets/samples.h"
 #include "engine/ui/widgets/widgets.h"
@@ -154,6 +157,9 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     auto fonts = text::findFonts();
     if (!fonts.fonts) throw std::runtime_error(fonts.error);
     display_ = std::make_unique<Display>(options_.width, options_.height, !interactive, *fonts.fonts);
+    assets_->registerLoader<ui::LayoutAsset>([this](assets::AssetStore&, const std::string& path) {
+        return std::make_shared<ui::LayoutAsset>(ui::LayoutAsset{display_->loader().layout(path)});
+    });
     audio::Mixer::main().open(interactive ? audio::Output::Speakers : audio::Output::None);
     frameHooks_ += runtime_.drawn.connect([this] { display_->drawFrame(world()); });
     frameHooks_ += runtime_.uiUpdated.connect([this] {
@@ -207,6 +213,7 @@ void App::openServices() {
     settings.logHost = options_.logHost;
     settings.tableEndpoint = options_.tableEndpoint;
     settings.identityPool = options_.identityPool;
+    settings.identityEndpoint = options_.identityEndpoint;
     settings.pagesFolder = assets_->root() / "web";
     settings.dataFolder = folder;
     services_ = std::make_unique<services::Services>(services::makeServiceBackends(settings), *host_);
@@ -270,6 +277,29 @@ void App::registerScenes() {
     });
     world().registerScene("test-progress", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
         content::buildTestProgressScene(s);
+        co_return;
+    });
+    world().registerScene("test-animated-container", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildTestAnimatedContainerScene(s);
+        co_return;
+    });
+    world().registerScene("test-font-blur", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildTestFontBlurScene(s);
+        co_return;
+    });
+    world().registerScene("test-glass-ui", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildTestGlassUIScene(s);
+        co_return;
+    });
+    world().registerScene("test-car-controller", [](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildTestCarControllerScene(s);
+        co_return;
+    });
+    world().registerScene("test-aws", [this](scene::Scene& s, scene::LoadProgress&) -> Task<> {
+        content::buildCloudTestScene(s, {.phoneNum = options_.testPhone,
+                                         .identityPool = options_.identityPool,
+                                         .functionEndpoint = options_.functionEndpoint,
+                                         .identityEndpoint = options_.identityEndpoint});
         co_return;
     });
     // The car yard from above, from the driver's seat at the reverse-parking start, and beside the slope.

@@ -25,7 +25,13 @@ ParsedLaunch parseLaunchOptions(const std::string& programName, std::vector<std:
     cli.add_option("--log-host", o.logHost, "The usage log [VESK_LOG_HOST]");
     cli.add_option("--table-endpoint", o.tableEndpoint, "The cloud user table [VESK_TABLE_ENDPOINT]");
     cli.add_option("--identity-pool", o.identityPool, "Anonymous credentials for the user table [VESK_IDENTITY_POOL]");
+    cli.add_option("--identity-endpoint", o.identityEndpoint,
+                   "The identity service of that pool; by default its region's [VESK_IDENTITY_ENDPOINT]");
     cli.add_option("--data", o.dataDir, "Folder for settings and downloads [VESK_DATA]");
+    cli.add_option("--test-phone", o.testPhone,
+                   "The phone number the developer scene test-aws texts; none: it sends nothing [VESK_TEST_PHONE]");
+    cli.add_option("--function-endpoint", o.functionEndpoint,
+                   "The cloud function service of the scene test-aws [VESK_FUNCTION_ENDPOINT]");
     std::string size;
     cli.add_option("--size", size, "Screen size in pixels, WxH");
     unsigned long long seed = 0;
@@ -58,8 +64,11 @@ ParsedLaunch parseLaunchOptions(const std::string& programName, std::vector<std:
     fromEnvironment(o.webHost, "VESK_WEB_HOST");
     fromEnvironment(o.apiHost, "VESK_API_HOST");
     fromEnvironment(o.logHost, "VESK_LOG_HOST");
+    fromEnvironment(o.testPhone, "VESK_TEST_PHONE");
+    fromEnvironment(o.functionEndpoint, "VESK_FUNCTION_ENDPOINT");
     fromEnvironment(o.tableEndpoint, "VESK_TABLE_ENDPOINT");
     fromEnvironment(o.identityPool, "VESK_IDENTITY_POOL");
+    fromEnvironment(o.identityEndpoint, "VESK_IDENTITY_ENDPOINT");
     fromEnvironment(o.dataDir, "VESK_DATA");
     fromEnvironment(channel, "VESK_CHANNEL");
     if (!channel.empty()) {

@@ -16,8 +16,14 @@ struct LaunchOptions {
     std::string logHost;  ///< --log-host, VESK_LOG_HOST: the usage log
     std::string tableEndpoint;  ///< --table-endpoint, VESK_TABLE_ENDPOINT: the cloud user table
     std::string identityPool;   ///< --identity-pool, VESK_IDENTITY_POOL: anonymous credentials for that table
-    std::string dataDir;        ///< --data, VESK_DATA: where settings and downloads live
-    std::string scene;          ///< --scene: a developer scene to open instead of the lobby
+    /// --identity-endpoint, VESK_IDENTITY_ENDPOINT: the identity service of that pool; none: the one of its region
+    std::string identityEndpoint;
+    std::string dataDir;  ///< --data, VESK_DATA: where settings and downloads live
+    std::string scene;    ///< --scene: a developer scene to open instead of the lobby
+    /// --test-phone, VESK_TEST_PHONE: the number the developer page "test-aws" texts; none: that page sends nothing
+    std::string testPhone;
+    /// --function-endpoint, VESK_FUNCTION_ENDPOINT: the cloud function service of that page; none: the region's
+    std::string functionEndpoint;
     /// --channel, VESK_CHANNEL: the app store the build was handed out through, 0 to 9; the store-rating prompt asks
     /// only a learner who has a store to rate the app in. None by default.
     int channel = host::kDefaultChannel;

@@ -3,8 +3,12 @@
 
 #include "lobby/windows/user_info_window.h"
 
+#include "../foundation/ui/kit_fixture.h"
 #include "../services/services_fixture.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/widgets/label.h"
 #include "foundation/data/context.h"
+#include "foundation/ui/popups.h"
 #include "services/services.h"
 
 namespace vesk::lobby {
@@ -14,6 +18,33 @@ using services::AttributeValue;
 using services::MemoryTable;
 using services::RecordingWebHost;
 using services::run;
+
+/// The app's toasts on a panel of their own, read back as their texts.
+class Toasts {
+public:
+    Toasts() {
+        ui::PopupMessage::Reset();
+        panel_.setScreenSize({1920, 1080});
+        panel_.setTextEngine(&text_);
+        view_ = &panel_.createDocument("toasts").root().make<ui::PopupMessageView>();
+        ui::PopupMessage::Attach(*view_);
+        panel_.update(0);
+    }
+    ~Toasts() { ui::PopupMessage::Reset(); }
+    std::vector<std::string> texts() {
+        panel_.update(0);
+        std::vector<std::string> out;
+        auto& items = view_->container();
+        for (std::size_t i = 0; i < items.childCount(); ++i)
+            if (auto* label = items.child(i).findByType<ui::Label>()) out.emplace_back(label->text());
+        return out;
+    }
+
+private:
+    ui::testing::SquareText text_;
+    ui::Panel panel_;
+    ui::PopupMessageView* view_ = nullptr;
+};
 
 class AccountFlows : public services::ServicesTest {
 protected:
@@ -116,6 +147,16 @@ TEST_F(AccountFlows, ClosingDeletesTheSignedInAccountAlsoWhenItsSignOutFails) {
     EXPECT_FALSE(table_->find("member", "ui"));
     EXPECT_FALSE(table_->find("member", "trea"));
     EXPECT_FALSE(UserInfoWindow::accountBusy());
+}
+
+TEST_F(AccountFlows, AClosingWhoseRecordsCannotBeDeletedSaysSo) {
+    Toasts toasts;
+    signInAsMember();
+    table_->failRemoves = true;
+    run(UserInfoWindow::CloseCount());
+    EXPECT_EQ(settings().UserId(), "guest") << "signed out all the same";
+    EXPECT_TRUE(table_->find("member", "ui"));
+    EXPECT_EQ(toasts.texts(), std::vector<std::string>{UserInfoWindow::kNetworkErrorText});
 }
 
 }  // namespace

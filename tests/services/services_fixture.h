@@ -133,6 +133,7 @@ public:
         for (const auto& [attribute, value] : attributes) item[attribute] = value;
     }
     void remove(const ItemKey& key) override {
+        if (failRemoves) throw TableError("delete refused");
         removed.push_back(name(key));
         items.erase(name(key));
     }
@@ -157,7 +158,7 @@ public:
 
     std::map<std::string, TableItem> items;
     int loads = 0, saves = 0;
-    bool failLoads = false, failSaves = false;
+    bool failLoads = false, failSaves = false, failRemoves = false;
     std::optional<std::string> failSavesOf;  ///< a range key whose saves fail
     std::vector<std::string> removed;
 };

@@ -136,6 +136,32 @@ TEST_F(UserDataTest, AFailedStartLoadReachesTheCaller) {
     EXPECT_THROW(data.Reload("u"), TableError);
 }
 
+TEST_F(UserDataTest, AMalformedStoredRecordIsAnErrorAndIsKeptAsItWas) {
+    struct Case {
+        const char* what;
+        AttributeValue xp;
+    } cases[] = {
+        {"truncated", AttributeValue::string("[1350050")},
+        {"not a list", AttributeValue::string(R"({"206":90})")},
+        {"a number", AttributeValue::number(13500506)},
+        {"a huge number in the list", AttributeValue::string("[1e999]")},
+        {"a text in the list", AttributeValue::string(R"(["206"])")},
+        {"bad UTF-8", AttributeValue::string("[\xC3\x28]")},
+        {"empty", AttributeValue::string("")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        table.save({"m", "trea"}, {{"XP", c.xp}, {"B2XP", AttributeValue::string("[]")}});
+        table.save({"m", "ui"}, {{"GpId", AttributeValue::string("")}});
+        data.Reset();
+        table.saves = 0;
+        EXPECT_ANY_THROW(run(data.InitAsync("m")));
+        data.SetProficiency(LicenseType::C1, 206, 100);  // a run finished meanwhile
+        EXPECT_EQ(table.saves, 0) << "nothing is written over the record";
+        EXPECT_EQ(table.find("m", "trea")->at("XP"), c.xp);
+    }
+}
+
 TEST_F(UserDataTest, AppleLinksAnswerWithTheRightUser) {
     storeUser("me");
     init("me");

@@ -2,14 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "content/dev/engine_scene.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
 #include "engine/runtime/ui_document_view.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/layout_asset.h"
+#include "engine/ui/widgets/blur_panel.h"
 #include "engine/ui/widgets/label.h"
 #include "engine/ui/widgets/list_view.h"
 #include "engine/ui/widgets/progress_bar.h"
 #include "foundation/loading/loading.h"
+#include "foundation/ui/animated_row.h"
+#include "foundation/ui/plain_elements.h"
 #include "lobby/ui/lesson_list_view.h"
+#include "vehicle/controls/display_views.h"
 
 namespace vesk::content {
 
@@ -96,11 +103,95 @@ private:
     float progress_ = 0;
 };
 
-template <class Behaviour>
-void buildPage(scene::Scene& scene, const char* name, const char* layout) {
+class TestAnimatedContainer : public scene::Component {
+protected:
+    void start() override {
+        Loading::Hide();
+        auto* root = rootOf(object());
+        container_ = root ? dynamic_cast<ui::AnimatedContainer*>(root->find("Container")) : nullptr;
+        if (!container_) return;
+        auto first = std::make_unique<ui::Element>();
+        first->addClass("FirstItem");
+        first_ = Handle<ui::Element>(&container_->Add(std::move(first), false));
+        if (auto* b = dynamic_cast<ui::CommonButton*>(root->find("AddSecond"))) b->clickCallback = [this] { add(); };
+        if (auto* b = dynamic_cast<ui::CommonButton*>(root->find("RemoveSecond")))
+            b->clickCallback = [this] { remove(); };
+    }
+    void update() override {
+        // An element added without animation keeps its corner on the row's centre until the row is laid out.
+        auto* first = first_.get();
+        if (placed_ || !container_ || !first || first->layout().width <= 0) return;
+        container_->LayoutAllElement(0);
+        placed_ = true;
+    }
+
+private:
+    void add() {
+        if (!container_) return;
+        addedElement_ = Handle<ui::Element>(&container_->AddNew<TrafficLightView>(true));
+    }
+    void remove() {
+        if (auto* added = addedElement_.get(); added && container_) container_->Remove(*added, true);
+    }
+
+    ui::AnimatedContainer* container_ = nullptr;
+    Handle<ui::Element> first_, addedElement_;
+    bool placed_ = false;
+};
+
+/// Type at every size of the theme, in Chinese and in Latin letters, on a white card and on frosted glass over
+/// the ground, loaded by its address as a page would be.
+class TestFontBlur : public scene::Component {
+protected:
+    void start() override {
+        log::info("Start");
+        routines_.start(load());
+    }
+    void onDestroy() override {
+        if (loaded_) assets::AssetStore::main().release<ui::LayoutAsset>(kAddress);
+    }
+
+private:
+    static constexpr const char* kAddress = "TestFontBlur.xml";
+
+    Task<> load() {
+        auto layout = co_await assets::AssetStore::main().loadAsync<ui::LayoutAsset>(kAddress);
+        loaded_ = true;
+        Loading::Hide();
+        auto* root = rootOf(object());
+        if (layout && layout->layout && root) layout->layout->instantiateInto(*root);
+    }
+
+    Routines routines_;
+    bool loaded_ = false;
+};
+
+/// Frosted glass over the ground: the panel blurs the frame behind it, in the tint the page gives it.
+class TestGlassUI : public scene::Component {
+public:
+    explicit TestGlassUI(ui::Colour blurTint) : blurTint_(blurTint) {}
+
+protected:
+    void start() override {
+        Loading::Hide();
+        auto* root = rootOf(object());
+        auto* panel = root ? dynamic_cast<ui::BlurPanel*>(root->find("BlurPanel")) : nullptr;
+        if (!panel) {
+            log::warn("BlurPanel is null.");
+            return;
+        }
+        panel->setTint(blurTint_);
+    }
+
+private:
+    ui::Colour blurTint_;
+};
+
+template <class Behaviour, class... A>
+void buildPage(scene::Scene& scene, const char* name, const char* layout, A&&... args) {
     auto& page = scene.addRoot(name);
     page.addComponent<UiDocumentView>(layout, name);
-    page.addComponent<Behaviour>();
+    page.addComponent<Behaviour>(std::forward<A>(args)...);
 }
 
 }  // namespace
@@ -115,6 +206,21 @@ void buildTestListViewScene(scene::Scene& scene) {
 
 void buildTestProgressScene(scene::Scene& scene) {
     buildPage<TestUI>(scene, "TestUI", "ui/dev/test_progress.xml");
+}
+
+void buildTestAnimatedContainerScene(scene::Scene& scene) {
+    buildPage<TestAnimatedContainer>(scene, "TestAnimatedContainer", "ui/dev/test_animated_container.xml");
+}
+
+void buildTestFontBlurScene(scene::Scene& scene) {
+    buildEngineGround(scene);
+    buildPage<TestFontBlur>(scene, "TestFontBlur", "ui/dev/test_page.xml");
+}
+
+void buildTestGlassUIScene(scene::Scene& scene) {
+    constexpr ui::Colour kGlassTint{0.92f, 0.95f, 1.0f, 1.0f};
+    buildEngineGround(scene);
+    buildPage<TestGlassUI>(scene, "TestGlassUI", "ui/dev/test_glass_ui.xml", kGlassTint);
 }
 
 }  // namespace vesk::content

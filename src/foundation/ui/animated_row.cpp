@@ -1,5 +1,6 @@
 #include "foundation/ui/animated_row.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -142,8 +143,27 @@ void GradientElement::onCustomStyle() {
 void GradientElement::paintContent(Painter& painter) const {
     render::Rect r = contentRect();
     if (r.width < kMinSize || r.height < kMinSize) return;
-    auto from = from_.packed(), to = to_.packed();
     bool horizontal = direction_ == GradientDirection::Horizontal;
+    std::array<float, 4> radii{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto p = static_cast<StyleProperty>(static_cast<int>(StyleProperty::BorderTopLeftRadius) + static_cast<int>(i));
+        radii[i] = style().length(p).resolve(std::min(r.width, r.height)).value_or(0);
+    }
+    if (std::ranges::any_of(radii, [](float radius) { return radius > 0; })) {
+        // A rounded box: the outline's own triangles, each vertex coloured by where it lies along the gradient.
+        UiMesh mesh;
+        fillPath(Path::roundedRect(r, radii), Colour{1, 1, 1, 1}.packed(), mesh);
+        for (auto& v : mesh.vertices) {
+            float t = horizontal ? (v.position.x - r.x) / r.width : (v.position.y - r.y) / r.height;
+            t = std::clamp(t, 0.0f, 1.0f);
+            Colour c{from_.r + (to_.r - from_.r) * t, from_.g + (to_.g - from_.g) * t, from_.b + (to_.b - from_.b) * t,
+                     from_.a + (to_.a - from_.a) * t};
+            v.colour = c.packed(static_cast<float>(v.colour >> 24) / 255.0f);
+        }
+        painter.triangles(render::UiFill::Colour, {}, mesh.vertices, mesh.indices);
+        return;
+    }
+    auto from = from_.packed(), to = to_.packed();
     // Bottom-left, top-left, top-right, bottom-right.
     std::array<render::UiVertex, 4> v{{
         {{r.x, r.y + r.height}, {0, 1}, horizontal ? from : to},

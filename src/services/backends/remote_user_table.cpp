@@ -15,12 +15,6 @@ using nlohmann::json;
 
 constexpr const char* kTablePrefix = "DynamoDB_20120810.";
 constexpr const char* kTableContentType = "application/x-amz-json-1.0";
-constexpr const char* kIdentityContentType = "application/x-amz-json-1.1";
-constexpr const char* kGetId = "AWSCognitoIdentityService.GetId";
-constexpr const char* kGetCredentials = "AWSCognitoIdentityService.GetCredentialsForIdentity";
-/// Credentials are renewed this long before they run out.
-constexpr std::chrono::minutes kRenewMargin{5};
-
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr int kSextet = 6;
 constexpr unsigned kSextetMask = 0x3F;
@@ -103,19 +97,10 @@ double secondsLeft(std::chrono::steady_clock::time_point deadline) {
 }  // namespace
 
 RemoteUserTable::RemoteUserTable(net::Http& http, RemoteTableSettings settings)
-    : http_(http), settings_(std::move(settings)) {
-    tableUrl_ = net::hostUrl(settings_.endpoint) + "/";
-    if (settings_.identityPool.find(':') == std::string::npos)
-        throw std::invalid_argument("an identity pool is written as its region, a colon and its id");
-    identityUrl_ = net::hostUrl(settings_.identityEndpoint.empty() ? identityEndpointOf(settings_.identityPool)
-                                                                   : settings_.identityEndpoint) +
-                   "/";
-}
-
-std::string RemoteUserTable::identityEndpointOf(const std::string& identityPool) {
-    auto region = identityPool.substr(0, identityPool.find(':'));
-    return "https://cognito-identity." + region + ".amazonaws.com" + (region.starts_with("cn-") ? ".cn" : "");
-}
+    : http_(http),
+      settings_(std::move(settings)),
+      tableUrl_(net::hostUrl(settings_.endpoint) + "/"),
+      pool_(http, settings_.identityPool, settings_.identityEndpoint) {}
 
 RemoteUserTable::Call RemoteUserTable::getItem(const ItemKey& key) const {
     return {"GetItem",
@@ -146,73 +131,25 @@ RemoteUserTable::Call RemoteUserTable::deleteItem(const ItemKey& key) const {
     return {"DeleteItem", json{{"TableName", settings_.tableName}, {"Key", keyJson(key)}}.dump()};
 }
 
-net::HttpOptions RemoteUserTable::identityOptions(const char* target, std::optional<double> timeout) const {
-    net::HttpOptions options;
-    options.headers = {{"X-Amz-Target", target}, {"Content-Type", kIdentityContentType}};
-    options.timeout = timeout;
-    return options;
-}
-
 net::HttpOptions RemoteUserTable::tableOptions(const std::string& operation, std::optional<double> timeout) const {
-    if (!credentials_) throw TableError(operation + " failed: the credentials were refused meanwhile");
     net::HttpOptions options;
     options.headers = {{"X-Amz-Target", kTablePrefix + operation}, {"Content-Type", kTableContentType}};
     options.timeout = timeout;
-    options.signing = net::AwsSigning{"aws:amz:" + settings_.tableRegion + ":dynamodb", credentials_->accessKeyId,
-                                      credentials_->secretKey, credentials_->sessionToken};
+    try {
+        options.signing = pool_.signing(settings_.tableRegion, "dynamodb");
+    } catch (const CloudError& e) {
+        throw TableError(operation + " failed: " + e.what());
+    }
     return options;
 }
 
-bool RemoteUserTable::credentialsRefused(const net::HttpResponse& response) {
-    if (response.outcome != net::HttpOutcome::ProtocolError) return false;
-    auto body = json::parse(response.body, nullptr, false);
-    if (!body.is_object()) return false;
-    auto type = body.value("__type", std::string());
-    return type.find("ExpiredToken") != std::string::npos || type.find("UnrecognizedClient") != std::string::npos ||
-           type.find("InvalidSignature") != std::string::npos;
-}
-
-std::string RemoteUserTable::answerOf(const net::HttpResponse& response, const char* what) {
-    if (response.ok()) return response.body;
-    std::string reason = response.error;
-    if (response.outcome == net::HttpOutcome::ProtocolError) {
-        auto body = json::parse(response.body, nullptr, false);
-        if (body.is_object()) {
-            auto type = body.value("__type", std::string());
-            auto message =
-                body.contains("message") ? body.value("message", std::string()) : body.value("Message", std::string());
-            reason = type.substr(type.find('#') + 1) + ": " + message;
-            if (credentialsRefused(response)) credentials_.reset();
-        }
+std::string RemoteUserTable::answerOf(const net::HttpResponse& response, const std::string& what) {
+    if (IdentityPool::refused(response)) pool_.forget();
+    try {
+        return cloudAnswer(response, what);
+    } catch (const CloudError& e) {
+        throw TableError(e.what());
     }
-    throw TableError(std::string(what) + " failed: " + reason);
-}
-
-bool RemoteUserTable::credentialsFresh() const {
-    return credentials_ && std::chrono::system_clock::now() + kRenewMargin < credentials_->expiration;
-}
-
-void RemoteUserTable::takeIdentity(const std::string& body) {
-    auto answer = parseObject(body, "GetId");
-    identityId_ = answer.value("IdentityId", std::string());
-    if (identityId_.empty()) throw TableError("GetId: the answer names no identity");
-}
-
-void RemoteUserTable::takeCredentials(const std::string& body) {
-    auto answer = parseObject(body, "GetCredentialsForIdentity");
-    auto c = answer.find("Credentials");
-    if (c == answer.end() || !c->is_object()) throw TableError("GetCredentialsForIdentity: no credentials");
-    Credentials credentials;
-    credentials.accessKeyId = c->value("AccessKeyId", std::string());
-    credentials.secretKey = c->value("SecretKey", std::string());
-    credentials.sessionToken = c->value("SessionToken", std::string());
-    auto expiration = c->find("Expiration");
-    double seconds = expiration != c->end() && expiration->is_number() ? expiration->get<double>() : 0;
-    credentials.expiration = std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds)));
-    if (credentials.accessKeyId.empty() || credentials.secretKey.empty())
-        throw TableError("GetCredentialsForIdentity: incomplete credentials");
-    credentials_ = std::move(credentials);
 }
 
 std::string RemoteUserTable::blocking(const Call& call) {
@@ -224,43 +161,33 @@ std::string RemoteUserTable::blocking(const Call& call) {
     };
     // Credentials the service refuses (run out early, or revoked) are renewed once and the call tried again.
     for (int attempt = 0;; ++attempt) {
-        if (!credentialsFresh()) {
-            if (identityId_.empty())
-                takeIdentity(answerOf(
-                    net::fetchBlocking("POST", identityUrl_, json{{"IdentityPoolId", settings_.identityPool}}.dump(),
-                                       identityOptions(kGetId, left())),
-                    "GetId"));
-            takeCredentials(answerOf(net::fetchBlocking("POST", identityUrl_, json{{"IdentityId", identityId_}}.dump(),
-                                                        identityOptions(kGetCredentials, left())),
-                                     "GetCredentialsForIdentity"));
+        try {
+            pool_.renewBlocking(left);
+        } catch (const CloudError& e) {
+            throw TableError(e.what());
         }
         auto response = net::fetchBlocking("POST", tableUrl_, call.body, tableOptions(call.operation, left()));
-        if (attempt == 0 && credentialsRefused(response)) {
-            credentials_.reset();
+        if (attempt == 0 && IdentityPool::refused(response)) {
+            pool_.forget();
             continue;
         }
-        return answerOf(response, call.operation.c_str());
+        return answerOf(response, call.operation);
     }
 }
 
 Task<std::string> RemoteUserTable::awaiting(Call call) {
     for (int attempt = 0;; ++attempt) {
-        if (!credentialsFresh()) {
-            if (identityId_.empty()) {
-                auto id = co_await http_.post(identityUrl_, json{{"IdentityPoolId", settings_.identityPool}}.dump(),
-                                              identityOptions(kGetId, std::nullopt));
-                takeIdentity(answerOf(id, "GetId"));
-            }
-            auto credentials = co_await http_.post(identityUrl_, json{{"IdentityId", identityId_}}.dump(),
-                                                   identityOptions(kGetCredentials, std::nullopt));
-            takeCredentials(answerOf(credentials, "GetCredentialsForIdentity"));
+        try {
+            co_await pool_.renew();
+        } catch (const CloudError& e) {
+            throw TableError(e.what());
         }
         auto response = co_await http_.post(tableUrl_, call.body, tableOptions(call.operation, std::nullopt));
-        if (attempt == 0 && credentialsRefused(response)) {
-            credentials_.reset();
+        if (attempt == 0 && IdentityPool::refused(response)) {
+            pool_.forget();
             continue;
         }
-        co_return answerOf(response, call.operation.c_str());
+        co_return answerOf(response, call.operation);
     }
 }
 

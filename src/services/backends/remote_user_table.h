@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/net/http.h"
+#include "services/backends/identity_pool.h"
 #include "services/user_table.h"
 
 namespace vesk::services {
@@ -32,9 +33,6 @@ public:
     Task<> saveAsync(ItemKey key, TableItem attributes) override;
     Task<> removeAsync(ItemKey key) override;
 
-    /// The identity service of a pool's region.
-    static std::string identityEndpointOf(const std::string& identityPool);
-
     /// A table request: the operation's name and its JSON body.
     struct Call {
         std::string operation;
@@ -42,24 +40,15 @@ public:
     };
 
 private:
-    struct Credentials {
-        std::string accessKeyId, secretKey, sessionToken;
-        std::chrono::system_clock::time_point expiration;
-    };
     using Clock = std::chrono::steady_clock;
 
     Call getItem(const ItemKey& key) const;
     Call updateItem(const ItemKey& key, const TableItem& attributes) const;
     Call deleteItem(const ItemKey& key) const;
 
-    net::HttpOptions identityOptions(const char* target, std::optional<double> timeout) const;
     net::HttpOptions tableOptions(const std::string& operation, std::optional<double> timeout) const;
     /// The body of a successful answer; `TableError` otherwise. Forgets credentials the service refused.
-    std::string answerOf(const net::HttpResponse& response, const char* what);
-    static bool credentialsRefused(const net::HttpResponse& response);
-    bool credentialsFresh() const;
-    void takeIdentity(const std::string& body);
-    void takeCredentials(const std::string& body);
+    std::string answerOf(const net::HttpResponse& response, const std::string& what);
 
     std::string blocking(const Call& call);
     Task<std::string> awaiting(Call call);
@@ -67,9 +56,7 @@ private:
     net::Http& http_;
     RemoteTableSettings settings_;
     std::string tableUrl_;
-    std::string identityUrl_;
-    std::string identityId_;
-    std::optional<Credentials> credentials_;
+    IdentityPool pool_;
 };
 
 }  // namespace vesk::services

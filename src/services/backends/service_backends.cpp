@@ -50,6 +50,7 @@ ServiceBackends makeServiceBackends(const ServiceSettings& settings) {
             RemoteTableSettings remote;
             remote.endpoint = settings.tableEndpoint;
             remote.identityPool = settings.identityPool;
+            remote.identityEndpoint = settings.identityEndpoint;
             b.table = std::make_unique<RemoteUserTable>(*b.http, remote);
             remote.tableName = kPhoneTableName;
             b.phoneTable = std::make_unique<RemoteUserTable>(*b.http, remote);

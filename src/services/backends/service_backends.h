@@ -15,6 +15,7 @@ struct ServiceSettings {
     std::string logHost;        ///< the usage log
     std::string tableEndpoint;  ///< the cloud user table; used together with `identityPool`
     std::string identityPool;
+    std::string identityEndpoint;       ///< that pool's identity service; empty: the one of its region
     std::filesystem::path dataFolder;   ///< where the local user table lives; empty: in memory
     std::filesystem::path pagesFolder;  ///< the agreement pages the local site serves
 };

@@ -19,7 +19,9 @@ RearMirrorCamera::RearMirrorCamera(scene::SceneObject& mirror, render::RenderTar
     s.farPlane = kFarPlane;
     s.nearPlane = kNearPlane;
     s.layerMask = ~(1u << static_cast<unsigned>(scene::Layers::NotSeeInRearMirror));
-    s.shadows = true;
+    // No shadow map of its own: at 300 by 180 the ground's shadows hardly show, and the map would draw the scene
+    // once more for each mirror.
+    s.shadows = false;
     initial_ = eulerFromQuat(mirror.local().rotation);
 }
 

@@ -88,6 +88,21 @@ TEST_F(PaintTest, RoundedCornersAndBordersStayInsideTheirShape) {
     EXPECT_GT(white, 0);
 }
 
+TEST_F(PaintTest, ABorderOnOneSideLeavesTheOtherSidesBare) {
+    box(root,
+        "position: absolute; left: 100px; top: 50px; width: 200px; height: 100px; border-bottom-width: 2px; "
+        "border-color: #ff0000");
+    paint();
+    auto red = vertices([](auto&) { return true; });
+    ASSERT_FALSE(red.empty());
+    // The anti-aliased fringe reaches out only past the bordered side: a bare side shows no hairline.
+    auto b = bound(red);
+    EXPECT_GE(b.x, 100 - 0.01f);
+    EXPECT_GE(b.y, 50 - 0.01f);
+    EXPECT_LE(b.x + b.width, 300 + 0.01f);
+    EXPECT_GT(b.y + b.height, 150) << "the bordered side keeps its fringe";
+}
+
 TEST_F(PaintTest, ImagesFitTheirBoxAndTakeTheTint) {
     box(root,
         "position: absolute; left: 0; top: 0; width: 100px; height: 100px; "

@@ -59,6 +59,23 @@ TEST_F(KitTest, AGradientIsTransparentUntilItsStyleGivesItColours) {
     EXPECT_TRUE(painted(thin).empty());
 }
 
+TEST_F(KitTest, ARoundedGradientKeepsItsCorners) {
+    auto& card = root.make<GradientElement>();
+    card.setAttribute("style",
+                      "width: 200px; height: 100px; border-radius: 24px; --gradient-from: #FF0000; "
+                      "--gradient-to: #0000FF; --gradient-direction: vertical");
+    frame();
+    auto v = painted(card);
+    ASSERT_GT(v.size(), 4u);
+    const Vec2 corner{24, 24};
+    for (const auto& vertex : v) {
+        if (alpha(vertex.colour) == 0) continue;
+        if (vertex.position.x < 24 && vertex.position.y < 24)
+            EXPECT_LE(glm::length(vertex.position - corner), 24.01f) << vertex.position.x << "," << vertex.position.y;
+        if (vertex.position.y < 10) EXPECT_GT(red(vertex.colour), 200u) << "the top takes the first colour";
+    }
+}
+
 TEST_F(KitTest, TheRowPutsItsFirstChildRightmostWithTenUnitsBetween) {
     auto& row = root.make<AnimatedContainer>();
     row.setAttribute("style", "width: 800px; height: 100px");

@@ -16,6 +16,7 @@
 #include "../services_fixture.h"
 #include "services/backends/remote_user_table.h"
 #include "services/backends/sqlite_user_table.h"
+#include "services/services.h"
 #include "services/sign_in.h"
 #include "services/user_data.h"
 
@@ -111,6 +112,9 @@ private:
     std::string problem_;
 };
 
+constexpr const char* kPoolSecret = "pool-secret-key";
+constexpr const char* kPoolToken = "pool-session-token";
+
 /// Anonymous credentials of an identity pool, each set good for `lifetime`.
 class IdentityPool {
 public:
@@ -128,8 +132,8 @@ public:
             res.set_content(json{{"IdentityId", "cn-north-1:learner-device"},
                                  {"Credentials",
                                   {{"AccessKeyId", "AKID" + std::to_string(handedOut.load())},
-                                   {"SecretKey", "secret"},
-                                   {"SessionToken", "token"},
+                                   {"SecretKey", kPoolSecret},
+                                   {"SessionToken", kPoolToken},
                                    {"Expiration", expires}}}}
                                 .dump(),
                             "application/json");
@@ -277,6 +281,88 @@ TEST_F(RemoteTableCredentials, AreRenewedWhenTheyRunOut) {
     table->load({u, "ui"});
     awaitReal(table->saveAsync({u, "ui"}, {}));
     EXPECT_EQ(pool.handedOut, 4);  // kept while good
+}
+
+/// A whole sign-in against the remote services, the table in the cloud stand-in: a new id, its records, the WeChat
+/// code exchange, the member's records, a saved result, a lesson logged, signing out; then the same with every
+/// host refusing. Nothing the log or an error says names the code or the pool's keys.
+TEST_F(RemoteTableCredentials, ASignInRunNamesNoCodeOrKeyInItsLog) {
+    constexpr const char* kCode = "wx-code-5150";
+    std::atomic<int> status{200};
+    net::TestServer site;
+    site.routes().Get(R"(/.*)", [&](const httplib::Request& req, httplib::Response& res) {
+        res.status = status;
+        if (req.path == "/api/new_uid")
+            res.set_content(id("guest"), "text/plain");
+        else if (req.path.starts_with("/api/"))
+            res.set_content(json{{"userId", id("member")}, {"unionID", "un"}, {"sex", 1}, {"nickname", "小明"}}.dump(),
+                            "application/json");
+        else
+            res.set_content("ok", "text/plain");
+    });
+    site.start();
+    table->save({id("member"), "ui"}, {{"GpId", AttributeValue::string("")}});
+    table->save({id("member"), "trea"}, {{"XP", AttributeValue::string("[]")}, {"B2XP", AttributeValue::string("[]")}});
+
+    ServiceBackends b;
+    b.http = std::make_unique<net::Http>();
+    b.table = std::move(table);
+    b.phoneTable = std::move(phones);
+    b.web = std::make_unique<RemoteWebHost>(*b.http, site.url(""));
+    b.api = std::make_unique<RemoteWebHost>(*b.http, site.url(""));
+    b.log = std::make_unique<RemoteWebHost>(*b.http, site.url(""));
+    FakeHost device;
+    device.folder = folder_;
+    device.weChat = true;
+    Services services(std::move(b), device);
+    auto& settings = LocalData::Instance();
+
+    auto signInAndOut = [&] {
+        awaitReal(services.netUtils.IsHaveConnect());
+        settings.SetUserId(awaitReal(ServerUtils::GetNewUserIdAsync(services.api())));
+        try {
+            awaitReal(services.userData.InitAsync(settings.UserId()));
+        } catch (const std::exception& e) {
+            log::error("{}", e.what());  // as the lobby's start-up reports it
+        }
+        bool answered = false;
+        services.pay.WechatLogin(settings.UserId(), [&](const Pay::WechatLoginResponse& r) {
+            answered = true;
+            try {
+                ServerUtils::LoginWithUserId(services.userData, r.userId, r.nickname);
+                services.userData.SetProficiency(LicenseType::C1, 206, 70);
+            } catch (const std::exception& e) {
+                log::error("{}", e.what());
+            }
+        });
+        device.pendingWeChat(kCode);
+        net::runFramesUntil([&] { return answered; }, 3);
+        services.netLogger.LogStartLesson(LessonType::DaoChe, LessonMode::Exam, "Default");
+        services.userData.Reset();
+        try {
+            awaitReal(services.userData.InitAsync(id("guest")));
+        } catch (const std::exception& e) {
+            log::error("{}", e.what());
+        }
+        net::runFramesUntil([&] { return services.http().active() == 0; }, 2);
+    };
+
+    log::setEnabled(true);
+    ::testing::internal::CaptureStderr();
+    signInAndOut();
+    EXPECT_EQ(services.userData.GetProficiency(LicenseType::C1, 206), 0) << "back to the guest's records";
+    status = 500;
+    pool.lifetime = std::chrono::seconds(1);  // every call asks for keys again
+    signInAndOut();
+    auto logged = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(logged.find("WeChat sign-in answered"), std::string::npos) << "the run was logged";
+    EXPECT_FALSE(errors_.empty()) << "the refused run reported errors";
+    for (const std::string& secret :
+         {std::string(kCode), std::string(kPoolSecret), std::string(kPoolToken), std::string("AKID")}) {
+        EXPECT_EQ(logged.find(secret), std::string::npos) << secret << " in:\n" << logged;
+        for (const auto& line : errors_) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
 }
 
 }  // namespace

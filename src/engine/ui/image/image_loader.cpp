@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -16,6 +19,45 @@ namespace vesk::image {
 namespace {
 
 constexpr int kLargestSide = 16384;  // px; a bigger SVG size is a mistake, not a picture
+// px of a PNG or JPEG, read from its header before decoding, so that a picture from outside that claims a huge size
+// costs no memory: 64 MB of pixels
+constexpr std::uint64_t kMostPixels = 4096ull * 4096ull;
+
+std::uint32_t bigEndian(std::span<const std::uint8_t> b, std::size_t at, int count) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < count; ++i) v = (v << 8) | b[at + static_cast<std::size_t>(i)];
+    return v;
+}
+
+/// The size a PNG or JPEG declares in its header; none for another kind of file or a header cut short.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> declaredSize(std::span<const std::uint8_t> b) {
+    constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() >= 24 && std::memcmp(b.data(), kPngSignature, sizeof kPngSignature) == 0)
+        return std::pair{bigEndian(b, 16, 4), bigEndian(b, 20, 4)};
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+    // JPEG: the markers' segments up to the frame header, which holds the height and the width.
+    for (std::size_t at = 2; at + 4 <= b.size();) {
+        if (b[at] != 0xFF) return std::nullopt;
+        std::uint8_t marker = b[at + 1];
+        if (marker == 0xFF) {  // fill
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // no length
+            at += 2;
+            continue;
+        }
+        std::size_t length = bigEndian(b, at + 2, 2);
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > b.size()) return std::nullopt;
+            return std::pair{bigEndian(b, at + 7, 2), bigEndian(b, at + 5, 2)};
+        }
+        if (length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
 
 void startDecoders() {
     static const bool started = [] {
@@ -65,6 +107,18 @@ LoadedImage decodeImage(std::span<const std::uint8_t> bytes, std::string_view na
     if (IMG_isSVG(source)) {
         surface.reset(IMG_LoadSizedSVG_RW(source, size.width, size.height));
     } else {
+        auto declared = declaredSize(bytes);
+        if (!declared) {
+            SDL_RWclose(source);
+            return {{}, fmt::format("The picture {} is no whole PNG or JPEG", name)};
+        }
+        auto [width, height] = *declared;
+        if (width == 0 || height == 0 || width > static_cast<std::uint32_t>(kLargestSide) ||
+            height > static_cast<std::uint32_t>(kLargestSide) ||
+            static_cast<std::uint64_t>(width) * height > kMostPixels) {
+            SDL_RWclose(source);
+            return {{}, fmt::format("The picture {} claims a size of {}x{}, which is not read", name, width, height)};
+        }
         surface.reset(IMG_Load_RW(source, 0));
     }
     SDL_RWclose(source);

@@ -95,7 +95,11 @@ void Painter::strokeRoundedRect(render::Rect r, const CornerRadii& radii, const 
     }
     auto outer = contour(r, radii, rounded);
     auto inner = contour(innerRect, innerRadii, rounded);
-    auto feather = contour(inflate(r, 2 * kFeather), grow(radii, 2 * kFeather), rounded);
+    // The fringe grows only past the sides that have a border, so that a bare side shows no hairline.
+    auto fringe = [&](std::size_t side) { return widths[side] > 0 ? 2 * kFeather : 0.0f; };
+    render::Rect featherRect{r.x - fringe(0), r.y - fringe(1), r.width + fringe(0) + fringe(2),
+                             r.height + fringe(1) + fringe(3)};
+    auto feather = contour(featherRect, grow(radii, 2 * kFeather), rounded);
     auto solid = colour.packed(opacity_);
     auto clear = colour.packed(0);
     list_.command(render::UiFill::Colour, {}, clip_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/widgets/label.h"
 #include "vehicle/controls/control_style.h"
 
@@ -122,7 +123,13 @@ void SceneViewingUI::OnPointerCancel(ui::PointerEvent& e) {
         log::info("Zoom point cancel, pt id: {}, point count: {}", e.pointerId, points_.size());
 }
 
+void SceneViewingUI::Init() {
+    ElementBase::Init();
+    if (auto* p = panel()) escape_ = p->escapePressed.connect([this] { backPressed_ = visibleInHierarchy(); });
+}
+
 void SceneViewingUI::Release() {
+    escape_.disconnect();
     pressCallback = nullptr;
     directionChangeCallback = nullptr;
     moveCallback = nullptr;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "foundation/settings/settings_enums.h"
@@ -52,6 +53,10 @@ public:
     ui::CommonButton* returnBtn() const { return returnBtn_; }
     ui::ToggleButton2* modeSwitchBtn() const { return modeSwitchBtn_; }
     std::size_t trackedPointers() const { return points_.size(); }
+    /// Whether Back was pressed while the view showed, since the last call; the window answers it as the return
+    /// button.
+    bool TakeBackPressed() { return std::exchange(backPressed_, false); }
+    void Init() override;
     void Release() override;
 
 protected:
@@ -73,6 +78,8 @@ private:
     bool settingHeight_ = false;
     float preDistance_ = kNoDistance;
     std::map<int, Vec2> points_;
+    bool backPressed_ = false;
+    Connection escape_;
     Connections connections_;
 };
 

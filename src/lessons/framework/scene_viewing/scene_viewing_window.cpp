@@ -155,6 +155,11 @@ void SceneViewingWindow::OnHide() {
 }
 
 void SceneViewingWindow::Update() {
+    // Back leaves the free camera as its return button does.
+    if (auto* screen = ui_.get(); screen && screen->TakeBackPressed()) {
+        onClicked(static_cast<int>(SceneViewingUI::Elements::ReturnBtn));
+        return;
+    }
     float dt = static_cast<float>(Clock::main().deltaTime());
     if (curViewMode_ == SceneViewMode::GodView) {
         if (auto* cam = godViewCamera())

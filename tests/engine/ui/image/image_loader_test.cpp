@@ -128,6 +128,64 @@ TEST_F(ImageFiles, ErrorsNameTheFile) {
               std::string::npos);
 }
 
+/// A PNG's bytes with its size rewritten in the header, the header's check sum made to match.
+std::string withSize(std::string png, std::uint32_t width, std::uint32_t height) {
+    auto put = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<char>(v >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    std::uint32_t crc = 0xFFFFFFFFu;  // over the chunk's type and data, bytes 12 to 28
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= static_cast<std::uint8_t>(png[i]);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    put(29, ~crc);
+    return png;
+}
+
+TEST_F(ImageFiles, MalformedPicturesAreErrorsNotCrashes) {
+    render::Image picture{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 90)};
+    ASSERT_EQ(savePng(picture, folder / "good.png"), "");
+    std::ifstream in(folder / "good.png", std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string jpeg(reinterpret_cast<const char*>(kRedJpeg), sizeof kRedJpeg);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* name;
+    } cases[] = {
+        {"empty", "", "a.png"},
+        {"a PNG cut after its header", png.substr(0, 40), "a.png"},
+        {"a PNG cut in its pixels", png.substr(0, png.size() - 20), "a.png"},
+        {"a PNG that claims 60000 by 60000", withSize(png, 60000, 60000), "a.png"},
+        {"a PNG that claims no pixels", withSize(png, 0, 0), "a.png"},
+        {"a JPEG cut in half", jpeg.substr(0, jpeg.size() / 2), "a.jpg"},
+        {"a JPEG under a PNG's name", jpeg, "a.png"},
+        {"an SVG cut short", std::string(kGaugeSvg.substr(0, 60)), "a.svg"},
+        {"an SVG of no size", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="0"/>)", "a.svg"},
+        {"bad UTF-8 in an SVG", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\xFF\xFE</svg>",
+         "a.svg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto loaded = decodeImage(bytesOf(c.bytes), c.name);
+        if (loaded.ok()) {
+            // Taken only as a whole picture of a sane size.
+            EXPECT_GT(loaded.image.width, 0);
+            EXPECT_LE(loaded.image.width, 8);
+            EXPECT_EQ(loaded.image.pixels.size(),
+                      static_cast<std::size_t>(loaded.image.width) * static_cast<std::size_t>(loaded.image.height) * 4);
+        } else {
+            EXPECT_FALSE(loaded.error.empty());
+        }
+    }
+    // A claimed size is refused before any pixel is decoded, so that it costs no memory.
+    const auto huge = withSize(png, 60000, 60000);
+    const auto refused = decodeImage(bytesOf(huge), "huge.png");
+    EXPECT_NE(refused.error.find("60000x60000"), std::string::npos) << refused.error;
+}
+
 TEST_F(ImageFiles, TheCacheReadsAPictureOnceASize) {
     const auto svg = write("gauge.svg", kGaugeSvg);
     ImageCache cache(2);

@@ -117,6 +117,12 @@ Task<TipViewReturnType> TipsView::Show(TipType tipType, const TipsData& tipsData
     }
     Operation<TipViewReturnType> answer;
     buildView(*data, refRoot, isLastOne, answer);
+    // Back answers the tip as its first button would: the rest skipped, or the last one understood.
+    Connection escape;
+    if (auto* p = panel())
+        escape = p->escapePressed.connect([answer, isLastOne]() mutable {
+            answer.complete(isLastOne ? TipViewReturnType::Ok : TipViewReturnType::Skip);
+        });
     auto result = co_await answer;
     clear();
     co_return result;
