@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
 namespace vesk::image {
 
@@ -105,6 +106,18 @@ LoadedImage decodeImage(std::span<const std::uint8_t> bytes, std::string_view na
     if (!source) return {{}, fmt::format("Cannot read the picture {}: {}", name, SDL_GetError())};
     Surface surface;
     if (IMG_isSVG(source)) {
+        // The SVG decoder leaks what it has built when the text ends early or the picture has no size, so only whole
+        // documents of some size reach it.
+        pugi::xml_document document;
+        if (!document.load_buffer(bytes.data(), bytes.size())) {
+            SDL_RWclose(source);
+            return {{}, fmt::format("The picture {} is no whole SVG", name)};
+        }
+        const auto root = document.document_element();
+        if (root.attribute("width").as_double(1) <= 0 || root.attribute("height").as_double(1) <= 0) {
+            SDL_RWclose(source);
+            return {{}, fmt::format("The picture {} has no size", name)};
+        }
         surface.reset(IMG_LoadSizedSVG_RW(source, size.width, size.height));
     } else {
         auto declared = declaredSize(bytes);
