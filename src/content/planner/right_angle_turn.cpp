@@ -17,7 +17,6 @@ constexpr float kExitWithin = 45;       // degrees of the exit direction that th
 constexpr float kStopBeyond = 0.5f;     // m of the rear past the finish before the car stops
 constexpr float kWheelStand = 0.8f;     // s, under what the examiner counts as a stop
 constexpr float kLastStand = 1.0f;      // s
-constexpr float kAligned = 0.15f;       // m; closer than this the mirror is on the line
 constexpr float kSearchSpacing = 0.1f;  // m between the poses a tried plan is checked at
 constexpr float kLaneStep = 0.05f;      // m between the lines of approach tried
 constexpr float kSmallMoveOver = 0.3f;  // m; less is "a little"
@@ -56,14 +55,17 @@ Plan buildLeft(const ZhiJiaoEnvData& env, const CarShape& car, CarPose start, fl
     using Kind = CueEvent::Kind;
     const float rearZ = plan.end().toArea({0, car.rearAxleZ()}).y;
     if (turnRearZ < rearZ) throw std::runtime_error("right-angle turn: no room before the corner");
-    plan.add(Step::drive({Direction::Forward, 0, turnRearZ - rearZ}));
+    int along = plan.add(Step::drive({Direction::Forward, 0, turnRearZ - rearZ}));
+    // From the seat the exit road's near edge line meets the door mirror's lower edge while it still lies
+    // `mirrorLineAhead` beyond the bumper; the wheel goes over once the car has covered the rest of the way.
+    const float seenAtTheMirror = -half - car.mirrorLineAhead;
+    const float frontAtTheTurn = turnRearZ - car.rearAxleZ() + car.frontZ;
+    const float onwards = frontAtTheTurn - seenAtTheMirror;
+    if (onwards < 0) throw std::runtime_error("right-angle turn: the turn comes before the line is seen");
+    plan.sayWhen(along, {Kind::PointCrosses, P::Front, false, seenAtTheMirror},
+                 fmt::format("{}后视镜下沿压到路口边线，再往前约{}，准备转向", w.side, sayMetres(onwards)));
     int lock = plan.add(Step::stand({kWheelStand, -1, {}, false}));
-    // The mark the learner watches: the door mirror against the exit road's near edge line.
-    const float past = plan.end().toArea(car.point(P::LeftMirrorBottom)).y - (-half);
-    const std::string mark = std::abs(past) < kAligned ? "与路口边线对齐"
-                             : past > 0                ? "越过路口边线约" + sayMetres(past)
-                                                       : "离路口边线还有" + sayMetres(-past);
-    plan.say(lock, fmt::format("{}后视镜下沿{}，向{}打满方向", w.side, mark, w.side));
+    plan.say(lock, fmt::format("向{}打满方向", w.side));
     int turn = plan.add(Step::drive(plan.arc(Direction::Forward, -1, 90)));
     plan.sayWhen(turn, {Kind::PointCrosses, P::Front, true, -half}, "车头进入出口车道，保持满舵");
     int level = plan.add(Step::stand({kWheelStand, 0, {}, false}));

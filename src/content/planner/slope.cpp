@@ -46,13 +46,14 @@ Plan planSlope(const PoDaoEnvData& env, const CarShape& car) {
     // The bonnet hides the line long before the bumper is on it; from the seat it is seen to touch the lower edge
     // of the left mirror the braking distance short of it.
     const float mirrorCue = stopZ - car.mirrorLineAhead;
-    // A lorry lines up over a longer way and may still be doing so where a car is told to slow: it is told as the
-    // climb begins.
-    const float slowAt = std::max(mirrorCue - kSlowDownLead, plan.end().position.y + car.frontZ);
-    if (mirrorCue <= slowAt) throw std::runtime_error("slope: no room before the stop line");
+    // A car that sets off close to the line, as a high cab's far-reaching sight line or a restart near it leaves
+    // it, hears to slow down as it moves off.
+    const float frontNow = plan.end().position.y + car.frontZ;
+    if (mirrorCue < frontNow) throw std::runtime_error("slope: no room before the stop line");
+    const float slowDownAt = std::max(mirrorCue - kSlowDownLead, frontNow);
     int up = plan.add(Step::drive({Direction::Forward, 0, climb}));
     plan.sayWhen(up, {Kind::PointCrosses, P::Front, false, 0}, "上坡了，稳住油门，右侧继续贴边");
-    plan.sayWhen(up, {Kind::PointCrosses, P::Front, false, slowAt}, "快到停车线，踩离合，慢慢减速",
+    plan.sayWhen(up, {Kind::PointCrosses, P::Front, false, slowDownAt}, "快到停车线，踩离合，慢慢减速",
                  "快到停车线，轻踩刹车，慢慢减速");
     plan.sayWhen(up, {Kind::PointCrosses, P::Front, false, mirrorCue}, "停车线到左后视镜下沿，踩刹车停车");
     int stop = plan.add(Step::stand({kStopStand, 0, {}, true}));

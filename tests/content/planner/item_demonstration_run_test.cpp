@@ -103,6 +103,7 @@ struct Played {
     /// For each line, where the driver's sight line past the mark at the left mirror's lower edge met the ground
     /// (area x, z), cast from the built car's eye on the yard's own colliders.
     std::vector<std::optional<Vec2>> pastTheMirror;
+    std::vector<std::optional<Vec2>> pastTheRightMirror;  ///< the same past the right mirror's mark
     /// For each line, where the middle of the left mirror picture's lower edge met level ground (area x, z).
     std::vector<Vec2> mirrorPictureEdge;
 };
@@ -118,10 +119,15 @@ Vec2 mirrorPictureEdge(const scene::SceneObject& car, const EnvData& area) {
     return {p.x, p.z};
 }
 
-/// Where the ray from the built car's eye through the mark under its left mirror first meets the ground.
-std::optional<Vec2> sightPastTheMirror(scene::SceneObject& car, physics::Rigidbody& body, const EnvData& area) {
+/// Where the ray from the built car's eye through the mark under its left (or right) mirror first meets the ground.
+std::optional<Vec2> sightPastTheMirror(scene::SceneObject& car, physics::Rigidbody& body, const EnvData& area,
+                                       bool right = false) {
     Vec3 eye = car.findPath("InVehicleCameraPos")->position();
     Vec3 mark = car.findPath("Pivots/LeftMirrorBottom")->position();
+    if (right) {
+        Vec3 local = car.inverseTransformPoint(mark);
+        mark = car.transformPoint({-local.x, local.y, local.z});
+    }
     auto& physics = physics::PhysicsScene::of(*scene::World::current()).physics();
     auto hit = physics.raycast(eye, mark - eye, 20, physics::kAllLayers, &body.body());
     if (!hit) return std::nullopt;
@@ -184,6 +190,8 @@ Played play(const PlannedItem& item, GearType gearbox, double speed) {
             Vec3 p = area.ToLocalPos(point->position());
             out.heard.push_back({&cue, {p.x, p.z}});
             out.pastTheMirror.push_back(sightPastTheMirror(*world.car, *world.controller->rigidbody(), area));
+            out.pastTheRightMirror.push_back(
+                sightPastTheMirror(*world.car, *world.controller->rigidbody(), area, true));
             out.mirrorPictureEdge.push_back(mirrorPictureEdge(*world.car, area));
             ++next;
         }
@@ -236,6 +244,35 @@ TEST(ItemDemonstrationRunTest, InSideParkingTheCarStopsAsTheStopLineShowsAtTheMi
         }
         EXPECT_EQ(stops, 1);
     }
+}
+
+TEST(ItemDemonstrationRunTest, AtTheRightAngleTurnTheExitRoadsEdgeMeetsTheMirrorsLowerEdgeAsItIsSaid) {
+    // Seen from above the mirror is still short of the exit road's edge when the wheel goes over; from the seat the
+    // edge line met the mirror's lower edge the said distance earlier.
+    int turns = 0;
+    for (const auto& item : plannedItems()) {
+        if (item.name != "left turn" && item.name != "right turn") continue;
+        ++turns;
+        const auto& area = static_cast<const ZhiJiaoEnvData&>(*item.record);
+        const bool right = area.type == ZhiJiaoType::Right;
+        const float side = right ? 1.0f : -1.0f, half = area.laneWidth / 2;
+        const double speed = right ? 2.0 : 0.75;
+        Played run = play(item, GearType::Manual, speed);
+        const float oneFrame = static_cast<float>(Pace{}.forwardSpeed * 1.5 * speed / 60) + 0.01f;  // m
+        int mirrorLines = 0;
+        for (std::size_t i = 0; i < run.heard.size(); ++i) {
+            if (run.heard[i].first->text.find("后视镜下沿压到路口边线") == std::string::npos) continue;
+            ++mirrorLines;
+            const auto& seen = right ? run.pastTheRightMirror[i] : run.pastTheMirror[i];
+            ASSERT_TRUE(seen) << item.name;
+            EXPECT_NEAR(seen->y, -half, kLineWidth / 2 + oneFrame) << item.name;
+            // On the exit road's near edge, beyond the corner.
+            EXPECT_GT(seen->x * side, half) << item.name;
+            EXPECT_LT(seen->x * side, area.roadHeight - half) << item.name;
+        }
+        EXPECT_EQ(mirrorLines, 1) << item.name;
+    }
+    EXPECT_EQ(turns, 2);
 }
 
 TEST(ItemDemonstrationRunTest, OnTheSlopeTheStopLineMeetsTheMirrorsLowerEdgeABrakingDistanceShort) {
