@@ -58,13 +58,11 @@ void LocalData::Open(const std::filesystem::path& file) {
     Close();
     owned_ = std::make_unique<host::Preferences>(file);
     store_ = owned_.get();
-    forgetCache();
 }
 
 void LocalData::Attach(host::Preferences* store) {
     Close();
     store_ = store;
-    forgetCache();
 }
 
 void LocalData::Tick(double now) {
@@ -81,6 +79,8 @@ void LocalData::Close() {
     }
     store_ = nullptr;
     owned_.reset();
+    // What was read from the store goes with it: the next store, or none, starts from its own values.
+    forgetCache();
 }
 
 void LocalData::forgetCache() {
