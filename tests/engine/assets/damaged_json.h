@@ -139,10 +139,11 @@ int expectDamageRefused(const std::string& name, std::string_view good, Read rea
                 EXPECT_TRUE(damaged.holds == DamagedJson::Holds::FloatField ||
                             (doubles && damaged.holds == DamagedJson::Holds::DoubleField))
                     << name << ", " << damaged.what << ": taken";
-        } catch (const Error&) {
-            ++refused;
         } catch (const std::exception& e) {
-            ADD_FAILURE() << name << ", " << damaged.what << ": " << e.what();
+            if (dynamic_cast<const Error*>(&e))
+                ++refused;
+            else
+                ADD_FAILURE() << name << ", " << damaged.what << ": " << e.what();
         }
     }
     log::removeErrorSink(sink);
