@@ -87,7 +87,7 @@ void buildRoadDemonstrations(scene::Scene& scene, const RoadData& map, const nlo
         try {
             auto spline = animation::Spline::fromPoints(route(item, map, *lesson), false);
             const float length = spline.length();
-            if (length <= 0) throw std::runtime_error("an empty route");
+            if (!(length > 0 && std::isfinite(length))) throw std::runtime_error("a route of no length, or no end");
             EduPathData data;
             for (const auto& key : item["speed"].items())
                 data.speed.points.emplace_back(key[0].as<float>() / length, key[1].as<float>());
