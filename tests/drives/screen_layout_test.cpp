@@ -133,6 +133,16 @@ TEST_P(ScreenLayout, TheProficiencyGainAndTheLocationRequestDoNotCoverEachOther)
     EXPECT_FALSE(overlap(*request, *gain));
 }
 
+TEST_P(ScreenLayout, APassedRunsLinesComeToRestOnOneEdge) {
+    run("scene lesson-result");
+    run("step 360");
+    std::vector<Box> lines;
+    for (const auto& e : elements())
+        if (hasClass(e, "BasicInfoLabel")) lines.push_back(boxOf(e));
+    ASSERT_EQ(lines.size(), 4u) << "lesson, score, car and mode";
+    for (const auto& line : lines) EXPECT_NEAR(line.x, lines[0].x, kTolerance);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, ::testing::Values(std::pair{1920, 1080}, std::pair{2400, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
