@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "drive/driver.h"
+#include "engine/scene/world.h"
+#include "engine/ui/panel.h"
 #include "foundation/data/context.h"
 #include "foundation/data/lesson_type.h"
+#include "lobby/lobby_ui_manager.h"
 #include "services/services.h"
 
 namespace vesk {
@@ -22,7 +25,9 @@ struct Box {
     float bottom() const { return y + h; }
 };
 
-constexpr float kTolerance = 0.5f;  // panel units of rounding
+constexpr float kTolerance = 0.5f;      // panel units of rounding
+constexpr float kButtonHeight = 96.0f;  // panel units: the kit's buttons
+constexpr float kEdgeMargin = 16.0f;    // panel units a button keeps from the screen's edge
 
 Box boxOf(const nlohmann::json& element) {
     const auto& r = element.at("rect");
@@ -131,6 +136,33 @@ TEST_P(ScreenLayout, TheProficiencyGainAndTheLocationRequestDoNotCoverEachOther)
     const auto gain = find("GainProficiencyContent");
     ASSERT_TRUE(request && gain);
     EXPECT_FALSE(overlap(*request, *gain));
+}
+
+TEST_P(ScreenLayout, TheLobbysWindowsFitOnTheScreenWhole) {
+    run("step 90");
+    run("tap #C1");
+    run("step 90");
+    auto* manager = driver_->app().world().find("LobbyUIManager")->getComponent<lobby::LobbyUIManager>();
+    ASSERT_NE(manager, nullptr);
+    const Vec2 panel = driver_->app().display().panel().size();
+    for (auto type : {lobby::WindowType::InCome, lobby::WindowType::UserInfo, lobby::WindowType::Setting,
+                      lobby::WindowType::VehicleSelect}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        manager->SwitchTo(type);
+        run("step 60");
+        for (const auto& e : elements()) {
+            const Box b = boxOf(e);
+            if (b.w <= 0 || b.h <= 0) continue;
+            EXPECT_TRUE(b.x >= -kTolerance && b.y >= -kTolerance && b.right() <= panel.x + kTolerance &&
+                        b.bottom() <= panel.y + kTolerance)
+                << e.dump();
+            // A button keeps its full height and a margin from the screen's edge, rather than being squeezed.
+            if (hasClass(e, "AttitudeButton")) {
+                EXPECT_GE(b.h, kButtonHeight - kTolerance) << e.dump();
+                EXPECT_LE(b.bottom(), panel.y - kEdgeMargin) << e.dump();
+            }
+        }
+    }
 }
 
 TEST_P(ScreenLayout, APassedRunsLinesComeToRestOnOneEdge) {
