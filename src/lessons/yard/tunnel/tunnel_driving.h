@@ -9,6 +9,7 @@
 #include "engine/core/signal.h"
 #include "lessons/framework/components/exam_timer.h"
 #include "lessons/yard/base/k2_examer.h"
+#include "lessons/yard/base/yard_indicator_chooser.h"
 #include "lessons/yard/base/yard_item.h"
 
 namespace vesk {
