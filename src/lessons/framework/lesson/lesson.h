@@ -17,6 +17,7 @@
 #include "foundation/data/lesson_catalogue.h"
 #include "foundation/data/lesson_enums.h"
 #include "foundation/data/lesson_type.h"
+#include "lessons/framework/exam/deduction.h"
 #include "lessons/framework/exam/exam_data.h"
 #include "lessons/framework/lesson/lesson_main_window.h"
 #include "lessons/framework/lesson/lesson_ui_manager.h"
@@ -106,6 +107,10 @@ public:
 
     ExamData& examData();
     const ExamDataPtr& sharedExamData();
+    /// Takes a fault an examiner reported, by the one rule of `DeductionRules`, unless the run has finished and its
+    /// finish was not continued: a recorded fault with the car's photo from above, the examiner's line queued, an
+    /// exam below the pass mark ended at once, and where `showScore` (the whole tests) the new score on the screen.
+    void Deduct(const Deduction& fault, bool showScore);
     bool isK3RealEnv() const;
     bool IsShouldUpdate() const { return !isPaused && !isReleased && (!isFinished || isFinishContinued); }
     const EnvData* GetCurEnvData() const;
