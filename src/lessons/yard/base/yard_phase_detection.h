@@ -35,9 +35,9 @@ public:
         envData_ = nullptr;
         phaseChangeCallback = nullptr;
     }
-    void SetEnvData(const Env* envData) { envData_ = envData; }
+    virtual void SetEnvData(const Env* envData) { envData_ = envData; }
     /// Back to before the item.
-    void Reset() { phase_ = Phase::Invalid; }
+    virtual void Reset() { phase_ = Phase::Invalid; }
     Phase phase() const { return phase_; }
 
     std::function<void(Phase)> phaseChangeCallback;
