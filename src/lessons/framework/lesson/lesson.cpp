@@ -5,6 +5,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "foundation/audio/audio_clips.h"
 #include "foundation/audio/exam_audio.h"
 #include "foundation/audio/start_end_audio.h"
 #include "foundation/data/context.h"
@@ -261,6 +262,15 @@ void Lesson::Release() {
     if (uiManager) uiManager->Release();
     uiManager = nullptr;
     mainWindow_.reset();
+}
+
+void Lesson::OfferEduBeginTip() {
+    if (LocalData::Instance().EduStartTipDisabled()) {
+        OnEduTipClicked();
+        return;
+    }
+    if (auto* audio = StartEndAudio::Instance()) audio->Play(AudioClips::Sound(kEduBeginTip));
+    if (auto* window = GetMainWindowIfNecessary()) window->ShowEduBeginTip(true);
 }
 
 void Lesson::Deduct(const Deduction& fault, bool showScore) {

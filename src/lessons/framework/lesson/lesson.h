@@ -9,6 +9,7 @@
 
 #include <any>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
@@ -139,6 +140,10 @@ public:
     SpawnPoint spawnPoint;
 
 protected:
+    static constexpr std::string_view kEduBeginTip = "Audio/EduBeginTip";
+    /// The demonstration's start tip, announced, for the learner to touch; with the tip switched off in the settings
+    /// the demonstration starts at once.
+    void OfferEduBeginTip();
     /// The concrete lesson's own construction, after the base's set-up.
     virtual void OnCreated() {}
     /// Drops the mode part at the end of the frame: it may be releasing from inside its own callback.

@@ -134,12 +134,7 @@ void K3::ReStart() {
 void K3::SwitchToEducation() {
     Lesson::SwitchToEducation();
     CreateSubLessonIfNecessary();
-    if (LocalData::Instance().EduStartTipDisabled()) {
-        OnEduTipClicked();
-        return;
-    }
-    if (auto* audio = StartEndAudio::Instance()) audio->Play(AudioClips::Sound(kEduBeginTip));
-    if (auto* window = GetMainWindowIfNecessary()) window->ShowEduBeginTip(true);
+    OfferEduBeginTip();
 }
 
 void K3::Release() {

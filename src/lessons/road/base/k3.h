@@ -25,7 +25,6 @@ public:
     using ExamSteps = K3ExamSteps;
 
     static constexpr float kInitScoreDelay = 1.0f;  ///< s before the whole test shows its score
-    static constexpr std::string_view kEduBeginTip = "Audio/EduBeginTip";
 
     K3(const LaunchData& launchData, LessonType lesson);
     ~K3() override;

@@ -140,12 +140,7 @@ void K2::SetRoute(int index) {
 void K2::SwitchToEducation() {
     Lesson::SwitchToEducation();
     CreateSubLessonIfNecessary();
-    if (LocalData::Instance().EduStartTipDisabled()) {
-        OnEduTipClicked();
-        return;
-    }
-    if (auto* audio = StartEndAudio::Instance()) audio->Play(AudioClips::Sound(kEduBeginTip));
-    if (auto* window = GetMainWindowIfNecessary()) window->ShowEduBeginTip(true);
+    OfferEduBeginTip();
 }
 
 void K2::ShowIndicator(bool show) {

@@ -23,7 +23,6 @@ class K2 : public Lesson {
 public:
     static constexpr float kGoDelay = 0.6f;         ///< s from a restart to the go announcement
     static constexpr float kInitScoreDelay = 1.0f;  ///< s before the whole test shows its score
-    static constexpr std::string_view kEduBeginTip = "Audio/EduBeginTip";
 
     K2(const LaunchData& launchData, LessonType lesson, Chapter chapter = Chapter::K2);
     ~K2() override;
