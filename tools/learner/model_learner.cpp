@@ -266,6 +266,7 @@ void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& 
     shape_ = plan.car;
     pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lockOf(car), pace);
     pilot_->throttleOnMoveOff = throttleOnMoveOff;
+    pilot_->creepAlone = creepAlone;
 }
 
 CarSeen ModelLearner::look() const {

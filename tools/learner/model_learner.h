@@ -47,6 +47,8 @@ public:
     std::vector<LessonType> order;
     /// Touches the throttle as it moves off from each stand (see `Pilot::throttleOnMoveOff`).
     bool throttleOnMoveOff = false;
+    /// Leaves the throttle alone throughout (see `Pilot::creepAlone`).
+    bool creepAlone = false;
     /// Drives `plan`, laid out in `area`'s frame, with `car`: a route on ground of the caller's choosing. The area
     /// must outlive the drive.
     /// `presses` are the buttons pressed on the way.
