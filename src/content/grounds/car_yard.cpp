@@ -38,7 +38,6 @@ constexpr Vec2 kKerbSection{0.15f, 0.15f};   // m wide, high
 constexpr float kRampFooting = 0.3f;         // m of concrete below the ramp's foot
 constexpr float kTunnelHeight = 4.6f;        // m
 constexpr float kTunnelWall = 0.4f;          // m
-constexpr float kTunnelGap = 0.6f;           // m from the road's edge to the wall
 constexpr float kCeiling = 0.1f;             // m of concrete under the tunnel's earth cover
 constexpr float kTunnelLampSpacing = 12.0f;  // m; sparse, so that the headlights are what show the road
 constexpr float kTunnelDaylight = 0.06f;     // of the sky's light that gets past the mouths
@@ -53,6 +52,9 @@ constexpr float kTreeSpacing = 13.0f;        // m between candidate places
 constexpr float kTreeClearance = 2.2f;       // m from any paving
 constexpr float kBuildingHeight = 7.5f;      // m
 constexpr float kFlightEnd = 6.0f;           // m behind the car where the opening flight ends
+
+// m from the road's edge to the tunnel's walls, which stand on the paving's edge so that no lawn shows inside
+constexpr float kTunnelGap = yard::kShoulder;
 
 /// Sizes of the street furniture, in metres.
 struct SignSize {

@@ -506,6 +506,26 @@ TEST(CarYard, EachItemHasItsFlightAndTheSceneItsFixedObjects) {
               scene::Layers::NotSeeInPhotoCamera);
 }
 
+TEST(CarYard, TheTunnelsWallsStandOnItsPavingSoNoLawnShowsInside) {
+    const K2EnvData data = yardData();
+    BuiltYard built(data);
+    const TunnelDrivingEnvData& t = data.tunnelDriving.at(0);
+    const YardItem* item = nullptr;
+    for (auto& i : built.yard.layout.items)
+        if (i.lesson == LessonType::TunnelDriving) item = &i;
+    ASSERT_NE(item, nullptr);
+    ASSERT_FALSE(item->paving.empty());
+    const float pavedHalf = item->paving.front().width / 2;
+    const float mid = (t.enterTunnelZ + t.leaveTunnelZ) / 2, kneeHigh = 0.3f;  // m
+    auto& physics = physics::PhysicsScene::of(built.world).physics();
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 from = t.ToWorldPos({t.roadWidth / 2, kneeHigh, mid});
+        auto hit = physics.raycast(from, t.ToWorldPos({t.roadWidth / 2 + side, kneeHigh, mid}) - from, 10);
+        ASSERT_TRUE(hit) << "a wall on side " << side;
+        EXPECT_LE(std::abs(t.ToLocalPos(hit->point).x - t.roadWidth / 2), pavedHalf + 1e-3f) << side;
+    }
+}
+
 TEST(CarYard, EverySignReadsLeftToRightFromTheArrivingCar) {
     const K2EnvData data = yardData();
     BuiltYard built(data);
