@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct Box {
 
 constexpr float kTolerance = 0.5f;      // panel units of rounding
 constexpr float kButtonHeight = 96.0f;  // panel units: the kit's buttons
+constexpr float kFingerWidth = 88.0f;   // panel units: the least that anything pressed is across
 constexpr float kEdgeMargin = 16.0f;    // panel units a button keeps from the screen's edge
 
 Box boxOf(const nlohmann::json& element) {
@@ -191,6 +193,25 @@ TEST_P(ScreenLayout, TheDrivingScreensPopupsFitOnTheScreenWhole) {
         run("step 60");
         expectWhollyOnScreen();
     }
+}
+
+TEST_P(ScreenLayout, TheLightKnobsPositionsEachTakeAFinger) {
+    run("step 90");
+    run("tap #C1");
+    run("step 90");
+    for (const char* tap : {"科目三", "取消", "模拟夜间灯光使用", "岚途", "开始"}) {
+        run(std::string("tap ") + tap);
+        run("step 90");
+    }
+    std::vector<Box> positions;
+    for (const char* name : {"OffBtn", "WidthLightBtn", "NearLightBtn"}) {
+        auto position = find(name);
+        ASSERT_TRUE(position) << name;
+        EXPECT_GE(std::min(position->w, position->h), kFingerWidth - kTolerance) << name;
+        positions.push_back(*position);
+    }
+    for (std::size_t a = 0; a < positions.size(); ++a)
+        for (std::size_t b = a + 1; b < positions.size(); ++b) EXPECT_FALSE(overlap(positions[a], positions[b]));
 }
 
 TEST_P(ScreenLayout, APassedRunsLinesComeToRestOnOneEdge) {
