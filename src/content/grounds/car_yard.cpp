@@ -719,31 +719,38 @@ private:
         for (auto& t : data_.tunnelDriving) {
             Transform pivot{t.pivot.position, quatFromEuler(t.pivot.rotation)};
             const float len = t.leaveTunnelZ - t.enterTunnelZ, mid = (t.enterTunnelZ + t.leaveTunnelZ) / 2;
-            MeshBuilder b, top;
+            // The walls and the portals' piers stand beside the lane; whatever spans it (ceiling, lintels, earth
+            // cover and lamps) is on the layer that the cameras overhead leave out, so that the top view and the
+            // photos show the car in its lane.
+            MeshBuilder b, over, top;
             for (float x : {-kTunnelGap - kTunnelWall / 2, t.roadWidth + kTunnelGap + kTunnelWall / 2}) {
                 b.place(pivot.matrix() * Transform{{x, kTunnelHeight / 2, mid}}.matrix());
                 b.box({kTunnelWall, kTunnelHeight, len});
             }
             const float span = t.roadWidth + 2 * (kTunnelGap + kTunnelWall);
             // The ceiling is concrete under the earth cover.
-            b.place(pivot.matrix() * Transform{{t.roadWidth / 2, kTunnelHeight - kCeiling / 2, mid}}.matrix());
-            b.box({span, kCeiling, len});
+            over.place(pivot.matrix() * Transform{{t.roadWidth / 2, kTunnelHeight - kCeiling / 2, mid}}.matrix());
+            over.box({span, kCeiling, len});
             top.place(pivot.matrix() * Transform{{t.roadWidth / 2, kTunnelHeight + 0.25f, mid}}.matrix());
             top.box({span + 0.4f, 0.5f, len - 0.8f});
             // Portals stand proud of the earth cover at both mouths.
             constexpr float kPortalDepth = 0.8f, kPortalRise = 1.2f;  // m
             for (float z : {t.enterTunnelZ, t.leaveTunnelZ})
                 for (float x : {-kTunnelGap - kTunnelWall, t.roadWidth + kTunnelGap + kTunnelWall, t.roadWidth / 2}) {
-                    bool lintel = x == t.roadWidth / 2;
-                    b.place(
+                    const bool lintel = x == t.roadWidth / 2;
+                    MeshBuilder& part = lintel ? over : b;
+                    part.place(
                         pivot.matrix() *
                         Transform{{x, lintel ? kTunnelHeight + kPortalRise / 2 : (kTunnelHeight + kPortalRise) / 2, z}}
                             .matrix());
-                    b.box({lintel ? span + 1.2f : 1.2f, lintel ? kPortalRise + 0.4f : kTunnelHeight + kPortalRise,
-                           kPortalDepth});
+                    part.box({lintel ? span + 1.2f : 1.2f, lintel ? kPortalRise + 0.4f : kTunnelHeight + kPortalRise,
+                              kPortalDepth});
                 }
             auto& shell = tunnels.addChild("Shell");
             show(shell, b, m_.tunnel);
+            auto& ceiling = shell.addChild("Ceiling");
+            ceiling.setLayer(scene::Layers::NotSeeInPhotoCamera);
+            show(ceiling, over, m_.tunnel);
             auto& roof = shell.addChild("Roof");
             roof.setLayer(scene::Layers::NotSeeInPhotoCamera);
             show(roof, top, m_.grass);
@@ -800,6 +807,7 @@ private:
             light.outerAngle = 60;
             light.innerAngle = 35;
         }
+        lamps.setLayer(scene::Layers::NotSeeInPhotoCamera);
         show(lamps, fittings, m_.lamp);
     }
 

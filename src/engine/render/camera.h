@@ -40,6 +40,7 @@ struct Camera {
     bool mirrored = false;         ///< left and right swapped, as a mirror shows them
     bool shadows = true;           ///< whether the sun's shadows are drawn in this view
     bool fog = true;               ///< whether distance haze is drawn in this view
+    bool darkVolumes = true;       ///< whether the dark volumes (a tunnel's inside) darken this view
 };
 
 struct Ray {

@@ -85,7 +85,7 @@ void Renderer::State::setFrameUniforms(const gl::Program& p, const RenderScene& 
         return glm::length(glm::max(glm::abs(local) - d->halfExtents, Vec3(0)));
     };
     std::sort(darks.begin(), darks.end(), [&](auto* a, auto* b) { return away(a) < away(b); });
-    int dark = std::min(static_cast<int>(darks.size()), kMaxDarkVolumes);
+    int dark = camera.darkVolumes ? std::min(static_cast<int>(darks.size()), kMaxDarkVolumes) : 0;
     glUniform1i(p.uniform("uDarkCount"), dark);
     for (int i = 0; i < dark; ++i) {
         const DarkVolume& d = *darks[static_cast<std::size_t>(i)];

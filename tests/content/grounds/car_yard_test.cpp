@@ -10,6 +10,7 @@
 #include <set>
 
 #include "content/cars/car_rig.h"
+#include "content/grounds/lorry_yard_scene.h"
 #include "content/grounds/track_path.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
@@ -20,6 +21,8 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 #include "foundation/data/data_loading.h"
+#include "lessons/framework/views/top_camera.h"
+#include "vehicle/mirrors/rear_mirror_camera.h"
 
 namespace vesk::content {
 namespace {
@@ -47,8 +50,10 @@ std::vector<const EnvData*> allRecords(const K2EnvData& d) {
 /// The yard built into a running world, one frame on, so that its colliders stand in the physics. Textures want
 /// a GL context.
 struct BuiltYard {
-    explicit BuiltYard(const K2EnvData& data, YardSurroundings surroundings = YardSurroundings::Lawns) : data(data) {
-        yard = buildCarYard(world.activeScene(), data, YardKind::Car, surroundings);
+    explicit BuiltYard(const K2EnvData& data, YardSurroundings surroundings = YardSurroundings::Lawns,
+                       YardKind kind = YardKind::Car)
+        : data(data) {
+        yard = buildCarYard(world.activeScene(), data, kind, surroundings);
         Clock::main().reset();
         int steps = Clock::main().beginFrame(1.0 / 60);
         for (int i = 0; i < steps; ++i) world.fixedStep();
@@ -523,6 +528,70 @@ TEST(CarYard, TheTunnelsWallsStandOnItsPavingSoNoLawnShowsInside) {
         auto hit = physics.raycast(from, t.ToWorldPos({t.roadWidth / 2 + side, kneeHigh, mid}) - from, 10);
         ASSERT_TRUE(hit) << "a wall on side " << side;
         EXPECT_LE(std::abs(t.ToLocalPos(hit->point).x - t.roadWidth / 2), pavedHalf + 1e-3f) << side;
+    }
+}
+
+/// The height of the highest surface straight over `p` (x, z) and under `below` that a camera drawing `layers`
+/// shows, or nothing.
+std::optional<float> highestDrawnOver(const scene::Scene& scene, Vec2 p, std::uint32_t layers, float below) {
+    std::optional<float> highest;
+    for (auto* r : scene.findComponents<render::MeshRenderer>()) {
+        if (!r->enabled() || !r->visible || !r->mesh || ((layers >> r->object().layer()) & 1u) == 0) continue;
+        const Mat4 toWorld = r->object().worldMatrix();
+        const render::Bounds box = r->mesh->bounds().transformed(toWorld);
+        if (p.x < box.min.x || p.x > box.max.x || p.y < box.min.z || p.y > box.max.z) continue;
+        const render::MeshData& mesh = r->mesh->data();
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            Vec3 v[3];
+            for (int k = 0; k < 3; ++k) v[k] = Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + k]], 1));
+            // Barycentric weights of p in the triangle seen from above; an upright face has none.
+            const float det = (v[1].z - v[2].z) * (v[0].x - v[2].x) + (v[2].x - v[1].x) * (v[0].z - v[2].z);
+            if (std::abs(det) < 1e-6f) continue;
+            const float a = ((v[1].z - v[2].z) * (p.x - v[2].x) + (v[2].x - v[1].x) * (p.y - v[2].z)) / det;
+            const float b = ((v[2].z - v[0].z) * (p.x - v[2].x) + (v[0].x - v[2].x) * (p.y - v[2].z)) / det;
+            if (a < 0 || b < 0 || a + b > 1) continue;
+            const float y = a * v[0].y + b * v[1].y + (1 - a - b) * v[2].y;
+            if (y < below && (!highest || y > *highest)) highest = y;
+        }
+    }
+    return highest;
+}
+
+TEST(CarYard, TheTopViewSeesTheCarInTheTunnelWhereTheSeatAndMirrorsSeeItsCeiling) {
+    struct Case {
+        const char* file;
+        YardKind kind;
+    };
+    for (Case c : {Case{"k2envdata", YardKind::Car}, Case{kLorryYardAreas, YardKind::Lorry}}) {
+        SCOPED_TRACE(c.file);
+        const K2EnvData data = yardData(c.file);
+        BuiltYard built(data, YardSurroundings::Lawns, c.kind);
+        auto& scene = built.world.activeScene();
+        TopCamera top;
+        top.LockTo(Vec3(0), TopCamera::DefaultSize, kForward, 5);
+        ASSERT_NE(top.camera(), nullptr);
+        render::RenderTarget mirrorPicture(8, 8);
+        RearMirrorCamera mirror(scene.addRoot("Mirror"), mirrorPicture);
+        const std::uint32_t overhead = top.camera()->settings.layerMask;
+        const std::uint32_t seat = render::Camera{}.layerMask, mirrored = mirror.camera()->settings.layerMask;
+
+        const TunnelDrivingEnvData& t = data.tunnelDriving.at(0);
+        constexpr float kOverTheCab = 3.5f;  // m, higher than the lorry
+        constexpr float kStep = 0.25f;       // m along the lane, finer than a lintel
+        int covered = 0;
+        for (float z = t.enterTunnelZ - 1; z <= t.leaveTunnelZ + 1; z += kStep)
+            for (float across : {0.25f, 0.5f, 0.75f}) {
+                const Vec3 p = t.ToWorldPos({across * t.roadWidth, 0, z});
+                const float camera = p.y + TopCamera::kHeight;
+                auto seen = highestDrawnOver(scene, {p.x, p.z}, overhead, camera);
+                EXPECT_LT(seen.value_or(p.y), p.y + kOverTheCab) << "over the lane at " << across << ", " << z;
+                if (z > t.enterTunnelZ + 1 && z < t.leaveTunnelZ - 1) {
+                    covered += 1;
+                    EXPECT_GT(highestDrawnOver(scene, {p.x, p.z}, seat, camera).value_or(p.y), p.y + kOverTheCab);
+                    EXPECT_GT(highestDrawnOver(scene, {p.x, p.z}, mirrored, camera).value_or(p.y), p.y + kOverTheCab);
+                }
+            }
+        EXPECT_GT(covered, 100);
     }
 }
 

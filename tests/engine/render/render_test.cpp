@@ -383,6 +383,10 @@ TEST_F(Drawing, ADarkVolumeShutsOutTheDayButNotASpotLight) {
     EXPECT_GT(mouth, deep * 1.5f) << "the light fades in past the mouth";
     EXPECT_LT(mouth, day);
     EXPECT_GT(lamplit, deep * 4) << "a lamp inside still lights the ground";
+
+    s.camera.darkVolumes = false;
+    image = drawAndCapture(*renderer_, s.scene, s.camera);
+    EXPECT_GT(brightness({2, 0, -2}), day * 0.8f) << "a view that looks through the roof sees the inside by day";
 }
 
 TEST_F(Drawing, TransparentSurfacesBlendBackToFrontOnTheirLayers) {

@@ -32,6 +32,8 @@ bool TopCamera::createCamera() {
     view.settings.clear = render::ClearMode::Colour;
     view.settings.shadows = true;
     view.settings.fog = false;
+    // It looks through a tunnel's roof, so the lane inside lies in the day's light, as the learner's aid wants.
+    view.settings.darkVolumes = false;
     view.setEnabled(enabledInner_);
     cameraObj_ = Handle<scene::SceneObject>(&object);
     camera_ = Handle<render::CameraView>(&view);

@@ -101,6 +101,7 @@ TEST_F(TopViewTest, TheCameraHangsTenMetresOverTheAreaAndSkipsMarksAndRoofs) {
                       scene::Layers::NotSeeInRearMirror})
         EXPECT_EQ(camera->settings.layerMask & (1u << layer), 0u) << scene::Layers::name(layer);
     EXPECT_NE(camera->settings.layerMask & (1u << scene::Layers::Default), 0u);
+    EXPECT_FALSE(camera->settings.darkVolumes) << "a tunnel's lane in the day's light";
 }
 
 TEST_F(TopViewTest, FollowingTheCarAndComingBackToTheAreaGivesEachItsOwnPicture) {
