@@ -19,15 +19,13 @@
 #include "engine/render/window.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 
 namespace vesk::content {
 namespace {
 
 K2EnvData yardData(const std::string& key = "k2envdata") {
-    assets::AssetStore store(VESK_SOURCE_ASSETS);
-    const std::string& path = store.pathOf(key);
-    return data::parseData<K2EnvData>(store.readText(path), path);
+    return readRecord<K2EnvData>(assets::AssetStore(VESK_SOURCE_ASSETS), key);
 }
 
 /// The built-in yard and the sample exam sites, each laid out from its own records.

@@ -14,15 +14,13 @@
 #include "engine/render/window.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 
 namespace vesk::content {
 namespace {
 
 K2EnvData lorryData() {
-    assets::AssetStore store(VESK_SOURCE_ASSETS);
-    const std::string& path = store.pathOf(kLorryYardAreas);
-    return data::parseData<K2EnvData>(store.readText(path), path);
+    return readRecord<K2EnvData>(assets::AssetStore(VESK_SOURCE_ASSETS), kLorryYardAreas);
 }
 
 /// Every record the lorry's whole test looks for, and the lorry's lists of the shared items.
