@@ -8,7 +8,7 @@ namespace vesk {
 
 EmergencyStopPhaseDetection::EmergencyStopPhaseDetection(VehicleInterface* vehicle, const EmergencyStopEnvData* envData,
                                                          StopTimingComponent*)
-    : vehicle_(vehicle), envData_(envData) {}
+    : YardPhaseDetection(vehicle, envData, nullptr, "EmergencyStop Phase: {}") {}
 
 void EmergencyStopPhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
@@ -28,16 +28,9 @@ void EmergencyStopPhaseDetection::Update() {
     }
 }
 
-void EmergencyStopPhaseDetection::SwitchToPhase(EmergencyStopPhase phase) {
-    phase_ = phase;
-    if (auto callback = phaseChangeCallback) callback(phase);
-}
-
 void EmergencyStopPhaseDetection::Release() {
-    vehicle_ = nullptr;
-    envData_ = nullptr;
-    phaseChangeCallback = nullptr;
-    phase_ = EmergencyStopPhase::Invalid;
+    YardPhaseDetection::Release();
+    Reset();
 }
 
 EmergencyStopExaminer::EmergencyStopExaminer(VehicleInterface* vehicle, const EmergencyStopEnvData* envData,

@@ -17,7 +17,8 @@ namespace vesk {
 enum class NarrowRoadTurnAroundPhase : std::int32_t { Begin = 0, ToTurnAround = 1, Finish = 2, Invalid = 3 };
 
 /// Where the learner is: on the road, past the turn line, turned round and back short of it.
-class NarrowRoadTurnAroundPhaseDetection {
+class NarrowRoadTurnAroundPhaseDetection
+    : public YardPhaseDetection<NarrowRoadTurnAroundEnvData, NarrowRoadTurnAroundPhase> {
 public:
     static constexpr float kFacingBackWithin = 30;  ///< degrees either side of the way back, exclusive
     static constexpr float kBackShortOfLine = 3;    ///< m of the tail before the turn line that end the turn
@@ -25,30 +26,13 @@ public:
     /// The item takes no stops, so the stop timer is not heard.
     NarrowRoadTurnAroundPhaseDetection(VehicleInterface* vehicle, const NarrowRoadTurnAroundEnvData* envData,
                                        StopTimingComponent* /*stopTimingComponent*/ = nullptr)
-        : vehicle_(vehicle), envData_(envData) {}
-    NarrowRoadTurnAroundPhaseDetection(const NarrowRoadTurnAroundPhaseDetection&) = delete;
-    NarrowRoadTurnAroundPhaseDetection& operator=(const NarrowRoadTurnAroundPhaseDetection&) = delete;
+        : YardPhaseDetection(vehicle, envData, nullptr, "NarrowRoad Phase: {}") {}
 
-    void Update();
-    void SetEnvData(const NarrowRoadTurnAroundEnvData* envData) { envData_ = envData; }
-    void Reset() { phase_ = NarrowRoadTurnAroundPhase::Invalid; }
-    void ReStart() { phase_ = NarrowRoadTurnAroundPhase::Invalid; }
-    void Release();
-    NarrowRoadTurnAroundPhase phase() const { return phase_; }
+    void Update() override;
 
     /// The angle between two directions, degrees, negative when their cross product points down; 0 when either has
     /// no length.
     static float SignedAngle(Vec3 from, Vec3 to);
-
-    std::function<void(NarrowRoadTurnAroundPhase)> phaseChangeCallback;
-
-private:
-    void switchTo(NarrowRoadTurnAroundPhase phase);
-    Vec3 local(VehicleInterface::Point point) const;
-
-    VehicleInterface* vehicle_;
-    const NarrowRoadTurnAroundEnvData* envData_;
-    NarrowRoadTurnAroundPhase phase_ = NarrowRoadTurnAroundPhase::Invalid;
 };
 
 /// Counts the backward starts of the turn and times it.
