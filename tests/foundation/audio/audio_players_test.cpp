@@ -64,10 +64,9 @@ protected:
         fs::remove_all(folder_);
         LoopbackAudioTest::TearDown();
     }
+
     fs::path folder_;
     std::unique_ptr<host::Preferences> prefs_;
-    std::vector<std::string> errors_;
-    int sink_ = 0;
 };
 
 TEST_F(AudioPlayersTest, AQueuedPlayerCutsOrQueuesFirstInFirstOut) {
