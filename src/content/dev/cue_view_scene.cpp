@@ -99,9 +99,7 @@ void openCueView(scene::Scene& scene, assets::AssetStore& store, CueItem item, i
     Vec3 at = area->ToWorldPos({pose.position.x, (front + back) / 2 + kSettle, pose.position.y});
     Quat rotation = quatFromEuler(area->ToWorldRot({pitch, pose.heading * kRadToDeg, 0}));
     auto& body = buildCar(scene, "TestCar", dims, Transform{at, rotation});
-    eye.setParent(&body, false);
-    eye.setLocalPosition(dims.driverEye);
-    eye.setLocalRotation(quatFromEuler({kSeatLookDown, 0, 0}));
+    seatEye(eye, body, dims, kSeatLookDown);
 }
 
 }  // namespace vesk::content

@@ -188,14 +188,7 @@ void buildLessonScreenScene(scene::Scene& scene, assets::AssetStore& store, Less
     auto& car = buildCar(scene, "CarDefaultSaloon", CarDimensions::saloon(),
                          Transform{start.position, quatFromEuler(start.rotation)});
     addSaloonLooks(car);
-    if (auto* controller = car.getComponent<VehicleController>()) {
-        try {
-            controller->Config(*store.load<VehicleConfig>(kCarConfig));
-            store.release<VehicleConfig>(kCarConfig);
-        } catch (const std::exception& e) {
-            log::error("{}", e.what());
-        }
-    }
+    tuneCar(car, store, kCarConfig);
     Context::vehicle = Handle<VeskVehicle>(car.getComponent<VeskVehicle>());
 
     auto& eye = scene.addRoot("ViewCamera");

@@ -243,14 +243,7 @@ void buildResultScene(scene::Scene& scene, assets::AssetStore& store, ResultView
     auto& carObject = buildCar(scene, "CarDefaultSaloon", CarDimensions::saloon(),
                                Transform{start.position + Vec3(0, kSettle, 0), quatFromEuler(start.rotation)});
     addSaloonLooks(carObject);
-    if (auto* controller = carObject.getComponent<VehicleController>()) {
-        try {
-            controller->Config(*store.load<VehicleConfig>("vehicleconfigk2"));
-            store.release<VehicleConfig>("vehicleconfigk2");
-        } catch (const std::exception& e) {
-            log::error("{}", e.what());
-        }
-    }
+    tuneCar(carObject, store, "vehicleconfigk2");
     auto* car = carObject.getComponent<VeskVehicle>();
     Context::vehicle = Handle<VeskVehicle>(car);
     auto& cameras = buildCameraRig(scene, carObject);
