@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -17,7 +18,9 @@
 #include "engine/core/enum_names.h"
 #include "engine/physics/scene/rigidbody.h"
 #include "engine/scene/world.h"
+#include "foundation/audio/start_end_audio.h"
 #include "foundation/data/context.h"
+#include "foundation/data/kou_fen_tables.h"
 #include "foundation/settings/local_data.h"
 #include "lessons/framework/launcher/launcher.h"
 #include "lessons/yard/daoche/dao_che.h"
@@ -96,6 +99,48 @@ private:
     drive::Driver driver_;
     bool started_ = false;
 };
+
+/// Steps until the announcements are spoken, for the examiner's line waits behind any being spoken; the lines heard
+/// meanwhile.
+inline std::vector<std::string> spokenUntilQuiet(YardLesson& yard) {
+    std::vector<std::string> spoken;
+    yard.driver().stepUntil(
+        [&] {
+            for (auto& line : yard.spoken()) spoken.push_back(line);
+            auto* audio = StartEndAudio::Instance();
+            return audio && !audio->IsPlaying() && audio->WaitingCount() == 0;
+        },
+        10 * kFramesASecond);
+    return spoken;
+}
+
+/// That an exam fault `code` is named, charged (`once`, or each time it was heard), photographed and spoken, and
+/// that the exam ended if the score fell below the pass mark; a fault worth no points charges nothing.
+inline void expectCharged(K2& lesson, C1C2KouFen code, const std::vector<std::string>& spoken, const char* name,
+                          bool once) {
+    const auto* table = lesson.k2ExamTextAudio();
+    ASSERT_NE(table, nullptr);
+    const int points = table->GetPoint(code);
+    const auto& sheet = lesson.examData();
+    const auto& records = sheet.kouFenRecord().records();
+    if (points > 0) {
+        ASSERT_FALSE(records.empty()) << name;
+        EXPECT_EQ(records.front().id, static_cast<int>(code)) << name;
+        EXPECT_EQ(records.front().point, points) << name;
+        EXPECT_EQ(records.front().reason, table->GetText(code)) << name;
+        ASSERT_FALSE(records.front().photos.empty()) << name;
+        EXPECT_NE(records.front().photos.front(), nullptr) << name;
+        if (once) EXPECT_EQ(records.front().times, 1) << name;
+        EXPECT_EQ(sheet.currentPoint, ExamData::kFullPoints - points * records.front().times) << name;
+    } else {
+        EXPECT_TRUE(records.empty()) << name;
+        EXPECT_EQ(sheet.currentPoint, ExamData::kFullPoints) << name;
+    }
+    // An exam ends as soon as the score is below the pass mark.
+    EXPECT_EQ(lesson.isFinished, sheet.currentPoint < kPassMark) << name;
+    EXPECT_NE(std::find(spoken.begin(), spoken.end(), table->GetAudio(code).key), spoken.end())
+        << name << ": " << ::testing::PrintToString(spoken);
+}
 
 /// A driven run carried along the demonstrator's own plan (the car placed a little further each frame and given that
 /// speed), so that a test can reach any place of the item and drive the rest with the window's controls.
