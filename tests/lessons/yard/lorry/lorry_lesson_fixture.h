@@ -86,6 +86,24 @@ public:
         return true;
     }
 
+    /// Stands five seconds at the start, then lets the model learner drive the exam to its end, expecting full
+    /// marks throughout and no error; the state at the end.
+    nlohmann::json expectFullMarksDriven() {
+        seconds(5);
+        auto standing = state();
+        EXPECT_EQ(standing["score"], 100);
+        EXPECT_TRUE(standing["deductions"].empty()) << standing["deductions"].dump();
+
+        auto drove = driver_.run("autodrive");
+        EXPECT_TRUE(drove.value("ok", false)) << drove.dump();
+        auto after = state();
+        EXPECT_EQ(after["finished"], true);
+        EXPECT_EQ(after["score"], 100) << after["deductions"].dump();
+        EXPECT_TRUE(after["deductions"].empty()) << after["deductions"].dump();
+        EXPECT_TRUE(after["errors"].empty()) << after["errors"].dump();
+        return after;
+    }
+
 private:
     drive::Driver driver_;
     bool started_ = false;
