@@ -30,9 +30,11 @@ void LessonFinish_Success::SetInfo(const LessonFinishBasicInfo* basicInfo, std::
 void LessonFinish_Success::AnimShow() {
     background_->addClass(BackgroundUSS_Fadein);
     const auto& labels = info_->labels();
-    for (std::size_t k = 1; k <= labels.size(); ++k)
-        LessonFinishUI::AnimPos(*labels[k - 1], kLabelStepMs * static_cast<double>(k), BasicInfoLableUSS_Fadein,
-                                kLabelStep * static_cast<float>(k));
+    for (std::size_t k = 1; k <= labels.size(); ++k) {
+        auto& label = *labels[k - 1];
+        label.setStyle(ui::StyleProperty::Translate, ui::LengthPair{ui::Length::px(kLabelSlide), ui::Length::px(0)});
+        LessonFinishUI::AnimPos(label, kLabelStepMs * static_cast<double>(k), BasicInfoLableUSS_Fadein, 0);
+    }
 }
 
 void LessonFinish_Success::ReStart() {

@@ -1,5 +1,5 @@
 #pragma once
-/// The base of every yard item's phase detection.
+/// The base of the yard items' phase detections: which phase of its item the car is in, told to whoever listens.
 
 #include <functional>
 #include <string_view>
@@ -35,9 +35,9 @@ public:
         envData_ = nullptr;
         phaseChangeCallback = nullptr;
     }
-    void SetEnvData(const Env* envData) { envData_ = envData; }
+    virtual void SetEnvData(const Env* envData) { envData_ = envData; }
     /// Back to before the item.
-    void Reset() { phase_ = Phase::Invalid; }
+    virtual void Reset() { phase_ = Phase::Invalid; }
     Phase phase() const { return phase_; }
 
     std::function<void(Phase)> phaseChangeCallback;

@@ -7,8 +7,8 @@
 namespace vesk {
 
 EmergencyStopPhaseDetection::EmergencyStopPhaseDetection(VehicleInterface* vehicle, const EmergencyStopEnvData* envData,
-                                                         StopTimingComponent*)
-    : YardPhaseDetection(vehicle, envData, nullptr, "EmergencyStop Phase: {}") {}
+                                                         StopTimingComponent* stopTimer)
+    : YardPhaseDetection(vehicle, envData, stopTimer, "EmergencyStop Phase: {}") {}
 
 void EmergencyStopPhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
@@ -26,11 +26,6 @@ void EmergencyStopPhaseDetection::Update() {
             break;
         case EmergencyStopPhase::Finish: break;
     }
-}
-
-void EmergencyStopPhaseDetection::Release() {
-    YardPhaseDetection::Release();
-    Reset();
 }
 
 EmergencyStopExaminer::EmergencyStopExaminer(VehicleInterface* vehicle, const EmergencyStopEnvData* envData,

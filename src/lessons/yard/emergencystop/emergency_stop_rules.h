@@ -24,8 +24,6 @@ public:
                                 StopTimingComponent* stopTimer);
 
     void Update() override;
-    /// Also back to before the item.
-    void Release() override;
 };
 
 /// The stop and the hazard lights are each checked 5 s after the announcement. The two counts run in the examiner's

@@ -6,8 +6,8 @@
 namespace vesk {
 
 HighwayPhaseDetection::HighwayPhaseDetection(VehicleInterface* vehicle, const HighwayEnvData* envData,
-                                             StopTimingComponent*)
-    : YardPhaseDetection(vehicle, envData, nullptr, "Highway Phase: {}") {}
+                                             StopTimingComponent* stopTimer)
+    : YardPhaseDetection(vehicle, envData, stopTimer, "Highway Phase: {}") {}
 
 void HighwayPhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
@@ -21,11 +21,6 @@ void HighwayPhaseDetection::Update() {
             break;
         case HighwayPhase::Finish: break;
     }
-}
-
-void HighwayPhaseDetection::Release() {
-    YardPhaseDetection::Release();
-    Reset();
 }
 
 HighwayExaminer::HighwayExaminer(VehicleInterface* vehicle, const HighwayEnvData* envData,

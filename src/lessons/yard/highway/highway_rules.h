@@ -18,8 +18,6 @@ public:
     HighwayPhaseDetection(VehicleInterface* vehicle, const HighwayEnvData* envData, StopTimingComponent* stopTimer);
 
     void Update() override;
-    /// Also back to before the item.
-    void Release() override;
 };
 
 /// Standing 2 s on the road costs points; the base judges lines and poles.

@@ -6,8 +6,8 @@
 namespace vesk {
 
 NarrowGatePhaseDetection::NarrowGatePhaseDetection(VehicleInterface* vehicle, const NarrowGateEnvData* envData,
-                                                   StopTimingComponent*)
-    : YardPhaseDetection(vehicle, envData, nullptr, "NarrowGate Phase: {}") {}
+                                                   StopTimingComponent* stopTimer)
+    : YardPhaseDetection(vehicle, envData, stopTimer, "NarrowGate Phase: {}") {}
 
 void NarrowGatePhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
@@ -32,11 +32,6 @@ void NarrowGatePhaseDetection::Update() {
             break;
         case NarrowGatePhase::Finish: break;
     }
-}
-
-void NarrowGatePhaseDetection::Release() {
-    YardPhaseDetection::Release();
-    Reset();
 }
 
 NarrowGateExaminer::NarrowGateExaminer(VehicleInterface* vehicle, const NarrowGateEnvData* envData,

@@ -27,8 +27,6 @@ public:
                              StopTimingComponent* stopTimer);
 
     void Update() override;
-    /// Also back to before the item.
-    void Release() override;
 };
 
 /// Judges the half of the road the front is on as it reaches each gate line, and standing 2 s.

@@ -10,7 +10,9 @@
 #include "engine/core/signal.h"
 #include "lessons/framework/components/exam_timer.h"
 #include "lessons/yard/base/k2_examer.h"
+#include "lessons/yard/base/yard_indicator_chooser.h"
 #include "lessons/yard/base/yard_item.h"
+#include "lessons/yard/base/yard_phase_detection.h"
 
 namespace vesk {
 
@@ -25,8 +27,8 @@ public:
 
     /// The item takes no stops, so the stop timer is not heard.
     NarrowRoadTurnAroundPhaseDetection(VehicleInterface* vehicle, const NarrowRoadTurnAroundEnvData* envData,
-                                       StopTimingComponent* /*stopTimingComponent*/ = nullptr)
-        : YardPhaseDetection(vehicle, envData, nullptr, "NarrowRoad Phase: {}") {}
+                                       StopTimingComponent* stopTimingComponent = nullptr)
+        : YardPhaseDetection(vehicle, envData, stopTimingComponent, "NarrowRoadTurnAround Phase: {}") {}
 
     void Update() override;
 

@@ -7,8 +7,8 @@
 namespace vesk {
 
 RainFogPhaseDetection::RainFogPhaseDetection(VehicleInterface* vehicle, const RainFogEnvData* envData,
-                                             StopTimingComponent*)
-    : YardPhaseDetection(vehicle, envData, nullptr, "RainFog Phase: {}") {}
+                                             StopTimingComponent* stopTimer)
+    : YardPhaseDetection(vehicle, envData, stopTimer, "RainFog Phase: {}") {}
 
 void RainFogPhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
@@ -25,11 +25,6 @@ void RainFogPhaseDetection::Update() {
             break;
         case RainFogPhase::Finish: break;
     }
-}
-
-void RainFogPhaseDetection::Release() {
-    YardPhaseDetection::Release();
-    Reset();
 }
 
 RainFogExaminer::RainFogExaminer(VehicleInterface* vehicle, const RainFogEnvData* envData,

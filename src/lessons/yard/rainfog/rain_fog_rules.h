@@ -21,8 +21,6 @@ public:
     RainFogPhaseDetection(VehicleInterface* vehicle, const RainFogEnvData* envData, StopTimingComponent* stopTimer);
 
     void Update() override;
-    /// Also back to before the item.
-    void Release() override;
 };
 
 /// Reads the light state once, at the check; stops are not judged.

@@ -14,8 +14,8 @@ constexpr float kRadiansPerDegree = 0.017453292f;
 }  // namespace
 
 SharpBendPhaseDetection::SharpBendPhaseDetection(VehicleInterface* vehicle, const SharpBendEnvData* envData,
-                                                 StopTimingComponent*)
-    : YardPhaseDetection(vehicle, envData, nullptr, "SharpBend Phase: {}") {
+                                                 StopTimingComponent* stopTimer)
+    : YardPhaseDetection(vehicle, envData, stopTimer, "SharpBend Phase: {}") {
     preCalculateParameters();
 }
 
@@ -59,11 +59,6 @@ void SharpBendPhaseDetection::Update() {
         case SharpBendPhase::Begin:
         case SharpBendPhase::Finish: break;
     }
-}
-
-void SharpBendPhaseDetection::Release() {
-    YardPhaseDetection::Release();
-    Reset();
 }
 
 SharpBendExaminer::SharpBendExaminer(VehicleInterface* vehicle, const SharpBendEnvData* envData,

@@ -32,9 +32,7 @@ public:
 
     void Update() override;
     /// Also works the thresholds out again.
-    void SetEnvData(const SharpBendEnvData* envData);
-    /// Also back to before the item.
-    void Release() override;
+    void SetEnvData(const SharpBendEnvData* envData) override;
 
     // Thresholds in the area frame, m; the largest float until worked out.
     float firstCircleEndZ = std::numeric_limits<float>::max();

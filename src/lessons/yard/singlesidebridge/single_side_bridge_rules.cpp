@@ -7,8 +7,8 @@ namespace vesk {
 
 SingleSideBridgePhaseDetection::SingleSideBridgePhaseDetection(VehicleInterface* vehicle,
                                                                const SingleSideBridgeEnvData* envData,
-                                                               StopTimingComponent*)
-    : YardPhaseDetection(vehicle, envData, nullptr, "SingleSideBridge Phase: {}") {}
+                                                               StopTimingComponent* stopTimer)
+    : YardPhaseDetection(vehicle, envData, stopTimer, "SingleSideBridge Phase: {}") {}
 
 void SingleSideBridgePhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
@@ -31,11 +31,6 @@ void SingleSideBridgePhaseDetection::Update() {
             break;
         case SingleSideBridgePhase::Finish: break;
     }
-}
-
-void SingleSideBridgePhaseDetection::Release() {
-    YardPhaseDetection::Release();
-    Reset();
 }
 
 SingleSideBridgeExaminer::SingleSideBridgeExaminer(VehicleInterface* vehicle, const SingleSideBridgeEnvData* envData,

@@ -27,8 +27,6 @@ public:
                                    StopTimingComponent* stopTimer);
 
     void Update() override;
-    /// Also back to before the item.
-    void Release() override;
 };
 
 class SingleSideBridgeExaminer : public K2Examer {

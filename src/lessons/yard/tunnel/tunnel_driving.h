@@ -9,7 +9,9 @@
 #include "engine/core/signal.h"
 #include "lessons/framework/components/exam_timer.h"
 #include "lessons/yard/base/k2_examer.h"
+#include "lessons/yard/base/yard_indicator_chooser.h"
 #include "lessons/yard/base/yard_item.h"
+#include "lessons/yard/base/yard_phase_detection.h"
 
 namespace vesk {
 
@@ -22,8 +24,8 @@ public:
 
     /// The item takes no stops, so the stop timer is not heard.
     TunnelDrivingPhaseDetection(VehicleInterface* vehicle, const TunnelDrivingEnvData* envData,
-                                StopTimingComponent* /*stopTimingComponent*/ = nullptr)
-        : YardPhaseDetection(vehicle, envData, nullptr, "TunnelDriving Phase: {}") {}
+                                StopTimingComponent* stopTimingComponent = nullptr)
+        : YardPhaseDetection(vehicle, envData, stopTimingComponent, "TunnelDriving Phase: {}") {}
 
     void Update() override;
 };
