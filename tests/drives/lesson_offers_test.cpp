@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,10 @@ struct Licence {
     /// The entries of the home screen that open a list for this licence.
     std::vector<const char*> entries;
 };
+
+void PrintTo(const Licence& licence, std::ostream* out) {
+    *out << licence.name;
+}
 
 std::string licenceName(const ::testing::TestParamInfo<Licence>& info) {
     return info.param.name;
