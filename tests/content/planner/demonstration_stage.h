@@ -74,6 +74,7 @@ struct DemonstrationPlayer {
         director.bind(timeline::kCarTrack, Handle<Trackable>(&car));
         director.bind(timeline::kCarUITrack, Handle<Trackable>(&car));
         director.setSpeed(speed);
+        car.SetPlaySpeed(static_cast<float>(speed));  // as the lesson's demonstration passes it on
         done = director.stopped.connect([this] { stopped = true; });
         director.play();
     }
