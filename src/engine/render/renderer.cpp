@@ -36,7 +36,9 @@ std::uint64_t staticSignature(const std::vector<DrawItem>& items) {
 Renderer::Renderer(glm::ivec2 screenSize, const RendererSettings& settings) : state_(std::make_unique<State>()) {
     State& s = *state_;
     s.settings = settings;
-    s.lit = gl::Program(shaders::kMeshVertex, shaders::litFragment(), "lit");
+    // The lit programs of the plain day are made at once; those with lamps or dark volumes on first need.
+    s.litProgram(0);
+    s.litProgram(shaders::lit::kSunShadow);
     s.unlit = gl::Program(shaders::kMeshVertex, shaders::unlitFragment(), "unlit");
     s.shadow = gl::Program(shaders::kShadowVertex, shaders::kShadowFragment, "shadow");
     s.sky = gl::Program(shaders::kFullScreenVertex, shaders::kSkyFragment, "sky");
