@@ -55,7 +55,8 @@ public:
     /// Draws one camera's view at once and finishes its target, so that it can be read straight away.
     void drawNow(const RenderScene& scene, const Camera& camera);
     /// Draws UI triangles over a target (empty: the screen); `panelSize` is the panel in its own pixels and fills
-    /// the target.
+    /// the target. They go into the target's resolved picture, not its samples, so they come after every camera
+    /// that draws into it this frame.
     void drawUi(const UiDrawList& list, Vec2 panelSize, Handle<RenderTarget> target = {});
     /// Asks for the screen to be blurred into the backdrop that `UiFill::BackdropBlur` shows; `radius` in backdrop
     /// pixels. The blur is made when the UI first shows the backdrop this frame, from the screen as it is then, so a

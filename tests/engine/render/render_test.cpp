@@ -223,6 +223,26 @@ TEST_F(Drawing, UiCommandsAreClippedAndBlendedWithStraightAlpha) {
     errors_.clear();
 }
 
+TEST_F(Drawing, UiOverTheScreenIsDrawnAfreshEachFrame) {
+    // The UI goes over the screen's resolved picture; a frame in which no camera draws the screen must not lay it over
+    // the last frame's UI.
+    Camera black;
+    black.clear = ClearMode::Colour;
+    black.clearColour = {0, 0, 0, 1};
+    RenderScene nothing;
+    UiDrawList list;
+    Rect whole{0, 0, kWidth, kHeight};
+    list.quad(UiFill::Colour, {}, whole, whole, rgba(255, 255, 255, 128));
+    renderer_->beginFrame();
+    renderer_->draw(nothing, black);
+    for (int frame = 0; frame < 3; ++frame) {
+        if (frame > 0) renderer_->beginFrame();
+        renderer_->drawUi(list, {kWidth, kHeight});
+        renderer_->endFrame();
+        EXPECT_NEAR(at(renderer_->capture(), {100, 100}).brightness(), 128, 6) << "frame " << frame;
+    }
+}
+
 TEST_F(Drawing, StaticItemsAreBatchedUntilTheyChange) {
     BoxOnGrass s;
     MeshBuilder b;
