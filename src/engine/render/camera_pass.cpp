@@ -214,7 +214,7 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
     Mat4 drawViewProj = kRowsFromTop * viewProj;
     Vec3 eye = camera.pose.position, forward = camera.pose.forward();
 
-    const std::vector<DrawItem>& items = itemsOf(scene);
+    const std::vector<DrawItem>& items = itemsOf(scene, eye);
     bool shadows = camera.shadows && scene.environment.sun.shadows && scene.environment.sun.intensity > 0;
     selectLights(scene.environment, camera);
     opaque.clear();

@@ -24,9 +24,10 @@ struct RendererSettings {
     int samples = 4;              ///< multisampling of the screen
     int shadowMapSize = 2048;     ///< texels a side
     float backdropScale = 0.25f;  ///< size of the blurred backdrop against the screen
-    /// Merges opaque static items that share a material and a layer, a mesh for each cell of this size (m); 0 for
-    /// none. The merged meshes are kept until the static items change.
-    float staticBatchCell = 50.0f;
+    /// Merges opaque static items that share a way of drawing and a layer, a mesh for each cell of this size (m), and
+    /// for blocks of cells further off (`StaticBatch`); 0 for none. The merged meshes are kept until the static items
+    /// change.
+    float staticBatchCell = 100.0f;
 };
 
 /// What a frame cost, counted from `beginFrame`.

@@ -116,7 +116,7 @@ struct Renderer::State {
         stats.triangles += static_cast<int>(triangles);
     }
 
-    const std::vector<DrawItem>& itemsOf(const RenderScene& scene);
+    const std::vector<DrawItem>& itemsOf(const RenderScene& scene, Vec3 eye);
     void drawCamera(const RenderScene& scene, const Camera& camera, bool reuseShadows);
     Mat4 drawShadowMap(const RenderScene& scene, const std::vector<DrawItem>& items, const Camera& camera,
                        bool reuseShadows);
