@@ -18,6 +18,7 @@
 
 #include "app/startup_checks.h"
 #include "drive/driver.h"
+#include "engine/audio/speech.h"
 #include "engine/core/clock.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene/camera_view.h"
@@ -184,6 +185,9 @@ void DeductionFrame(benchmark::State& state, const Ground& ground) {
     d.app().runtime().setDrawing(true);
     if (auto* car = vesk::Context::vehicle.get()) car->RearCameraEnabled(true);
     d.step(10);
+    // The examiner's lines are made on a worker from the lesson's start, in a few seconds: sooner than a learner
+    // makes a first fault.
+    vesk::audio::Speech::main().finishPreparing();
     std::vector<double> ms;
     for (auto _ : state) {
         auto* lesson = d.lesson();

@@ -99,8 +99,11 @@ void buildRoadLessonScene(scene::Scene& scene, assets::AssetStore& store) {
     launcher.envData = areas;
     try {
         const std::string path = store.pathOf(kDeductionsKey);
-        launcher.miscData =
+        auto deductions =
             std::make_shared<const K3ExamTextAudio>(data::parseData<K3ExamTextAudio>(store.readText(path), path));
+        // The examiner's lines are made ahead, so that the frame that deducts does not wait for the voice.
+        AudioClips::Prepare(deductions->SpokenLines());
+        launcher.miscData = deductions;
     } catch (const std::exception& e) {
         log::error("The road has no deduction table: {}", e.what());
     }
