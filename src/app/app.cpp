@@ -192,6 +192,8 @@ App::~App() {
 void App::openSettings() {
     ScreenUtils::SetScreen(static_cast<float>(options_.width), 0);
     if (options_.dataDir.empty()) {
+        // Nothing of an earlier program in the process, nor a store it left attached, carries over.
+        LocalData::Instance().Attach(nullptr);
         log::warn("no data folder: the settings last only as long as the process");
         return;
     }

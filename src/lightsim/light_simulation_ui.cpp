@@ -1,6 +1,7 @@
 #include "lightsim/light_simulation_ui.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout_document.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/style/style_sheet.h"
 #include "foundation/loading/loading.h"
 #include "foundation/ui/popup_view_base.h"
@@ -194,7 +196,15 @@ void LightSimulationUI::SetMainStatus(Element e) {
     ShowExerciseView(true);
 }
 
+void LightSimulationUI::Init() {
+    ElementBase::Init();
+    if (auto* p = panel()) escape_ = p->escapePressed.connect([this] { backPressed_ = visibleInHierarchy(); });
+}
+
 void LightSimulationUI::Update(float deltaTime) {
+    // The car chooser's own return leads to the lobby too, so Back needs no case of its own there.
+    if (std::exchange(backPressed_, false))
+        onHeaderClicked(static_cast<int>(LightSimulationTopHeader::Element::Return));
     if (turnLightManager_) turnLightManager_->Update(deltaTime);
 }
 
@@ -598,6 +608,8 @@ void LightSimulationUI::SetToBeforeInit() {
 }
 
 void LightSimulationUI::Release() {
+    escape_.disconnect();
+    backPressed_ = false;
     if (knob_) knob_->Release();
     if (lifting_) lifting_->Release();
     if (emergencyLight_) emergencyLight_->Release();

@@ -90,6 +90,7 @@ public:
     TurnLightManager(ui::Element& root, ISceneController& sceneController);
     void EnableLeft(bool enable) { enable_(leftLightState_, enable); }
     void EnableRight(bool enable) { enable_(rightLightState_, enable); }
+    /// Each frame: the blinkers, and a press of Back since the last frame.
     void Update(float deltaTime);
     void Reset();
 
@@ -147,7 +148,8 @@ public:
     ~LightSimulationUI() override;
 
     void Init(ISceneController& sceneController);
-    using ElementBase::Init;
+    /// At the first layout: Back leads to the lobby as the header's return does, whatever panel is up.
+    void Init() override;
     void SetUiData(const LightSimulationData::Item& data);
     void SetBoGanRenderTexture(render::TextureRef texture);
     void SetMainStatus(Element e);
@@ -240,6 +242,8 @@ private:
     Vec2 startPos_{0};
     bool hitWuDeng_ = false;
     bool hitNearLight_ = false;
+    Connection escape_;
+    bool backPressed_ = false;
 };
 
 /// Registers the screen's element types with the layout factory.

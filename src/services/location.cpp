@@ -28,7 +28,7 @@ LocationInfo LocationUtils::GetLocation(const std::string& responseStr, const da
     }
     if (!json.is_object() || !cities) return info;
     auto code = json.find("code");
-    if (code == json.end() || !code->is_number_integer() || code->get<int>() != kSuccessCode) return info;
+    if (code == json.end() || !code->is_number_integer() || code->get<std::int64_t>() != kSuccessCode) return info;
     auto province = textField(json, "province");
     auto city = textField(json, "city");
     for (const auto& p : cities->provinces) {

@@ -54,6 +54,9 @@ std::size_t reference(std::string_view text, std::string& out) {
     auto digits = name.substr(hex ? 2 : 1);
     auto [at, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
     if (error != std::errc() || at != digits.data() + digits.size()) return 0;
+    // As a browser reads them: no character, half of a UTF-16 pair or beyond the last is the replacement character.
+    constexpr std::uint32_t kReplacement = 0xFFFD, kLastCode = 0x10FFFF, kSurrogates = 0xD800, kSurrogatesEnd = 0xDFFF;
+    if (code == 0 || code > kLastCode || (code >= kSurrogates && code <= kSurrogatesEnd)) code = kReplacement;
     appendUtf8(out, code);
     return end + 1;
 }

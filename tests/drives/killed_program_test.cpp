@@ -1,6 +1,6 @@
-// The program killed at a random moment after a learner's proficiency gain and a change of setting: a new start
-// reads both back. The program is the drive tool, a process of its own, killed with SIGKILL, so nothing of it runs
-// at the end.
+// The program killed at a random moment after a learner's proficiency gain and a change of setting, and killed
+// 1.1 s after a tap on the settings window: a new start reads them back. The program is the drive tool, a process of
+// its own, killed with SIGKILL, so nothing of it runs at the end.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -120,6 +120,29 @@ TEST(KilledProgram, LosesNoProficiencyAndNoSettingOlderThanASecond) {
         EXPECT_EQ(LocalData::Instance().LicenseSelectedVehicle().licenseType, LicenseType::C2);
         EXPECT_TRUE(LocalData::Instance().LicenseTypeSelected());
     }
+}
+
+TEST(KilledProgram, KeepsASettingChangedOnTheSettingsWindowOnceASecondHasPassed) {
+    auto data = std::filesystem::path(::testing::TempDir()) / "killed-setting";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    {
+        DriveProcess program(data);
+        ASSERT_TRUE(ok(program.ask("step 120")));
+        ASSERT_TRUE(ok(program.ask("tap #C1")));
+        ASSERT_TRUE(ok(program.ask("step 60")));
+        ASSERT_TRUE(ok(program.ask("tap #Settings")));
+        ASSERT_TRUE(ok(program.ask("step 60")));
+        ASSERT_TRUE(ok(program.ask("tap 关")));  // the first: the spoken announcements, off
+        // 1.1 s of frames, then the kill while the program waits for its next line: nothing runs after them.
+        ASSERT_TRUE(ok(program.ask("step " + std::to_string(kFramesASecond * 11 / 10))));
+        ASSERT_TRUE(program.kill());
+    }
+    app::LaunchOptions options;
+    options.dataDir = data.string();
+    options.scene = "empty";
+    drive::Driver again(options);
+    EXPECT_FALSE(LocalData::Instance().BobaoOpened());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What outlives a lesson and what outlives the program. A learner goes from the lobby to a lesson and back, twice,
 // and the lobby's list still answers. A second program in the same process starts as a fresh one would: the
-// licence chooser, the popups and the players are there again.
+// licence chooser, the popups and the players are there again, and nothing the first one chose is chosen.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "drive/driver.h"
 #include "foundation/audio/exam_audio.h"
+#include "foundation/settings/local_data.h"
 #include "foundation/ui/popups.h"
 #include "lessons/framework/lesson/lesson.h"
 
@@ -73,6 +74,24 @@ TEST(ProgramLifetime, ASecondProgramInTheProcessStartsAsAFreshOne) {
     EXPECT_TRUE(second.run("tap 确定").value("ok", false)) << "the alert has a host in the new program";
     auto reported = errors(second);
     EXPECT_TRUE(reported.empty()) << testing::PrintToString(reported);
+}
+
+TEST(ProgramLifetime, WithoutADataFolderASecondProgramForgetsTheFirstOnesChoices) {
+    app::LaunchOptions options;
+    options.scene = "empty";  // no data folder: the choices live only as long as the program
+    {
+        drive::Driver first(options);
+        ASSERT_TRUE(first.run("site 9201").value("ok", false));
+        LocalData::Instance().SetLicenseSelectedVehicle({0, LicenseType::C2, GearType::Auto});
+        ASSERT_EQ(LocalData::Instance().K2SelectedRealEnv().envId, 9201u);
+    }
+    drive::Driver second(options);
+    auto& settings = LocalData::Instance();
+    EXPECT_TRUE(settings.K2SelectedRealEnv().IsDefault()) << "the exam site";
+    EXPECT_EQ(settings.LicenseSelectedVehicle().licenseType, LicenseType::C1) << "the licence";
+    EXPECT_EQ(settings.GetSelectedCity().id, 0) << "the city the site is in";
+    ASSERT_TRUE(second.run("lesson 206 Exercise C1").value("ok", false));
+    EXPECT_EQ(second.run("state")["scene"], "scenes/yard") << "the lesson opens on the built-in ground";
 }
 
 }  // namespace

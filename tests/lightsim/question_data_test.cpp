@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "../engine/assets/damaged_json.h"
 #include "engine/assets/asset_store.h"
 #include "foundation/data/data_loading.h"
 #include "lightsim/light_simulation_audio_data.h"
@@ -35,6 +37,24 @@ std::string onOf(const LightState& s) {
                               {s.FogLight, 'G'}})
         if (on) out += letter;
     return out + std::to_string(s.NearFarLightSwitchNum);
+}
+
+template <class T>
+std::function<void(std::string_view)> reader(const std::string& file) {
+    return [file](std::string_view text) { data::parseData<T>(text, file); };
+}
+
+TEST(QuestionData, EveryDamagedCopyOfTheDrillsAndTheTheoryFilesIsRefused) {
+    auto& store = sourceStore();
+    const std::pair<std::string, std::function<void(std::string_view)>> files[] = {
+        {"data/lightquestions.json", reader<QuestionData>("data/lightquestions.json")},
+        {"data/lightsimulationaudio.json", reader<LightSimulationAudioList>("data/lightsimulationaudio.json")},
+        {"data/lightsimulationdata.json",
+         reader<data::LightSimulation::LightSimulationData>("data/lightsimulationdata.json")},
+        {"data/theoryquestions.json", reader<data::K1K4Data>("data/theoryquestions.json")},
+    };
+    for (const auto& [file, read] : files)
+        ::vesk::testing::expectDamageRefused<assets::AssetError>(file, store.readText(file), read);
 }
 
 TEST(QuestionData, EveryInstructionCallsForItsLights) {

@@ -34,7 +34,8 @@ TEST(LocationUtils, TakesTheFirstProvinceAndCityThatTheAnswerBegins) {
     EXPECT_FALSE(LocationUtils::GetLocation(cases[0].answer, nullptr).isSuccess);
     // An unreadable answer is logged and gives the default, so the caller is still called back.
     for (const char* broken : {"not json", R"({"code":1,"province":"广东)", "[1,2]", R"({"code":"1"})",
-                               R"({"code":1,"province":7,"city":null})", "\xFF\xFE", R"({"code":1e999})"})
+                               R"({"code":1,"province":7,"city":null})", "\xFF\xFE", R"({"code":1e999})",
+                               R"({"code":4294967297,"province":"广东省","city":"广州市"})"})
         EXPECT_FALSE(LocationUtils::GetLocation(broken, &cities).isSuccess) << broken;
 }
 

@@ -107,6 +107,11 @@ TEST_F(SignInTest, AFailedWeChatSignInCallsNobodyBack) {
         {"the answer is not JSON", "c", 200, "<html>", Pay::kNetworkErrorText},
         {"the answer names no user", "c", 200, R"({"nickname":"x"})", Pay::kNetworkErrorText},
         {"the user id is empty", "c", 200, R"({"userId":""})", Pay::kNetworkErrorText},
+        {"the answer is cut short", "c", 200, R"({"userId":"u-1","nick)", Pay::kNetworkErrorText},
+        {"the user id is a number", "c", 200, R"({"userId":12})", Pay::kNetworkErrorText},
+        {"the user id is broken UTF-8", "c", 200, "{\"userId\":\"u\xFF\"}", Pay::kNetworkErrorText},
+        {"a number beyond any range", "c", 200, R"({"userId":"u-1","sex":1e999})", Pay::kNetworkErrorText},
+        {"the answer is empty", "c", 200, "", Pay::kNetworkErrorText},
     };
     for (const auto& c : cases) {
         toasts.clear();

@@ -28,6 +28,10 @@ TEST(WebPage, BrokenMarkupEndsQuietly) {
         for (const auto& b : page.blocks) EXPECT_FALSE(b.text.empty());
     }
     EXPECT_EQ(parseWebPage("&#xZZ; &bogus;").blocks.at(0).text, "&#xZZ; &bogus;");
+    // References to no character come out as the replacement character, never as a zero byte or broken UTF-8.
+    for (const char* html : {"a&#0;b", "a&#xD800;b", "a&#x110000;b", "a&#xFFFFFFFF;b"})
+        EXPECT_EQ(parseWebPage(html).blocks.at(0).text, "a\uFFFDb") << html;
+    EXPECT_EQ(parseWebPage("a&#99999999999;b").blocks.at(0).text, "a&#99999999999;b") << "beyond any number";
 }
 
 }  // namespace

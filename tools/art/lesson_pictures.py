@@ -91,48 +91,60 @@ def dao_che_principle():
     return body + f'<circle cx="250" cy="200" r="9" fill="#E5484D"/>'
 
 
-def side_bay(right=True):
+def side_bay(right=True, lorry=False):
     body = (rect(30, 70, 500, 170) + rect(170, 170, 220, 70, "#3F4A5A") + line(30, 70, 530, 70) +
             line(170, 170, 390, 170, LINE, 4, "14 10") + line(170, 170, 170, 240) + line(390, 170, 390, 240) +
             line(30, 240, 530, 240))
-    body += path([(470, 120), (360, 120), (310, 150), (280, 205), (230, 205)]) + car(470, 120, -90)
+    body += path([(470, 120), (360, 120), (310, 150), (280, 205), (230, 205)])
+    body += car(470, 120, -90, 0.8, lorry=True) if lorry else car(470, 120, -90)
     return body if right else mirror(body)
 
 
-def slope():
+def slope(lorry=False):
+    if lorry:
+        # From the side: the cargo bed behind, the cab in front, up the ramp.
+        vehicle = ('<rect x="-74" y="-46" width="92" height="34" rx="4" fill="#F3A928" stroke="#C98512" stroke-width="3"/>'
+                   '<rect x="20" y="-66" width="46" height="54" rx="8" fill="#2A6FC7"/>'
+                   '<rect x="38" y="-60" width="22" height="20" rx="4" fill="#9DC3EA"/>'
+                   '<circle cx="-48" cy="-8" r="13" fill="#1B2430"/><circle cx="-20" cy="-8" r="13" fill="#1B2430"/>'
+                   '<circle cx="44" cy="-8" r="13" fill="#1B2430"/>')
+    else:
+        vehicle = ('<rect x="-58" y="-40" width="116" height="30" rx="10" fill="#FFFFFF" stroke="#9AA7B6" stroke-width="2"/>'
+                   '<rect x="-34" y="-60" width="62" height="24" rx="8" fill="#5E7894"/><circle cx="-36" cy="-8" r="13" fill="#1B2430"/><circle cx="36" cy="-8" r="13" fill="#1B2430"/>')
     return (f'<path d="M0 260 L150 260 L330 140 L560 140 L560 300 L0 300 Z" fill="{ASPHALT}"/>' +
             line(0, 260, 150, 260) + line(150, 260, 330, 140) + line(330, 140, 560, 140) +
             line(250, 174, 286, 204, "#F5A623", 6) +
-            f'<g transform="translate(250 178) rotate(-34)"><rect x="-58" y="-40" width="116" height="30" rx="10" fill="#FFFFFF" stroke="#9AA7B6" stroke-width="2"/>'
-            f'<rect x="-34" y="-60" width="62" height="24" rx="8" fill="#5E7894"/><circle cx="-36" cy="-8" r="13" fill="#1B2430"/><circle cx="36" cy="-8" r="13" fill="#1B2430"/></g>' +
+            f'<g transform="translate(250 178) rotate(-34)">{vehicle}</g>' +
             path([(90, 236), (140, 236)]))
 
 
-def curve():
+def curve(lorry=False):
     pts = arc(200, 150, 80, 180, 360) + arc(360, 150, 80, 180, 0)[1:]
     outer = " L".join(f"{x:.1f} {y:.1f}" for x, y in pts)
     return (f'<path d="M{outer}" fill="none" stroke="{ASPHALT}" stroke-width="70" stroke-linecap="butt"/>' +
             f'<path d="M{outer}" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-dasharray="12 10"/>' +
-            path(pts[2:34]) + car(120, 190, 0, 0.8))
+            path(pts[2:34]) + (car(120, 200, 0, 0.6, lorry=True) if lorry else car(120, 190, 0, 0.8)))
 
 
-def right_angle():
+def right_angle(lorry=False):
     return (rect(40, 180, 300, 80) + rect(260, 30, 80, 230) + line(40, 180, 260, 180) + line(260, 180, 260, 30) +
             line(40, 260, 340, 260) + line(340, 260, 340, 30) + path([(80, 220), (250, 220), (296, 196), (300, 150), (300, 60)]) +
-            car(90, 220, 90))
+            (car(90, 220, 90, 0.6, lorry=True) if lorry else car(90, 220, 90)))
 
 
-def tunnel():
+def tunnel(lorry=False):
     return (rect(0, 90, 560, 120) + line(0, 150, 560, 150, LINE, 4, "20 14") +
             f'<path d="M200 60 L200 240 L360 240 L360 60 Z" fill="#1B2430" fill-opacity="0.75"/>' +
             f'<path d="M200 60 L360 60" stroke="#F5A623" stroke-width="10"/><path d="M200 240 L360 240" stroke="#F5A623" stroke-width="10"/>' +
-            f'<path d="M240 150 L320 120 L320 180 Z" fill="#FFF3B0" fill-opacity="0.6"/>' + car(160, 150, 90) +
+            f'<path d="M240 150 L320 120 L320 180 Z" fill="#FFF3B0" fill-opacity="0.6"/>' +
+            (car(150, 150, 90, 0.7, lorry=True) if lorry else car(160, 150, 90)) +
             path([(110, 186), (420, 186)]))
 
 
-def narrow_road():
+def narrow_road(lorry=False):
     return (rect(40, 90, 480, 120) + line(40, 90, 520, 90) + line(40, 210, 520, 210) +
-            path([(120, 180), (360, 180), (430, 150), (400, 115), (200, 115)]) + car(110, 180, 90))
+            path([(120, 180), (360, 180), (430, 150), (400, 115), (200, 115)]) +
+            (car(110, 180, 90, 0.55, lorry=True) if lorry else car(110, 180, 90)))
 
 
 def wu_xiang():
@@ -355,6 +367,10 @@ PICTURES = {
     "IntersectionStraight": cross_straight(), "StreetTurnLeft": turn_left(), "StreetTurnRight": turn_right(),
     "CrossWalk": crosswalk(), "SchoolArea": school(), "BusStation": bus_station(), "MeetingCar": meeting(),
     "Overtake": overtake(), "TurnAround": turn_around(), "K3Exam": k3_exam(), "RoundAbout": roundabout(),
+    # The lorry's own pictures of the items it shares with the saloon.
+    "CheFang_B2": side_bay(lorry=True), "PoDao_B2": slope(lorry=True), "QuXian_B2": curve(lorry=True),
+    "ZhiJiao_B2": right_angle(lorry=True), "TunnelDriving_B2": tunnel(lorry=True),
+    "NarrowRoad_B2": narrow_road(lorry=True),
 }
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@
 #include "foundation/settings/local_data.h"
 #include "learner/model_learner.h"
 #include "lessons/framework/launcher/launcher.h"
+#include "lightsim/light_simulation.h"
 #include "lobby/lobby.h"
 #include "services/services.h"
 #include "vehicle/car/vesk_vehicle.h"
@@ -202,8 +203,8 @@ nlohmann::json Driver::autodrive(const std::vector<std::string>& words, int exit
         }
         learner.order.push_back(*enumWord<LessonType>(word));
     }
-    if (auto why = learner.begin(*running, *car)) return fail(*why);
     if (exit > 0) learner.driveExit(exit);
+    if (auto why = learner.begin(*running, *car)) return fail(*why);
     int frames = 0, stuck = 0, waited = 0;
     std::string gaveUp;
     const auto chosen = Context::selectedLesson.lesson;
@@ -353,6 +354,12 @@ nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
     bool changed = stepUntil([&] { return *failed || opened; }, kLaunchFrames);
     if (*failed) return fail("the lesson scene failed to load");
     if (!changed) return fail("the lesson scene did not open (now in " + app_->world().activeScene().name() + ")");
+    // The light-usage drill is a scene of its own with no launcher: it has started once the loading screen went.
+    if (app_->world().activeScene().findComponent<lightsim::LightSimulation>()) {
+        if (!stepUntil([] { return !Loading::instance() || !Loading::instance()->isLoading(); }, kLaunchFrames))
+            return fail("the light-usage drill did not start");
+        return {{"ok", true}};
+    }
     if (!waitForLesson()) return fail("the lesson did not start");
     return {{"ok", true}};
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "drive/driver.h"
 #include "engine/core/enum_names.h"
@@ -44,14 +45,20 @@ constexpr std::array<LessonMode, 3> kModes = {LessonMode::Education, LessonMode:
 // Basic and advanced practice have no exam, and the lobby offers none.
 constexpr std::array<LessonMode, 2> kPracticeModes = {LessonMode::Education, LessonMode::Exercise};
 
+struct CatalogueLesson {
+    LessonType lesson;
+    std::string licence;
+    std::string scene;
+};
+
 /// Every lesson of the catalogue with the licence whose lists hold it.
-std::vector<std::pair<LessonType, std::string>> catalogueLessons() {
-    std::vector<std::pair<LessonType, std::string>> out;
+std::vector<CatalogueLesson> catalogueLessons() {
+    std::vector<CatalogueLesson> out;
     const auto* lessons = PData::lessonData();
     if (!lessons) return out;
     auto add = [&](const std::vector<ui::LessonData>& list, std::initializer_list<const char*> licences) {
         for (const auto& entry : list)
-            for (const char* licence : licences) out.emplace_back(entry.lesson, licence);
+            for (const char* licence : licences) out.push_back({entry.lesson, licence, entry.scene.key});
     };
     add(lessons->basicPractice, {"C1", "C2"});
     add(lessons->k2, {"C1", "C2"});
@@ -204,24 +211,31 @@ void RandomFinger::loseFocus() {
     driver_.finger(ui::PointerAction::Up, id, at);
 }
 
-void RandomFinger::openLesson() {
+std::optional<std::string> RandomFinger::openLesson(const std::string& scene) {
     auto lessons = catalogueLessons();
-    if (lessons.empty()) return;
-    const auto& [lesson, licence] = lessons[static_cast<std::size_t>(between(0, static_cast<int>(lessons.size()) - 1))];
+    if (!scene.empty()) std::erase_if(lessons, [&](const CatalogueLesson& l) { return l.scene != scene; });
+    if (lessons.empty()) return "no lesson in the catalogue plays in " + (scene.empty() ? "any scene" : scene);
+    const auto& [lesson, licence, _] =
+        lessons[static_cast<std::size_t>(between(0, static_cast<int>(lessons.size()) - 1))];
     bool practice = static_cast<int>(lesson) < 200 || static_cast<int>(lesson) >= 300;
     auto mode = practice ? kPracticeModes[static_cast<std::size_t>(between(0, 1))]
                          : kModes[static_cast<std::size_t>(between(0, static_cast<int>(kModes.size()) - 1))];
     auto command = fmt::format("lesson {} {} {}", static_cast<int>(lesson), enumName(mode), licence);
     take(command);
     auto answer = driver_.run(command);
-    if (answer.value("ok", false)) ++report_.lessonsOpened;
     takeErrors();
+    if (!answer.value("ok", false)) return command + ": " + answer.value("error", std::string("no answer"));
+    ++report_.lessonsOpened;
+    return std::nullopt;
 }
 
 void RandomFinger::gesture() {
     ++report_.gestures;
     bool inLobby = sceneName() == "lobby";
-    if (inLobby && chance(settings_.lessonChance)) return openLesson();
+    if (inLobby && chance(settings_.lessonChance)) {
+        openLesson();  // a launch the lobby refuses is no finding here: the lobby is still there
+        return;
+    }
     double roll = std::uniform_real_distribution<double>(0, 1)(random_);
     if (roll < 0.42) return tapSomething();
     if (roll < 0.58) return drag(false);
@@ -237,16 +251,22 @@ void RandomFinger::gesture() {
 bool RandomFinger::tapBackControl() {
     auto& panel = driver_.app().display().panel();
     panel.refresh();
+    // A learner taps the way back that shows, not one that a later window covers.
     const ui::Element* found = nullptr;
+    Vec2 centre;
     for (const auto& doc : panel.documents())
         doc->root().forEachDescendant([&](ui::Element& e) {
             if (found || !e.visibleInHierarchy()) return;
-            for (auto text : kBackTexts)
-                if (e.text() == text) found = &e;
+            if (std::find(kBackTexts.begin(), kBackTexts.end(), e.text()) == kBackTexts.end()) return;
+            auto r = e.worldBound();
+            Vec2 middle{r.x + r.width / 2, r.y + r.height / 2};
+            // The label itself, something in it, or the button it labels.
+            const ui::Element* hit = panel.pick(middle);
+            if (!hit || !(e.contains(*hit) || hit == e.parent() || (e.parent() && hit == e.parent()->parent()))) return;
+            found = &e;
+            centre = middle;
         });
     if (!found) return false;
-    auto r = found->worldBound();
-    Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
     take(fmt::format("tap {}", found->text()));
     driver_.finger(ui::PointerAction::Down, kBackFinger, centre);
     frames(1);
@@ -300,6 +320,12 @@ bool RandomFinger::backToLobby() {
     return false;
 }
 
+void RandomFinger::playHere(long count) {
+    const double lessonChance = std::exchange(settings_.lessonChance, 0.0);
+    for (long end = report_.frames + count; report_.frames < end;) gesture();
+    settings_.lessonChance = lessonChance;
+}
+
 const FingerReport& RandomFinger::run() {
     long nextCheck = settings_.backCheckEvery > 0 ? settings_.backCheckEvery : settings_.frames;
     while (report_.frames < settings_.frames) {
@@ -309,7 +335,18 @@ const FingerReport& RandomFinger::run() {
             nextCheck += settings_.backCheckEvery;
         }
     }
-    backToLobby();
+    if (!backToLobby() || settings_.familyFrames <= 0) return report_;
+    // Every kind of lesson screen is left by Back, however the run above happened to fall.
+    std::set<std::string> scenes;
+    for (const auto& l : catalogueLessons()) scenes.insert(l.scene);
+    for (const auto& scene : scenes) {
+        if (auto error = openLesson(scene)) {
+            report_.findings.push_back({report_.frames, sceneName(), "did not open: " + *error});
+            continue;
+        }
+        playHere(settings_.familyFrames);
+        if (!backToLobby()) break;
+    }
     return report_;
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct FingerSettings {
     long backCheckEvery = 3000;   ///< frames between checks that Back reaches the lobby; 0 only at the end
     double slowFrameSeconds = 5;  ///< s of wall time for one frame that counts as a hang
     int backPresses = 12;         ///< presses of Back allowed to reach the lobby's main window
+    long familyFrames = 600;      ///< frames of gestures in one lesson of each scene at the end; 0 for none
     std::string stuckShot;        ///< a PNG of a screen that Back could not leave, when set
 };
 
@@ -52,7 +54,8 @@ class RandomFinger {
 public:
     RandomFinger(drive::Driver& driver, FingerSettings settings);
 
-    /// Runs the gestures for the settings' frames, then goes back to the lobby by Back alone.
+    /// Runs the gestures for the settings' frames, then goes back to the lobby by Back alone; then, for each scene
+    /// the catalogue's lessons play in, opens one of them, plays with it a while and goes back to the lobby again.
     const FingerReport& run();
     /// Lifts every finger and key, then presses Back until the lobby's main window shows; false, with a finding,
     /// when it does not within the settings' presses.
@@ -67,7 +70,11 @@ private:
     void typeText();
     void scroll();
     void loseFocus();
-    void openLesson();
+    /// A random lesson of the catalogue, or of those that play in `scene` when one is given; the drive tool's
+    /// error when it did not start.
+    std::optional<std::string> openLesson(const std::string& scene = {});
+    /// Gestures that stay where they are, opening no lesson, for about `count` frames.
+    void playHere(long count);
     /// Taps the first visible control that leads back; false when the screen shows none.
     bool tapBackControl();
 

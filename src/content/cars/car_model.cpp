@@ -49,7 +49,9 @@ constexpr Vec4 kGaugeFace{0.03f, 0.03f, 0.04f, 1};
 constexpr Vec4 kGaugeMark{0.93f, 0.95f, 0.97f, 1};
 constexpr Vec4 kNeedle{0.95f, 0.3f, 0.2f, 1};
 constexpr Vec4 kWheelMark{0.96f, 0.65f, 0.14f, 1};
-constexpr Vec4 kGlass{0.5f, 0.62f, 0.72f, 0.28f};
+// Glass seen from outside holds back the lit cabin as tinted glass does; from inside it stays nearly clear.
+constexpr Vec4 kGlassOutside{0.24f, 0.32f, 0.4f, 0.6f};
+constexpr Vec4 kGlassInside{0.5f, 0.62f, 0.72f, 0.08f};
 constexpr Vec4 kTailLens{0.62f, 0.05f, 0.06f, 1};
 constexpr Vec3 kBrakeGlow{1.4f, 0.08f, 0.06f};
 constexpr Vec4 kLampGlow{1.0f, 0.98f, 0.9f, 1};
@@ -83,9 +85,7 @@ Materials makeMaterials(const std::string& signText) {
     m.cabin->setFloat("specular", 0.1f);
     m.cabin->doubleSided = true;
     m.glass = std::make_shared<Material>();
-    m.glass->colour = kGlass;
     m.glass->transparent = true;
-    m.glass->doubleSided = true;
     m.glass->castsShadow = false;
     m.glass->setFloat("specular", 1.0f);
     m.glass->setFloat("glossiness", 96.0f);
@@ -265,7 +265,11 @@ struct Station {
 /// The glass of a glasshouse with four stations: windscreen (0 to 1), side windows (all), back window (2 to 3).
 void glasshouseGlass(MeshData& glass, const std::array<Station, 4>& s, bool backWindow) {
     Vec3 inside{0, (s[1].belt + s[1].top) / 2, (s[1].z + s[2].z) / 2};
-    auto face = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d) { quad(glass, a, b, c, d, (a + c) * 0.5f - inside, kGlass); };
+    auto face = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+        const Vec3 out = (a + c) * 0.5f - inside;
+        quad(glass, a, b, c, d, out, kGlassOutside);
+        quad(glass, a, b, c, d, -out, kGlassInside);
+    };
     face(s[0].topPoint(-1), s[0].topPoint(1), s[1].topPoint(1), s[1].topPoint(-1));
     if (backWindow) face(s[2].topPoint(-1), s[2].topPoint(1), s[3].topPoint(1), s[3].topPoint(-1));
     for (float side : {-1.0f, 1.0f})

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/assets/json_reader.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/scene/mesh_renderer.h"
 
@@ -45,10 +46,13 @@ void along(render::MeshBuilder& b, Vec3 from, Vec3 to, float spacing) {
 }
 }  // namespace
 
-RoadGuiderData readRoadGuiderData(const nlohmann::json& json) {
+RoadGuiderData readRoadGuiderData(const nlohmann::json& json, const std::string& file) {
+    const assets::JsonReader root(json, file);
     RoadGuiderData out;
-    out.spacing = json.value("spacing", out.spacing);
-    out.anticlockwise = json.value("anticlockwise", out.anticlockwise);
+    out.spacing = assets::readOr(root, "spacing", out.spacing);
+    // Closer arrows would pave the ring, and none at all would never end.
+    if (!(out.spacing >= RoadGuiderData::kLeastSpacing)) throw root["spacing"].error("arrows at least 1 m apart");
+    out.anticlockwise = assets::readOr(root, "anticlockwise", out.anticlockwise);
     return out;
 }
 

@@ -5,17 +5,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 #include "content/grounds/yard_layout.h"
 #include "engine/scene/scene_object.h"
 
 namespace vesk::content {
 
 struct RoadGuiderData {
-    float spacing = 12;         ///< m between arrows along the ring
-    bool anticlockwise = true;  ///< seen from above: east along the south side
+    static constexpr float kLeastSpacing = 1;  ///< m
+    float spacing = 12;                        ///< m between arrows along the ring
+    bool anticlockwise = true;                 ///< seen from above: east along the south side
 };
 
-RoadGuiderData readRoadGuiderData(const nlohmann::json& json);
+/// A route's guider asset; a field of the wrong type, or arrows closer than `kLeastSpacing`, is an
+/// `assets::AssetError` naming `file`.
+RoadGuiderData readRoadGuiderData(const nlohmann::json& json, const std::string& file);
 
 /// Adds the arrows under `parent`, as one object named "RoadGuiders".
 scene::SceneObject& buildRoadGuiders(scene::SceneObject& parent, const YardLayout& yard, const RoadGuiderData& data);

@@ -201,7 +201,8 @@ void buildYard(scene::Scene& scene, assets::AssetStore& store, YardKind kind, co
     WuXiang::makeGuider = [guiders, areas, &store](const AssetRef& guider) -> scene::SceneObject* {
         auto* parent = guiders.get();
         if (!parent || !guider.isSet() || !store.hasKey(guider.key)) return nullptr;
-        auto data = readRoadGuiderData(store.readJson(store.pathOf(guider.key)));
+        const auto& file = store.pathOf(guider.key);
+        auto data = readRoadGuiderData(store.readJson(file), file);
         return &buildRoadGuiders(*parent, planYard(*areas), data);
     };
     if (auto* world = scene::World::current()) ensureLessonCar(*world, kind);

@@ -228,8 +228,9 @@ void lights(SceneObject& room) {
         {{1.5f, 5.6f, -2.0f}, kCarSpotB2 + Vec3(0, 1.2f, -1.0f), 1.1f},
         {{-6.0f, 5.6f, -6.0f}, kCarSpotB2 + Vec3(0, 1.2f, -3.0f), 0.8f},
     };
-    MeshBuilder cans;
-    cans.colour({0.2f, 0.22f, 0.26f, 1});
+    // White cans like the ceiling, each with a lit lens under it, so that they read as lamps from the floor.
+    MeshBuilder cans, lenses;
+    cans.colour({0.86f, 0.88f, 0.92f, 1});
     int n = 0;
     for (const Spot& s : spots) {
         auto& o = l.addChild("Spot" + std::to_string(++n));
@@ -242,10 +243,13 @@ void lights(SceneObject& room) {
         view.light.innerAngle = 18.0f;
         cans.place(Transform{{s.at.x, kCeiling - 0.15f, s.at.z}});
         cans.cylinder(0.16f, 0.3f, 12);
+        lenses.place(Transform{{s.at.x, kCeiling - 0.305f, s.at.z}});
+        lenses.cylinder(0.13f, 0.01f, 12);
     }
     auto m = lit({1, 1, 1, 1}, 0.5f, 24.0f);
     m->castsShadow = false;
     draw(l.addChild("Cans"), cans, m);
+    draw(l.addChild("Lenses"), lenses, glow({1, 0.97f, 0.9f, 1}));
 }
 
 /// The stages, flush with the floor: a dark turntable disc under the saloon and a long plinth under the lorry, each

@@ -85,7 +85,11 @@ void Spline::build() {
         const auto& b = knots_[(i + 1) % n];
         Segment s{.p0 = a.position, .p1 = a.position + a.tangentOut, .p2 = b.position + b.tangentIn, .p3 = b.position};
         float polygon = glm::length(s.p1 - s.p0) + glm::length(s.p2 - s.p1) + glm::length(s.p3 - s.p2);
-        s.samples = std::clamp(static_cast<int>(std::ceil(polygon / kSampleSpacing)), kMinSamples, kMaxSamples);
+        // Clamped before the cast: knots too far apart for a float make the polygon infinite or not a number.
+        const float wanted = std::ceil(polygon / kSampleSpacing);
+        s.samples = std::isnan(wanted) ? kMinSamples
+                                       : static_cast<int>(std::clamp(wanted, static_cast<float>(kMinSamples),
+                                                                     static_cast<float>(kMaxSamples)));
         s.firstSample = static_cast<int>(lengths_.size());
         s.start = length_;
         segments_.push_back(s);

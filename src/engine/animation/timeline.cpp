@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
@@ -60,6 +61,14 @@ double number(const nlohmann::json& j, const char* key, const std::string& where
     return v;
 }
 
+/// A curve's number as the float it is kept in; beyond a float's range it would read as infinity.
+float curveNumber(const nlohmann::json& n, const std::string& where) {
+    const double v = n.get<double>();
+    if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+        fail(where, "a number beyond the range of a curve");
+    return static_cast<float>(v);
+}
+
 template <class E>
 E named(const nlohmann::json& j, const char* key, E fallback, const std::string& where) {
     auto it = j.find(key);
@@ -71,7 +80,7 @@ E named(const nlohmann::json& j, const char* key, E fallback, const std::string&
 }
 
 Curve readCurve(const nlohmann::json& j, const std::string& where) {
-    if (j.is_number()) return Curve::constant(j.get<float>());
+    if (j.is_number()) return Curve::constant(curveNumber(j, where));
     const nlohmann::json* keys = &j;
     std::optional<TangentMode> mode;
     CurveWrap pre = CurveWrap::Clamp, post = CurveWrap::Clamp;
@@ -92,10 +101,10 @@ Curve readCurve(const nlohmann::json& j, const std::string& where) {
             fail(at, "a key is [time, value] or [time, value, in slope, out slope]");
         for (const auto& n : k)
             if (!n.is_number()) fail(at, "a key holds numbers only");
-        Keyframe f{.time = k[0].get<float>(), .value = k[1].get<float>()};
+        Keyframe f{.time = curveNumber(k[0], at), .value = curveNumber(k[1], at)};
         if (k.size() == 4) {
-            f.inTangent = k[2].get<float>();
-            f.outTangent = k[3].get<float>();
+            f.inTangent = curveNumber(k[2], at);
+            f.outTangent = curveNumber(k[3], at);
         }
         f.mode = mode.value_or(k.size() == 4 ? TangentMode::Free : TangentMode::Linear);
         frames.push_back(f);

@@ -115,6 +115,8 @@ nlohmann::json AssetStore::readJson(std::string_view path) const {
             }
         }
         throw AssetError(std::string(path), "", fmt::format("malformed JSON at line {}, column {}", line, column));
+    } catch (const nlohmann::json::exception& e) {
+        throw AssetError(std::string(path), "", std::string("not JSON: ") + e.what());  // as a number beyond range
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -87,7 +88,10 @@ T JsonReader::as() const {
         return static_cast<T>(v);
     } else if constexpr (std::is_floating_point_v<T>) {
         expect(value_->is_number(), "a number");
-        return value_->get<T>();
+        // Beyond the field's range it would read as infinity.
+        const auto v = value_->get<double>();
+        if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<T>::max()))) throw error("number out of range");
+        return static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         expect(value_->is_string(), "text");
         return value_->get<std::string>();

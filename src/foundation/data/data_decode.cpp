@@ -44,13 +44,11 @@ void decode(const JsonReader& node, bool& out) {
 }
 
 void decode(const JsonReader& node, float& out) {
-    if (!node.value().is_number()) throw node.error("expected a number");
-    out = node.value().get<float>();
+    out = node.as<float>();
 }
 
 void decode(const JsonReader& node, double& out) {
-    if (!node.value().is_number()) throw node.error("expected a number");
-    out = node.value().get<double>();
+    out = node.as<double>();
 }
 
 void decode(const JsonReader& node, std::string& out) {

@@ -103,7 +103,7 @@ T parseData(std::string_view text, const std::string& shownName) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // malformed, or a number beyond any range
         throw assets::AssetError(shownName, "", std::string("not JSON: ") + e.what());
     }
     T out{};

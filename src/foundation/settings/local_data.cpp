@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <exception>
+#include <limits>
 
 #include "engine/core/clock.h"
 #include "engine/core/enum_names.h"
@@ -58,13 +59,11 @@ void LocalData::Open(const std::filesystem::path& file) {
     Close();
     owned_ = std::make_unique<host::Preferences>(file);
     store_ = owned_.get();
-    forgetCache();
 }
 
 void LocalData::Attach(host::Preferences* store) {
     Close();
     store_ = store;
-    forgetCache();
 }
 
 void LocalData::Tick(double now) {
@@ -81,6 +80,8 @@ void LocalData::Close() {
     }
     store_ = nullptr;
     owned_.reset();
+    // What was read from the store goes with it: the next store, or none, starts from its own values.
+    forgetCache();
 }
 
 void LocalData::forgetCache() {
@@ -115,7 +116,11 @@ void LocalData::setInt(std::string_view key, std::int64_t value) {
         warnDetached();
 }
 std::int32_t LocalData::integer(std::string_view key, std::int32_t fallback) const {
-    return static_cast<std::int32_t>(getInt(key, fallback));
+    // Every such value is written as a 32-bit one; a stored number beyond that range is not one of them.
+    const std::int64_t stored = getInt(key, fallback);
+    if (stored < std::numeric_limits<std::int32_t>::min() || stored > std::numeric_limits<std::int32_t>::max())
+        return fallback;
+    return static_cast<std::int32_t>(stored);
 }
 float LocalData::real(std::string_view key, float fallback) const {
     return store_ ? store_->getFloat(key, fallback) : fallback;

@@ -63,7 +63,8 @@ public:
     void Attach(host::Preferences* store);
     /// Each frame, with the frame's time in seconds: writes that have waited long enough go to disk.
     void Tick(double now);
-    /// Writes everything now and lets go of an owned store. A refusal of the disk is logged.
+    /// Writes everything now, lets go of an owned store and forgets every cached value. A refusal of the disk is
+    /// logged.
     void Close();
     host::Preferences* Store() const { return store_; }
 

@@ -11,6 +11,11 @@ namespace vesk::ui {
 
 LoginPage::LoginPage() : ElementBase(true, false, "LoginPage") {
     addClass("LoginPage");
+    // The guest's picture stands where the learner's own will once signed in.
+    auto& icon = make<Element>();
+    icon.setName("GuestIcon");
+    icon.addClass("UserIcon");
+    icon.addClass("LoginPage_Icon");
     auto& group = make<Element>();
     group.setName("ButtonGroup");
     group.addClass("LoginButtonGroup");

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "engine/net/url.h"
 
 namespace vesk::services {
@@ -13,11 +15,18 @@ using nlohmann::json;
 constexpr const char* kContentType = "application/x-amz-json-1.1";
 constexpr const char* kGetId = "AWSCognitoIdentityService.GetId";
 constexpr const char* kGetCredentials = "AWSCognitoIdentityService.GetCredentialsForIdentity";
+constexpr double kLatestExpiration = 9e9;  // s since 1970, near the end of the clock's range
 
 json parseObject(const std::string& body, const char* what) {
     auto parsed = json::parse(body, nullptr, false);
     if (!parsed.is_object()) throw CloudError(std::string(what) + ": the answer is not a JSON object");
     return parsed;
+}
+
+/// A text member of an answer; one that is missing or of another kind reads as empty, which the caller refuses.
+std::string text(const json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 }  // namespace
@@ -38,7 +47,7 @@ bool IdentityPool::refused(const net::HttpResponse& response) {
     if (response.outcome != net::HttpOutcome::ProtocolError) return false;
     auto body = json::parse(response.body, nullptr, false);
     if (!body.is_object()) return false;
-    auto type = body.value("__type", std::string());
+    auto type = text(body, "__type");
     return type.find("ExpiredToken") != std::string::npos || type.find("UnrecognizedClient") != std::string::npos ||
            type.find("InvalidSignature") != std::string::npos;
 }
@@ -56,7 +65,7 @@ net::HttpOptions IdentityPool::options(const char* target, std::optional<double>
 
 void IdentityPool::takeIdentity(const net::HttpResponse& response) {
     auto answer = parseObject(cloudAnswer(response, "GetId"), "GetId");
-    identityId_ = answer.value("IdentityId", std::string());
+    identityId_ = text(answer, "IdentityId");
     if (identityId_.empty()) throw CloudError("GetId: the answer names no identity");
 }
 
@@ -66,11 +75,14 @@ void IdentityPool::takeCredentials(const net::HttpResponse& response) {
     auto c = answer.find("Credentials");
     if (c == answer.end() || !c->is_object()) throw CloudError(std::string(what) + ": no credentials");
     Credentials credentials;
-    credentials.accessKeyId = c->value("AccessKeyId", std::string());
-    credentials.secretKey = c->value("SecretKey", std::string());
-    credentials.sessionToken = c->value("SessionToken", std::string());
+    credentials.accessKeyId = text(*c, "AccessKeyId");
+    credentials.secretKey = text(*c, "SecretKey");
+    credentials.sessionToken = text(*c, "SessionToken");
     auto expiration = c->find("Expiration");
     double seconds = expiration != c->end() && expiration->is_number() ? expiration->get<double>() : 0;
+    // Seconds since 1970 that the clock can hold; beyond them the conversion would be undefined.
+    if (!(std::abs(seconds) < kLatestExpiration))
+        throw CloudError(std::string(what) + ": an expiration beyond any date");
     credentials.expiration = std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds)));
     if (credentials.accessKeyId.empty() || credentials.secretKey.empty())
@@ -108,9 +120,8 @@ std::string cloudAnswer(const net::HttpResponse& response, const std::string& wh
     if (response.outcome == net::HttpOutcome::ProtocolError) {
         auto body = json::parse(response.body, nullptr, false);
         if (body.is_object()) {
-            auto type = body.value("__type", std::string());
-            auto message =
-                body.contains("message") ? body.value("message", std::string()) : body.value("Message", std::string());
+            auto type = text(body, "__type");
+            auto message = body.contains("message") ? text(body, "message") : text(body, "Message");
             reason = type.substr(type.find('#') + 1) + ": " + message;
         }
     }

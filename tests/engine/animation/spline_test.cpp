@@ -139,6 +139,14 @@ TEST(Spline, PointsBecomeASmoothSplineThroughThem) {
     expectNear(moved.position(0.4f), pose.transformPoint(s.position(0.4f)), 1e-3f);
 }
 
+TEST(Spline, KnotsTooFarApartForAFloatMakeALengthThatIsNoNumberNotAFault) {
+    // As a damaged file may give them: the span between them is beyond a float's range.
+    const std::vector<Vec3> points{{0, 0, 0}, {3e38f, 0, 0}, {-3e38f, 0, 0}};
+    Spline s = Spline::fromPoints(points, false);
+    EXPECT_FALSE(std::isfinite(s.length()));
+    EXPECT_EQ(s.knots().size(), 3u);
+}
+
 TEST(Spline, KnotUpsTurnTheFrame) {
     Spline banked({{.position = {0, 0, 0}, .tangentOut = {0, 0, 3}, .up = Vec3(0, 1, 0)},
                    {.position = {0, 0, 10}, .tangentIn = {0, 0, -3}, .up = Vec3(1, 1, 0)}},

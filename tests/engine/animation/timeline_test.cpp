@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../assets/damaged_json.h"
 #include "engine/animation/timeline.h"
 
 namespace vesk::animation {
@@ -271,6 +275,10 @@ TEST(Timeline, FilesThatAreWrongSayWhere) {
             "fields": {"x": {"keys": [[0, 1]], "tangents": "Wobbly"}}}]}]})",
          "Wobbly"},
         {R"({"markers": [{"name": "m"}]})", "markers[0]: \"time\""},
+        {R"({"tracks": [{"type": "car", "clips": [{"start": 0, "duration": 1, "fields": {"x": [[0, 1e300]]}}]}]})",
+         "tracks[0].clips[0].fields.x[0]: a number beyond"},
+        {R"({"tracks": [{"type": "car", "clips": [{"start": 0, "duration": 1, "fields": {"x": -1e39}}]}]})",
+         "tracks[0].clips[0].fields.x: a number beyond"},
     };
     for (const auto& c : cases) {
         try {
@@ -280,6 +288,21 @@ TEST(Timeline, FilesThatAreWrongSayWhere) {
             EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(Timeline, EveryShippedTimelineDamagedIsRefused) {
+    int files = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(VESK_SOURCE_ASSETS) / "data/timelines")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // A few files make the table; the readers are the same.
+        if (files++ % 8 != 0) continue;
+        ::vesk::testing::expectDamageRefused<TimelineError>(
+            entry.path().filename().string(), good, [](std::string_view text) { Timeline::parse(text); },
+            true);  // clip times are doubles
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST(Timeline, CurvesReadAsWritten) {

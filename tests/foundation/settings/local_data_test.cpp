@@ -148,6 +148,14 @@ TEST_F(LocalDataTest, AStoredValueOfTheWrongShapeReadsAsItsDefault) {
          [](auto& s) { return s.GetDownloadStatus()->empty(); }, "a key that comes twice"},
         {[](auto& p) { p.setString("K2RealEnvPreSelected", R"({"keys":[1],"values":[2]})"); },
          [](auto& s) { return s.K2RealEnvPreSelected().empty(); }, "a number where a text belongs"},
+        {[](auto& p) { p.setInt("LightSimulationSelectedCar", (std::int64_t{1} << 32) + 1); },
+         [](auto& s) { return s.LightSimulationSelectedCar() == -1; }, "a number beyond 32 bits is no car 1"},
+        {[](auto& p) { p.setString("TipStatusData", "[\"\xFF\"]"); },
+         [](auto& s) { return s.GetTipStatusData()->displayedTips.empty(); }, "broken UTF-8"},
+        {[](auto& p) { p.setString("DownloadStatus", R"({"keys":[1e999],"values":[1]})"); },
+         [](auto& s) { return s.GetDownloadStatus()->empty(); }, "a number beyond any range"},
+        {[](auto& p) { p.setString("DownloadStatus", R"({"keys":[5],"val)"); },
+         [](auto& s) { return s.GetDownloadStatus()->empty(); }, "cut short"},
     };
     for (const auto& c : cases) {
         c.store(store());
@@ -157,7 +165,7 @@ TEST_F(LocalDataTest, AStoredValueOfTheWrongShapeReadsAsItsDefault) {
         store().remove("LessonMode_206");
     }
     // Every unreadable collection and date says so, once each.
-    EXPECT_EQ(errors_.size(), 6u);
+    EXPECT_EQ(errors_.size(), 9u);
     for (const auto& e : errors_) EXPECT_FALSE(e.empty());
 }
 

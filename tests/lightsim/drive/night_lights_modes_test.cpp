@@ -1,5 +1,6 @@
 // The light-usage scene's modes and cars, driven by finger: the chooser on a first visit, a drill that waits in
-// place behind the tutorial, drills that start over after another mode, and a car change that leaves nothing lit.
+// place behind the tutorial, drills that start over after another mode, a car change that leaves nothing lit, and
+// Back, which leaves for the lobby from wherever the learner is.
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,29 @@ TEST(NightLightsModes, AnotherCarStartsDarkAndAStoredCarBeyondTheListAsksAgain) 
     LocalData::Instance().SetLightSimulationSelectedCar(7);
     s.open();
     EXPECT_TRUE(s.shows("CarTypeSelect")) << "a stored car the list no longer has is no choice";
+}
+
+TEST(NightLightsModes, BackAloneLeavesForTheLobbyFromTheChooserAndFromADrill) {
+    struct Case {
+        const char* what;
+        int storedCar;
+        const char* mode;  ///< a header tab to open first, or none
+    };
+    for (const Case& c : {Case{"the chooser of a first visit", -1, nullptr}, Case{"an exam set", 0, "考试"},
+                          Case{"the tutorial", 0, "教学"}}) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        LocalData::Instance().SetLightSimulationSelectedCar(c.storedCar);
+        ASSERT_TRUE(s.driver.run("lesson 251 Exercise C1")["ok"].get<bool>());  // as the lesson list opens it
+        ASSERT_NE(s.controller(), nullptr);
+        if (c.mode) ASSERT_TRUE(s.driver.run(std::string("tap ") + c.mode)["ok"].get<bool>());
+        s.driver.step(kFramesASecond);
+        s.driver.run("key Escape down");
+        s.driver.step(1);
+        s.driver.run("key Escape up");
+        EXPECT_TRUE(s.driver.stepUntil([&] { return s.driver.app().world().activeScene().name() == "lobby"; },
+                                       10 * kFramesASecond));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "../../engine/assets/damaged_json.h"
 #include "../../engine/net/test_server.h"
 #include "../services_fixture.h"
 #include "services/user_data.h"
@@ -46,6 +47,21 @@ public:
         std::lock_guard lock(mutex);
         this->delay = delay;
     }
+    /// From now on the service answers calls of `target` with `body` and `status`, whatever they ask.
+    void answerWith(const std::string& target, std::string body, int status = 200) {
+        std::lock_guard lock(mutex);
+        fixed[target] = {status, std::move(body)};
+    }
+    void answerNormally() {
+        std::lock_guard lock(mutex);
+        fixed.clear();
+    }
+    /// How many calls changed an item.
+    int writes() {
+        std::lock_guard lock(mutex);
+        return writes_;
+    }
+
     json item(const std::string& id, const std::string& sk) {
         std::lock_guard lock(mutex);
         return items.count(id + "|" + sk) ? items[id + "|" + sk] : json();
@@ -65,6 +81,12 @@ private:
         auto target = req.get_header_value("X-Amz-Target");
         seen_.push_back({target, req.get_header_value("Authorization"), req.get_header_value("X-Amz-Security-Token"),
                          req.get_header_value("X-Amz-Date")});
+        if (auto f = fixed.find(target); f != fixed.end()) {
+            res.status = f->second.first;
+            res.set_content(f->second.second, "application/x-amz-json-1.0");
+            return;
+        }
+        if (target != "DynamoDB_20120810.GetItem" && target.starts_with("DynamoDB")) ++writes_;
         auto body = json::parse(req.body);
         json out = json::object();
         if (target == "AWSCognitoIdentityService.GetId") {
@@ -111,6 +133,8 @@ private:
     std::string failType;
     bool failOnce = false;
     std::chrono::milliseconds delay{};
+    std::map<std::string, std::pair<int, std::string>> fixed;
+    int writes_ = 0;
 };
 
 /// Awaits a task over real transfers: frames with a little wall time between them.
@@ -211,6 +235,45 @@ TEST_F(RemoteTableTest, RefusalsAndSilenceAreErrors) {
 
     cloud.server.stop();
     EXPECT_THROW(table.save({"u", "ui"}, {}), TableError);
+}
+
+TEST_F(RemoteTableTest, EveryDamagedAnswerIsATableErrorAndWritesNothing) {
+    const json credentials{{"IdentityId", "cn-north-1:identity"},
+                           {"Credentials",
+                            {{"AccessKeyId", "AKIDTEST"},
+                             {"SecretKey", "secret"},
+                             {"SessionToken", "token"},
+                             {"Expiration", 4102444800}}}};
+    const std::pair<const char*, std::string> answers[] = {
+        {"DynamoDB_20120810.GetItem", json{{"Item",
+                                            {{"ID", {{"S", "u"}}},
+                                             {"SK", {{"S", "ui"}}},
+                                             {"Name", {{"S", "学员"}}},
+                                             {"Sex", {{"N", "1"}}},
+                                             {"AS", {{"B", "AAEC"}}}}}}
+                                          .dump()},
+        {"AWSCognitoIdentityService.GetCredentialsForIdentity", credentials.dump()},
+        {"AWSCognitoIdentityService.GetId", json{{"IdentityId", "cn-north-1:identity"}}.dump()},
+    };
+    for (const auto& [target, good] : answers) {
+        for (const auto& damaged : ::vesk::testing::damagedCopies(good)) {
+            SCOPED_TRACE(std::string(target) + ", " + damaged.what);
+            // A fresh table each time, so that the identity calls are made again.
+            RemoteUserTable fresh{http, cloud.settings()};
+            cloud.answerWith(target, damaged.text);
+            try {
+                fresh.load({"u", "ui"});  // an answer that reads as an item, or as none, is taken as it reads
+            } catch (const TableError&) {
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "not a table error: " << e.what();
+            }
+            // A refusal the service words in a damaged way is a table error all the same.
+            cloud.answerWith(target, damaged.text, 400);
+            EXPECT_THROW(fresh.load({"u", "ui"}), TableError);
+            cloud.answerNormally();
+        }
+    }
+    EXPECT_EQ(cloud.writes(), 0);
 }
 
 }  // namespace

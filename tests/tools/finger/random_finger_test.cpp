@@ -1,4 +1,5 @@
-// A short run of the random finger through the lobby and a lesson: no error, no hung frame, and Back leads home.
+// A short run of the random finger through the lobby and lessons of every kind: no error, no hung frame, and Back
+// leads home.
 // Long runs are made by hand with build/vesk-finger.
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 #include "drive/driver.h"
 #include "finger/random_finger.h"
+#include "foundation/data/pdata.h"
 
 namespace vesk {
 namespace {
@@ -30,7 +32,11 @@ TEST(RandomFinger, ASeededRunThroughLobbyAndLessonsLeavesNothingBroken) {
     if (!report.findings.empty())
         for (const auto& g : report.recent) std::cerr << "  before: " << g << "\n";
     EXPECT_GE(report.lessonsOpened, 1);
-    EXPECT_GT(report.framesInScene.size(), 1u);  // it left the lobby
+    // At the end it plays in a lesson of each scene and leaves it by Back.
+    const auto* lessons = PData::lessonData();
+    ASSERT_NE(lessons, nullptr);
+    for (const auto* list : {&lessons->basicPractice, &lessons->k2, &lessons->k3, &lessons->advanced, &lessons->B2_K2})
+        for (const auto& entry : *list) EXPECT_GT(report.framesInScene.count(entry.scene.key), 0u) << entry.scene.key;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "content/grounds/town/town_scene.h"
+#include "engine/assets/json_reader.h"
 #include "engine/core/enum_names.h"
 #include "lessons/road/network/road_data.h"
 
@@ -11,8 +13,12 @@ namespace vesk::content {
 
 namespace {
 
-Vec3 point(const nlohmann::json& j) {
-    return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()};
+using assets::JsonReader;
+
+Vec3 point(const JsonReader& j) {
+    auto xyz = j.as<std::vector<float>>();
+    if (xyz.size() != 3) throw j.error("expected a list of 3 numbers");
+    return {xyz[0], xyz[1], xyz[2]};
 }
 
 int junctionIndex(const RoadNetworkFile& file, const std::string& name) {
@@ -28,13 +34,13 @@ LaneDir laneDir(const std::string& name) {
     throw std::runtime_error(fmt::format("no lane direction \"{}\"", name));
 }
 
-StreetPlace place(const RoadNetworkFile& file, const nlohmann::json& j) {
+StreetPlace place(const RoadNetworkFile& file, const JsonReader& j) {
     StreetPlace p;
-    const auto name = j.at(0).get<std::string>();
+    const auto name = j[0].as<std::string>();
     p.street = file.streetIndex(name);
     if (p.street < 0) throw std::runtime_error(fmt::format("no street \"{}\"", name));
-    p.dir = laneDir(j.at(1).get<std::string>());
-    p.at = point(j.at(2));
+    p.dir = laneDir(j[1].as<std::string>());
+    p.at = point(j[2]);
     return p;
 }
 
@@ -85,29 +91,34 @@ int RoadNetworkFile::streetIndex(std::string_view name) const {
 }
 
 RoadNetworkFile parseRoadNetwork(const nlohmann::json& json) {
+    using assets::readOr;
+    using assets::require;
+    const JsonReader root(json, kRoadNetworkPath);
     RoadNetworkFile file;
-    file.stopLineFromCentre = json.value("stopLineFromCentre", file.stopLineFromCentre);
-    file.streetEndFromCentre = json.value("streetEndFromCentre", file.streetEndFromCentre);
-    for (const auto& j : json.at("junctions")) file.junctions.push_back({j.at("name"), point(j.at("centre"))});
-    for (const auto& j : json.at("streets")) {
+    file.stopLineFromCentre = readOr(root, "stopLineFromCentre", file.stopLineFromCentre);
+    file.streetEndFromCentre = readOr(root, "streetEndFromCentre", file.streetEndFromCentre);
+    for (const auto& j : root["junctions"].items())
+        file.junctions.push_back({require<std::string>(j, "name"), point(j["centre"])});
+    for (const auto& j : root["streets"].items()) {
         TownStreet s;
-        s.name = j.at("name");
-        s.from = junctionIndex(file, j.value("from", ""));
-        s.to = junctionIndex(file, j.value("to", ""));
-        for (const auto& p : j.at("points")) s.points.push_back(point(p));
+        s.name = require<std::string>(j, "name");
+        s.from = junctionIndex(file, readOr<std::string>(j, "from", ""));
+        s.to = junctionIndex(file, readOr<std::string>(j, "to", ""));
+        for (const auto& p : j["points"].items()) s.points.push_back(point(p));
         if (s.points.size() < 2) throw std::runtime_error(fmt::format("street \"{}\" has under two points", s.name));
-        s.segment.laneCount = j.value("laneCount", s.segment.laneCount);
-        s.segment.laneWidth = j.value("laneWidth", s.segment.laneWidth);
+        s.segment.laneCount = readOr(j, "laneCount", s.segment.laneCount);
+        s.segment.laneWidth = readOr(j, "laneWidth", s.segment.laneWidth);
         s.segment.hasTrafficLight = s.from >= 0 || s.to >= 0;
-        s.segment.hasCrossing = j.value("hasCrossing", s.from >= 0 || s.to >= 0);
+        s.segment.hasCrossing = readOr(j, "hasCrossing", s.from >= 0 || s.to >= 0);
         file.streets.push_back(std::move(s));
     }
-    for (const auto& [name, j] : json.at("items").items())
-        file.items.push_back({name, {place(file, j.at("start")), place(file, j.at("end"))}});
-    if (auto places = json.find("places"); places != json.end()) {
-        if (places->contains("busStop")) file.busStop = place(file, places->at("busStop"));
-        if (places->contains("school")) file.school = place(file, places->at("school"));
-        if (places->contains("turnAroundSign")) file.turnAroundSign = place(file, places->at("turnAroundSign"));
+    const auto items = root["items"];
+    for (const auto& name : items.keys())
+        file.items.push_back({name, {place(file, items[name]["start"]), place(file, items[name]["end"])}});
+    if (auto places = root.find("places")) {
+        if (auto p = places->find("busStop")) file.busStop = place(file, *p);
+        if (auto p = places->find("school")) file.school = place(file, *p);
+        if (auto p = places->find("turnAroundSign")) file.turnAroundSign = place(file, *p);
     }
     return file;
 }

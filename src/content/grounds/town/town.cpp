@@ -59,7 +59,7 @@ constexpr float kSignOut = 0.6f;                      // m from the kerb to a si
 constexpr float kSchoolZoneSignBefore = 20.0f, kSchoolLimitSignBefore = 10.0f;
 constexpr float kSecondRow = 26.0f;                 // m behind the first row
 constexpr float kClearOfJunction = 14.0f;           // m from a street's end at a junction to its first building or tree
-constexpr float kMinimapSide = 360.0f;              // px of the map's longer side
+constexpr float kMinimapSide = 256.0f;              // px of the map's longer side: clear of the wheel on a 20:9 screen
 constexpr float kMinimapMargin = 12.0f;             // px round the roads
 constexpr std::uint64_t kSceneryLayoutSeed = 2024;  // the same town on every visit
 

@@ -11,6 +11,7 @@ namespace {
 constexpr char32_t kEllipsis = U'\u2026';
 constexpr float kIconDrop = 0.12f;      // em; icons stand on the baseline, ideographs reach 0.12 em below it
 constexpr float kFitTolerance = 0.01f;  // panel units a line may run over its width, for rounding
+constexpr float kSizeChangeGap = 0.3f;  // of the smaller size: the gap where the type size changes inside a line
 
 constexpr std::u32string_view kClosing = U"，。！？、；：”’）》」』】〕〉〗｝］％,.!?;:)]}%";
 constexpr std::u32string_view kOpening = U"“‘（《「『【〔〈〖｛［([{";
@@ -98,6 +99,9 @@ private:
                 b.kernBefore =
                     atlas_.fonts().kerning(a.source.face, a.source.glyphIndex, b.source.glyphIndex, a.pixelSize) *
                     pixelsToUnits(b);
+            } else if (a.style->size != b.style->size && !isSpace(a.c) && !isSpace(b.c) && a.c != U'\n') {
+                // A change of size inside a line is set off, so that the smaller words do not run into the larger.
+                b.kernBefore = kSizeChangeGap * std::min(a.style->size, b.style->size);
             }
         }
         for (const auto& s : chars_) block_.text.push_back(s.c);

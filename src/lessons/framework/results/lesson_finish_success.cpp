@@ -51,9 +51,11 @@ void LessonFinish_Success::SetInfo(const LessonFinishBasicInfo* basicInfo, std::
 
 void LessonFinish_Success::AnimShow() {
     background_->addClass(BackgroundUSS_Fadein);
-    for (std::size_t k = 1; k <= labels_.size(); ++k)
-        LessonFinishUI::AnimPos(*labels_[k - 1], kLabelStepMs * static_cast<double>(k), BasicInfoLableUSS_Fadein,
-                                kLabelStep * static_cast<float>(k));
+    for (std::size_t k = 1; k <= labels_.size(); ++k) {
+        auto& label = *labels_[k - 1];
+        label.setStyle(ui::StyleProperty::Translate, ui::LengthPair{ui::Length::px(kLabelSlide), ui::Length::px(0)});
+        LessonFinishUI::AnimPos(label, kLabelStepMs * static_cast<double>(k), BasicInfoLableUSS_Fadein, 0);
+    }
 }
 
 void LessonFinish_Success::ReStart() {

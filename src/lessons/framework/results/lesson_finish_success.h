@@ -24,7 +24,7 @@ public:
     static constexpr const char* BasicInfoLabelUSS = "BasicInfoLabel";
     static constexpr const char* BasicInfoLableUSS_Fadein = "BasicInfoLabel_Fadein";
     static constexpr double kLabelStepMs = 100;  ///< between one label's slide and the next
-    static constexpr float kLabelStep = -16;     ///< panel units each further label ends to the left
+    static constexpr float kLabelSlide = 48;     ///< panel units each label slides in from the right, to one edge
 
     LessonFinish_Success();
 

@@ -268,7 +268,13 @@ void LessonMainUI::ReStart() {
 }
 
 void LessonMainUI::Update() {
-    if (std::exchange(backPressed_, false)) OnButtonClicked(ElementType::Pause, EventType::Click);
+    if (std::exchange(backPressed_, false)) {
+        // Over the demonstration's finish Back is its way out; a pause menu over it would hide every way out.
+        if (auto* finish = eduFinishView_.get(); finish && finish->visibleInHierarchy())
+            invokeSlot(finish->buttonCallback, 0);  // its first button, 退出
+        else
+            OnButtonClicked(ElementType::Pause, EventType::Click);
+    }
     float dt = Clock::main().deltaTime();
     if (keys_) keys_->update(dt);
     if (auto* w = steerWheelView_.get()) w->Update(dt);

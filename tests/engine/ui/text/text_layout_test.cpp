@@ -83,6 +83,22 @@ TEST_F(TextLayoutTest, MeasuresWhatItLaysOut) {
     EXPECT_NEAR(layout.measure("小<size=56>大</size>", options).y, options.lineHeight * 56, 0.5f);
 }
 
+TEST_F(TextLayoutTest, SetsOffAChangeOfSizeInsideALine) {
+    options.base.size = 48;
+    // A title with a smaller count after it: the count keeps a gap from the title's last character.
+    const float title = widthOf("广州考场");
+    const float count = layout.measure("<size=30>已收录2处</size>", options).x;
+    const float both = layout.measure("广州考场<size=30>已收录2处</size>", options).x;
+    EXPECT_GE(both - title - count, 0.25f * 30);
+    EXPECT_LE(both - title - count, 0.5f * 30);
+    // A space or a line break already parts them, and adds nothing.
+    const float space = widthOf("考 场") - widthOf("考场");
+    EXPECT_NEAR(layout.measure("广州考场 <size=30>已收录2处</size>", options).x, title + space + count, 0.5f);
+    const auto lines = layout.layout("<size=30>倒车入库</size>\n熟练度", options);
+    ASSERT_EQ(lines.lines.size(), 2u);
+    EXPECT_NEAR(lines.lines[1].width, widthOf("熟练度"), 0.5f);
+}
+
 TEST_F(TextLayoutTest, AlignsEachLineInTheWidth) {
     constexpr float kWidth = 400;
     const std::pair<TextAlign, float> cases[] = {

@@ -1,3 +1,5 @@
+#include "../../../engine/assets/damaged_json.h"
+#include "engine/assets/asset_store.h"
 #include "foundation/settings/tip_status_data.h"
 #include "lessons/framework/popups/tips/tip_system.h"
 #include "lessons/framework/popups/tips/tips_view.h"
@@ -7,6 +9,16 @@ namespace vesk {
 namespace {
 
 using Side = TipsView::Placement::Side;
+
+TEST(TipsData, ReadsTheShippedTipsAndRefusesEveryDamagedCopy) {
+    assets::AssetStore store(VESK_SOURCE_ASSETS);
+    const std::string file = store.pathOf(TipSystem::kTipsDataKey);
+    const std::string good = store.readText(file);
+    EXPECT_NE(TipsData::parse(good, file).GetData(TipType::SceneViewing_FirstView_HeightSlider), nullptr);
+    testing::expectDamageRefused<assets::AssetError>(file, good,
+                                                     [&](std::string_view text) { TipsData::parse(text, file); });
+    EXPECT_THROW(TipsData::parse(R"({"data": [{"type": 9}]})", file), assets::AssetError) << "no tip 9";
+}
 
 TEST(TipPlacement, TheBoxLiesBesideBelowOrOverTheTarget) {
     const Vec2 screen{1920, 1080};

@@ -171,25 +171,27 @@ TEST_F(ResultPagesTest, APageWithNoPhotoIsClearedAndAFreedRunLeavesNoRows) {
     EXPECT_EQ(row->index(), -1);
 }
 
-TEST_F(ResultPagesTest, TheSuccessEntranceSlidesTheFactsApartAndARestartPlaysItAgainFromTheStart) {
+TEST_F(ResultPagesTest, TheSuccessEntranceSlidesTheFactsToOneEdgeAndARestartPlaysItAgainFromTheStart) {
     show(LessonMode::Exam, Chapter::K2, 100);
     auto& page = *host.successView();
-    run(1200);
-    EXPECT_TRUE(page.background().hasClass(LessonFinish_Success::BackgroundUSS_Fadein));
     auto offset = [](const ui::Element& e) {
         auto v = e.inlineStyle(ui::StyleProperty::Translate);
         return v ? std::get<ui::LengthPair>(*v).x.value : 0.0f;
     };
+    run(150);
+    EXPECT_GT(offset(*page.infoLabels()[0]), 0.0f) << "sliding in from the right";
+    EXPECT_NEAR(offset(*page.infoLabels()[3]), LessonFinish_Success::kLabelSlide, 0.01f) << "the last waits its turn";
+    run(1200);
+    EXPECT_TRUE(page.background().hasClass(LessonFinish_Success::BackgroundUSS_Fadein));
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_TRUE(page.infoLabels()[k]->hasClass(LessonFinish_Success::BasicInfoLableUSS_Fadein));
-        EXPECT_NEAR(offset(*page.infoLabels()[k]), -16.0f * static_cast<float>(k + 1), 0.01f);
+        EXPECT_NEAR(offset(*page.infoLabels()[k]), 0.0f, 0.01f) << "every line ends on the card's edge";
     }
     host.ReStart();
     EXPECT_FALSE(page.background().hasClass(LessonFinish_Success::BackgroundUSS_Fadein));
-    EXPECT_EQ(offset(*page.infoLabels()[3]), 0);
     host.Show();
     run(150);
-    EXPECT_GT(offset(*page.infoLabels()[0]), -16.0f) << "the slide starts again from 0";
+    EXPECT_GT(offset(*page.infoLabels()[0]), 0.0f) << "the slide starts again from the right";
 }
 
 }  // namespace

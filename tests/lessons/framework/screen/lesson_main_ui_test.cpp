@@ -490,6 +490,26 @@ TEST_F(ScreenTest, TheEndOfADemonstrationOffersQuitReplayAndPracticeAndHidesItse
         EXPECT_EQ(LessonMainUI::eduFinishElement(meta), sent) << meta;
 }
 
+TEST_F(ScreenTest, BackPausesTheDriveAndLeavesTheDemonstrationsFinish) {
+    frame();
+    auto back = [&] {
+        panel.handle(ui::KeyInput{"Escape", true, false});
+        panel.handle(ui::KeyInput{"Escape", false, false});
+        screen->Update();
+        frame();
+    };
+    back();
+    EXPECT_EQ(log, std::vector<std::string>{"Pause Click"});
+    screen->OnPauseUIClicked(PausedView::Element::Resume);
+    log.clear();
+    screen->ShowEduFinishView();
+    run(0.5);
+    back();
+    EXPECT_EQ(log, std::vector<std::string>{"Quit Click"}) << "no pause menu over the finish, which hides its buttons";
+    EXPECT_FALSE(controls::shown(*screen->eduFinishView()));
+    EXPECT_FALSE(screen->pausedView() && controls::shown(*screen->pausedView()));
+}
+
 TEST_F(ScreenTest, TheHeadlightTintFlipsOnEveryTapAndTheWarningPulsesOnlyWhileShown) {
     screen->SetUIConfig(config([](UIConfig& c) { c.showHeadlight = true; }));
     frame();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/json_reader.h"
 #include "engine/core/log.h"
 
 namespace vesk {
@@ -12,15 +13,21 @@ const TipData* TipsData::GetData(TipType tipType) const {
     return nullptr;
 }
 
-TipsData TipsData::parse(std::string_view json) {
-    auto doc = nlohmann::json::parse(json);
+TipsData TipsData::parse(std::string_view json, const std::string& file) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::exception& e) {
+        throw assets::AssetError(file, "", std::string("not JSON: ") + e.what());
+    }
+    const assets::JsonReader root(doc, file);
     TipsData out;
-    for (const auto& item : doc.at("data")) {
+    for (const auto& item : root["data"].items()) {
         TipData d;
-        d.type = static_cast<TipType>(item.at("type").get<int>());
-        d.target = static_cast<TipTarget>(item.value("target", static_cast<int>(TipTarget::None)));
-        d.sprite = item.value("sprite", std::string{});
-        d.text = item.value("text", std::string{});
+        d.type = assets::require<TipType>(item, "type");
+        d.target = assets::readOr(item, "target", TipTarget::None);
+        d.sprite = assets::readOr<std::string>(item, "sprite", {});
+        d.text = assets::readOr<std::string>(item, "text", {});
         out.data.push_back(std::move(d));
     }
     return out;
@@ -40,7 +47,7 @@ std::string TipTargetToElementName::Get(TipTarget target) {
 
 void registerTipsDataLoader(assets::AssetStore& store) {
     store.registerLoader<TipsData>([](assets::AssetStore& s, const std::string& path) {
-        return std::make_shared<TipsData>(TipsData::parse(s.readText(path)));
+        return std::make_shared<TipsData>(TipsData::parse(s.readText(path), path));
     });
 }
 

@@ -34,8 +34,9 @@ struct TipsData {
     std::vector<TipData> data;
     /// The first entry of that type.
     const TipData* GetData(TipType tipType) const;
-    /// From the asset's JSON: {"data": [{"type": 1, "target": 1, "text": "..."}, ...]}; throws on a malformed file.
-    static TipsData parse(std::string_view json);
+    /// From the asset's JSON: {"data": [{"type": 1, "target": 1, "text": "..."}, ...]}. A malformed file, or a
+    /// type or target that is none, is an `assets::AssetError` naming `file`.
+    static TipsData parse(std::string_view json, const std::string& file);
 };
 
 /// The element names of the targets within the screen that asks for the tips.

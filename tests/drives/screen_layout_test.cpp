@@ -1,0 +1,184 @@
+// The screens laid out on a 16:9 monitor and on a phone's 20:9, where the panel is only about 966 units high:
+// nothing that a learner reads or presses is squeezed, clipped or covered by its neighbour.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+#include "engine/scene/world.h"
+#include "engine/ui/panel.h"
+#include "foundation/data/context.h"
+#include "foundation/data/lesson_type.h"
+#include "lobby/lobby_ui_manager.h"
+#include "services/services.h"
+
+namespace vesk {
+namespace {
+
+struct Box {
+    float x = 0, y = 0, w = 0, h = 0;
+    float right() const { return x + w; }
+    float bottom() const { return y + h; }
+};
+
+constexpr float kTolerance = 0.5f;      // panel units of rounding
+constexpr float kButtonHeight = 96.0f;  // panel units: the kit's buttons
+constexpr float kEdgeMargin = 16.0f;    // panel units a button keeps from the screen's edge
+
+Box boxOf(const nlohmann::json& element) {
+    const auto& r = element.at("rect");
+    return {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.x < b.right() - kTolerance && b.x < a.right() - kTolerance && a.y < b.bottom() - kTolerance &&
+           b.y < a.bottom() - kTolerance;
+}
+
+bool hasClass(const nlohmann::json& element, const std::string& name) {
+    for (const auto& c : element.at("classes"))
+        if (c.get<std::string>() == name) return true;
+    return false;
+}
+
+class ScreenLayout : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        data_ = std::filesystem::temp_directory_path() / ("vesk-screen-layout-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+        app::LaunchOptions options;
+        options.dataDir = data_.string();
+        options.width = GetParam().first;
+        options.height = GetParam().second;
+        driver_ = std::make_unique<drive::Driver>(options);
+    }
+    void TearDown() override {
+        driver_.reset();
+        std::filesystem::remove_all(data_);
+    }
+    nlohmann::json run(const std::string& command) {
+        auto answer = driver_->run(command);
+        EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
+        return answer;
+    }
+    std::vector<nlohmann::json> elements() {
+        auto list = run("ui").value("elements", nlohmann::json::array());
+        return {list.begin(), list.end()};
+    }
+    /// The first visible element of that name or class, as the drive tool lists it.
+    std::optional<Box> find(const std::string& nameOrClass) {
+        for (const auto& e : elements())
+            if (e.value("name", "") == nameOrClass || hasClass(e, nameOrClass)) return boxOf(e);
+        return std::nullopt;
+    }
+
+    std::filesystem::path data_;
+    std::unique_ptr<drive::Driver> driver_;
+};
+
+TEST_P(ScreenLayout, TheDrivingScreensButtonsKeepTheirShapeAndTheirNeighboursApart) {
+    // A demonstration shows the play speed beside the right column; the road test adds the look buttons and the
+    // minimap beside the left one.
+    for (const char* command : {"scene lesson-screen-teach", "lesson 266 Exam C1"}) {
+        SCOPED_TRACE(command);
+        run(command);
+        run("step 120");
+        const auto list = elements();
+        std::vector<Box> buttons;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!hasClass(list[i], "side-button")) continue;
+            const Box button = boxOf(list[i]);
+            buttons.push_back(button);
+            // Its icon and caption are the next two in the list: whole, round and inside the button.
+            for (std::size_t k = i + 1; k < list.size() && k <= i + 2; ++k) {
+                const Box part = boxOf(list[k]);
+                EXPECT_GE(part.y, button.y - kTolerance) << list[k].dump();
+                EXPECT_LE(part.bottom(), button.bottom() + kTolerance) << list[k].dump();
+                if (hasClass(list[k], "side-icon") || hasClass(list[k], "side-picture"))
+                    EXPECT_NEAR(part.w, part.h, kTolerance) << "a round icon, not squeezed";
+            }
+        }
+        ASSERT_GE(buttons.size(), 4u);
+        for (std::size_t a = 0; a < buttons.size(); ++a)
+            for (std::size_t b = a + 1; b < buttons.size(); ++b) EXPECT_FALSE(overlap(buttons[a], buttons[b]));
+
+        const auto column = find("right-buttons");
+        ASSERT_TRUE(column);
+        if (auto pill = find("PlaySpeedView")) {
+            EXPECT_GE(column->x - pill->right(), 32) << "the play speed stands clear of the column's captions";
+        }
+        if (auto map = find("K3Minimap")) {
+            const auto wheel = find("wheel");
+            ASSERT_TRUE(wheel);
+            EXPECT_FALSE(overlap(*map, *wheel)) << "the minimap leaves the wheel whole";
+            EXPECT_FALSE(overlap(*map, *find("left-buttons")));
+        }
+    }
+}
+
+TEST_P(ScreenLayout, TheProficiencyGainAndTheLocationRequestDoNotCoverEachOther) {
+    run("step 90");
+    run("tap #C1");
+    run("step 90");
+    // As the result page leaves it after a perfect exam of reverse parking, on a first visit to the list, when the
+    // location request comes too.
+    Context::selectedLesson.Set(LessonType::DaoChe, "倒车入库", 0, {}, 0);
+    services::Services::main()->userData.SetProficiency(LicenseType::C1, static_cast<std::uint16_t>(LessonType::DaoChe),
+                                                        90);
+    run("tap 科目二");
+    run("step 30");
+    const auto request = find("LocationRequestContent");
+    const auto gain = find("GainProficiencyContent");
+    ASSERT_TRUE(request && gain);
+    EXPECT_FALSE(overlap(*request, *gain));
+}
+
+TEST_P(ScreenLayout, TheLobbysWindowsFitOnTheScreenWhole) {
+    run("step 90");
+    run("tap #C1");
+    run("step 90");
+    auto* manager = driver_->app().world().find("LobbyUIManager")->getComponent<lobby::LobbyUIManager>();
+    ASSERT_NE(manager, nullptr);
+    const Vec2 panel = driver_->app().display().panel().size();
+    for (auto type : {lobby::WindowType::InCome, lobby::WindowType::UserInfo, lobby::WindowType::Setting,
+                      lobby::WindowType::VehicleSelect}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        manager->SwitchTo(type);
+        run("step 60");
+        for (const auto& e : elements()) {
+            const Box b = boxOf(e);
+            if (b.w <= 0 || b.h <= 0) continue;
+            EXPECT_TRUE(b.x >= -kTolerance && b.y >= -kTolerance && b.right() <= panel.x + kTolerance &&
+                        b.bottom() <= panel.y + kTolerance)
+                << e.dump();
+            // A button keeps its full height and a margin from the screen's edge, rather than being squeezed.
+            if (hasClass(e, "AttitudeButton")) {
+                EXPECT_GE(b.h, kButtonHeight - kTolerance) << e.dump();
+                EXPECT_LE(b.bottom(), panel.y - kEdgeMargin) << e.dump();
+            }
+        }
+    }
+}
+
+TEST_P(ScreenLayout, APassedRunsLinesComeToRestOnOneEdge) {
+    run("scene lesson-result");
+    run("step 360");
+    std::vector<Box> lines;
+    for (const auto& e : elements())
+        if (hasClass(e, "BasicInfoLabel")) lines.push_back(boxOf(e));
+    ASSERT_EQ(lines.size(), 4u) << "lesson, score, car and mode";
+    for (const auto& line : lines) EXPECT_NEAR(line.x, lines[0].x, kTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, ::testing::Values(std::pair{1920, 1080}, std::pair{2400, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace vesk
