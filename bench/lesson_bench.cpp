@@ -263,6 +263,7 @@ void TripsLobbyLessonLobby(benchmark::State& state) {
             open(state, g);
             backToLobby(d);
         }
+        vesk::audio::Speech::main().finishPreparing();  // the examiner's lines, made once a process
         long before = residentKiB();
         long most = before;
         for (int trip = 0; trip < 100; ++trip) {
@@ -296,13 +297,14 @@ void registerAll() {
             ->Iterations(3)
             ->UseRealTime();
     }
-    benchmark::RegisterBenchmark("StartToUsableLobby", StartToUsableLobby)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3)
-        ->UseRealTime();
+    // The trips first: a later start makes a program of its own, and the learner's car it leaves is not the first one's.
     benchmark::RegisterBenchmark("TripsLobbyLessonLobby", TripsLobbyLessonLobby)
         ->Unit(benchmark::kSecond)
         ->Iterations(1)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("StartToUsableLobby", StartToUsableLobby)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
         ->UseRealTime();
 }
 
