@@ -297,7 +297,7 @@ void registerAll() {
             ->Iterations(3)
             ->UseRealTime();
     }
-    // The trips first: a later start makes a program of its own, and the learner's car it leaves is not the first one's.
+    // The trips first: a later start makes a program of its own and takes the first one's car with it.
     benchmark::RegisterBenchmark("TripsLobbyLessonLobby", TripsLobbyLessonLobby)
         ->Unit(benchmark::kSecond)
         ->Iterations(1)
