@@ -42,7 +42,6 @@ constexpr float kMarkLift = 0.012f;   // m: ground marks lie just above the pain
 constexpr float kCornerArm = 0.9f;    // m of each arm of a garage-corner mark
 constexpr float kCornerWidth = 0.2f;  // m, as wide as the lines the corner marks assume
 constexpr float kDotRadius = 0.04f;   // m
-constexpr Vec4 kMarkRed{0.96f, 0.16f, 0.16f, 1};
 
 template <class T>
 std::shared_ptr<const T> readData(assets::AssetStore& store, const char* key) {
@@ -52,7 +51,7 @@ std::shared_ptr<const T> readData(assets::AssetStore& store, const char* key) {
 std::shared_ptr<render::Material> markMaterial() {
     auto m = std::make_shared<render::Material>();
     m->shading = render::Shading::Unlit;
-    m->colour = kMarkRed;
+    m->colour = kGuideMarkRed;
     m->depthBias = 6;
     m->castsShadow = false;
     return m;

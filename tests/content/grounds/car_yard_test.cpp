@@ -483,6 +483,19 @@ TEST(CarYard, EachItemHasItsFlightAndTheSceneItsFixedObjects) {
         EXPECT_FALSE(r->visible);
         EXPECT_FALSE(r->isStatic) << "shown and hidden at run time";
         EXPECT_TRUE(materials.insert(r->material.get()).second) << "tinted alone";
+        EXPECT_EQ(r->material->colour, kGuideMarkRed) << "stands out from the white paint under it";
+    }
+    // The right edge that the marks light up is the approach's outer one on either turn: a right turn mirrors the
+    // left, so there it lies on the driver's left.
+    for (std::size_t i = 0; i < data.zhiJiao.size(); ++i) {
+        const ZhiJiaoEnvData& corner = data.zhiJiao[i];
+        const float outward = corner.type == ZhiJiaoType::Right ? -1.0f : 1.0f;
+        auto across = [&](const std::string& path) {
+            auto* o = built.world.activeScene().find(path);
+            return corner.ToLocalPos(o->getComponent<render::MeshRenderer>()->mesh->bounds().centre()).x * outward;
+        };
+        EXPECT_GT(across(marks.zhiJiao[i].rightEdge), corner.laneWidth / 2) << "outer edge of route " << i;
+        EXPECT_LT(across(marks.zhiJiao[i].leftEdge), -corner.laneWidth / 2) << "inner edge of route " << i;
     }
     const DaoCheEnvData& garage = data.daoChe[0];
     auto* top = built.world.activeScene().find(marks.daoChe[0].topStopLine);
@@ -491,6 +504,26 @@ TEST(CarYard, EachItemHasItsFlightAndTheSceneItsFixedObjects) {
                 garage.TopStopLineZ(), 1e-3f);
     EXPECT_EQ(built.world.activeScene().find("Environment/TestBuilding/Roof")->layer(),
               scene::Layers::NotSeeInPhotoCamera);
+}
+
+TEST(CarYard, TheTunnelsWallsStandOnItsPavingSoNoLawnShowsInside) {
+    const K2EnvData data = yardData();
+    BuiltYard built(data);
+    const TunnelDrivingEnvData& t = data.tunnelDriving.at(0);
+    const YardItem* item = nullptr;
+    for (auto& i : built.yard.layout.items)
+        if (i.lesson == LessonType::TunnelDriving) item = &i;
+    ASSERT_NE(item, nullptr);
+    ASSERT_FALSE(item->paving.empty());
+    const float pavedHalf = item->paving.front().width / 2;
+    const float mid = (t.enterTunnelZ + t.leaveTunnelZ) / 2, kneeHigh = 0.3f;  // m
+    auto& physics = physics::PhysicsScene::of(built.world).physics();
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 from = t.ToWorldPos({t.roadWidth / 2, kneeHigh, mid});
+        auto hit = physics.raycast(from, t.ToWorldPos({t.roadWidth / 2 + side, kneeHigh, mid}) - from, 10);
+        ASSERT_TRUE(hit) << "a wall on side " << side;
+        EXPECT_LE(std::abs(t.ToLocalPos(hit->point).x - t.roadWidth / 2), pavedHalf + 1e-3f) << side;
+    }
 }
 
 TEST(CarYard, EverySignReadsLeftToRightFromTheArrivingCar) {

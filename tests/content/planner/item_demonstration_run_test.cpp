@@ -106,6 +106,8 @@ struct Played {
     std::vector<std::optional<Vec2>> pastTheRightMirror;  ///< the same past the right mirror's mark
     /// For each line, where the middle of the left mirror picture's lower edge met level ground (area x, z).
     std::vector<Vec2> mirrorPictureEdge;
+    /// For each line, degrees the driver's head was turned from straight ahead, right positive.
+    std::vector<float> headTurn;
 };
 
 /// Where the ray through the middle of the lower edge of the left mirror's picture meets the ground, from the built
@@ -158,6 +160,7 @@ Played play(const PlannedItem& item, GearType gearbox, double speed) {
     director.bind(timeline::kCarTrack, Handle<Trackable>(car));
     director.bind(timeline::kCarUITrack, Handle<Trackable>(car));
     director.setSpeed(speed);
+    car->SetPlaySpeed(static_cast<float>(speed));
     bool stopped = false;
     auto done = director.stopped.connect([&] { stopped = true; });
 
@@ -193,6 +196,7 @@ Played play(const PlannedItem& item, GearType gearbox, double speed) {
             out.pastTheRightMirror.push_back(
                 sightPastTheMirror(*world.car, *world.controller->rigidbody(), area, true));
             out.mirrorPictureEdge.push_back(mirrorPictureEdge(*world.car, area));
+            out.headTurn.push_back(eulerFromQuat(world.car->findPath("InVehicleCameraPos")->local().rotation).y);
             ++next;
         }
     });
@@ -248,7 +252,8 @@ TEST(ItemDemonstrationRunTest, InSideParkingTheCarStopsAsTheStopLineShowsAtTheMi
 
 TEST(ItemDemonstrationRunTest, AtTheRightAngleTurnTheExitRoadsEdgeMeetsTheMirrorsLowerEdgeAsItIsSaid) {
     // Seen from above the mirror is still short of the exit road's edge when the wheel goes over; from the seat the
-    // edge line met the mirror's lower edge the said distance earlier.
+    // edge line met the mirror's lower edge the said distance earlier. The view ahead takes in the left door mirror
+    // but not the right one, so on a right turn the demonstrator is looking round at it as he says so.
     int turns = 0;
     for (const auto& item : plannedItems()) {
         if (item.name != "left turn" && item.name != "right turn") continue;
@@ -269,6 +274,10 @@ TEST(ItemDemonstrationRunTest, AtTheRightAngleTurnTheExitRoadsEdgeMeetsTheMirror
             // On the exit road's near edge, beyond the corner.
             EXPECT_GT(seen->x * side, half) << item.name;
             EXPECT_LT(seen->x * side, area.roadHeight - half) << item.name;
+            if (right)
+                EXPECT_NEAR(run.headTurn[i], VeskVehicle::kHeadTurnAngle, 5) << "looking at the right mirror";
+            else
+                EXPECT_NEAR(run.headTurn[i], 0, 1) << "looking ahead, the left mirror in view";
         }
         EXPECT_EQ(mirrorLines, 1) << item.name;
     }

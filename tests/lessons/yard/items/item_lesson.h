@@ -104,10 +104,12 @@ public:
     }
 
     /// Lets the model learner drive `plan` until the lesson finishes, the route is driven or `maxSeconds` pass. It
-    /// touches the throttle as it moves off, unless told to creep away on the clutch alone.
+    /// touches the throttle as it moves off, unless told to creep away on the clutch alone, and then leaves it alone
+    /// throughout.
     void follow(planner::Plan plan, float maxSeconds, bool throttleOnMoveOff = true) {
         learner::ModelLearner learner(screen_);
         learner.throttleOnMoveOff = throttleOnMoveOff;
+        learner.creepAlone = !throttleOnMoveOff;
         learner.follow(std::move(plan), *lesson()->curEnv, *car());
         int waited = 0;
         for (int f = 0; f < static_cast<int>(maxSeconds * kFramesASecond); ++f) {
