@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "drive/driver.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/world.h"
@@ -77,7 +79,7 @@ protected:
 TEST_P(LessonOffer, EveryListedLessonOpensInEachOfferedModeAndStandsWithoutAFault) {
     const LicenseType licence = GetParam();
     const std::string name(enumName(licence));
-    auto data = std::filesystem::temp_directory_path() / ("vesk-offer-" + name);
+    auto data = std::filesystem::temp_directory_path() / fmt::format("vesk-offer-{}-{}", name, ::getpid());
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     app::LaunchOptions options;
@@ -120,10 +122,11 @@ TEST_P(LessonOffer, EveryListedLessonOpensInEachOfferedModeAndStandsWithoutAFaul
             EXPECT_TRUE(state["deductions"].empty()) << state["deductions"].dump();
             EXPECT_EQ(state["finished"], false);
         }
+    driver_.reset();
+    std::filesystem::remove_all(data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Licences, LessonOffer,
-                         ::testing::Values(LicenseType::C1, LicenseType::C2, LicenseType::B2),
+INSTANTIATE_TEST_SUITE_P(Licences, LessonOffer, ::testing::Values(LicenseType::C1, LicenseType::C2, LicenseType::B2),
                          [](const ::testing::TestParamInfo<LicenseType>& info) {
                              return std::string(enumName(info.param));
                          });
