@@ -40,6 +40,8 @@ public:
     std::vector<LessonType> order;
     /// Touches the throttle as it moves off from each stand (see `Pilot::throttleOnMoveOff`).
     bool throttleOnMoveOff = false;
+    /// Leaves the throttle alone throughout (see `Pilot::creepAlone`).
+    bool creepAlone = false;
     /// A faulty learner who drives on at red lights.
     void runRedLights(bool on) { runsRedLights_ = on; }
     /// On the roundabout: leaves by exit `exit` (1 to 4) once a task is chosen, whichever it is.
@@ -74,6 +76,7 @@ public:
 private:
     /// The drive for the running lesson.
     DriverOrReason choose(const Lesson& lesson, VeskVehicle& car);
+    PedalHabits habits() const { return {throttleOnMoveOff, creepAlone}; }
     const AreaDriver* onArea() const { return dynamic_cast<const AreaDriver*>(driver_.get()); }
 
     Hands hands_;

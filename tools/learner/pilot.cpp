@@ -61,7 +61,7 @@ void Creep::update(float speed, float seconds) {
     slowFor_ = slow ? slowFor_ + seconds : 0;
     slowingFor_ = slow && std::abs(speed) < lastSpeed_ ? slowingFor_ + seconds : 0;
     lastSpeed_ = std::abs(speed);
-    if (slowFor_ > kGasAfter || slowingFor_ > kGasWhenSlowingAfter) gas_ = true;
+    if (throttleWhenSlow && (slowFor_ > kGasAfter || slowingFor_ > kGasWhenSlowingAfter)) gas_ = true;
     if (std::abs(speed) > kGasUntil * speed_) gas_ = false;
     if (gas_ != wasGas) hands_.throttle(gas_);
     // The bite sets where the idle settles, so it is eased in; the brake acts at once, so it goes by the excess.
@@ -245,6 +245,7 @@ void Pilot::prepare(const CarSeen& car, float seconds) {
     }
     settle_ += seconds;
     if (settle_ < kControlsSettle) return;
+    creep_.throttleWhenSlow = !creepAlone;
     creep_.start();
     if (throttleOnMoveOff) {
         hands_.throttle(true);

@@ -36,6 +36,9 @@ public:
     /// s below it and still slowing before the throttle goes on: where the idle pulls weakly, as the lorry's does on
     /// its large wheels, the car would stand still on a climb within `kGasAfter`.
     static constexpr float kGasWhenSlowingAfter = 0.1f;
+    /// False: the idle alone carries the car, and the throttle is never touched, as on level ground with an
+    /// automatic gearbox.
+    bool throttleWhenSlow = true;
 
     /// Lets the car go: brake off, clutch up.
     void start();
@@ -80,6 +83,9 @@ public:
     /// Whether it touches the throttle as it moves off from each stand, as many learners do; the examiners hear
     /// each touch.
     bool throttleOnMoveOff = false;
+    /// Whether it leaves the throttle alone throughout and lets the idle carry the car (see
+    /// `Creep::throttleWhenSlow`).
+    bool creepAlone = false;
 
     int leg() const { return leg_; }
     int legs() const { return static_cast<int>(route_.legs.size()); }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/grounds/ground_materials.h"
+#include "content/grounds/ground_pieces.h"
 #include "content/grounds/sign_text.h"
 #include "content/grounds/track_path.h"
 #include "content/grounds/yard_frame.h"
@@ -38,7 +39,6 @@ constexpr Vec2 kKerbSection{0.15f, 0.15f};   // m wide, high
 constexpr float kRampFooting = 0.3f;         // m of concrete below the ramp's foot
 constexpr float kTunnelHeight = 4.6f;        // m
 constexpr float kTunnelWall = 0.4f;          // m
-constexpr float kTunnelGap = 0.6f;           // m from the road's edge to the wall
 constexpr float kCeiling = 0.1f;             // m of concrete under the tunnel's earth cover
 constexpr float kTunnelLampSpacing = 12.0f;  // m; sparse, so that the headlights are what show the road
 constexpr float kTunnelDaylight = 0.06f;     // of the sky's light that gets past the mouths
@@ -53,6 +53,9 @@ constexpr float kTreeSpacing = 13.0f;        // m between candidate places
 constexpr float kTreeClearance = 2.2f;       // m from any paving
 constexpr float kBuildingHeight = 7.5f;      // m
 constexpr float kFlightEnd = 6.0f;           // m behind the car where the opening flight ends
+
+// m from the road's edge to the tunnel's walls, which stand on the paving's edge so that no lawn shows inside
+constexpr float kTunnelGap = yard::kShoulder;
 
 /// Sizes of the street furniture, in metres.
 struct SignSize {
@@ -101,9 +104,10 @@ struct BuildingSize {
 constexpr std::uint64_t kSceneryLayoutSeed = 12345;  // the same trees on every visit
 
 using ground::plain;
+using ground::show;
 using ground::surface;
 struct Materials {
-    std::shared_ptr<Material> grass = surface(render::Surface::Grass, {0.86f, 0.92f, 0.84f, 1}, 3, 7);
+    std::shared_ptr<Material> grass = ground::lawnGrass();
     std::shared_ptr<Material> lanes = surface(render::Surface::Asphalt, {0.92f, 0.92f, 0.94f, 1}, 5, 2.5f);
     std::shared_ptr<Material> pads = surface(render::Surface::Asphalt, {0.80f, 0.81f, 0.84f, 1}, 9, 2.5f);
     std::shared_ptr<Material> concrete = surface(render::Surface::Concrete, {1, 1, 1, 1}, 7, 3);
@@ -147,10 +151,6 @@ struct Materials {
         return m;
     }
 };
-
-void show(SceneObject& o, MeshBuilder& b, std::shared_ptr<Material> material) {
-    o.addComponent<MeshRenderer>(std::make_shared<render::Mesh>(b.take()), std::move(material), true);
-}
 
 Vec3 lifted(Vec3 p, float by) {
     return {p.x, p.y + by, p.z};
@@ -205,8 +205,8 @@ public:
     CarYard build() {
         yard_.layout = planYard(data_);
         auto& env = scene_.addRoot("Environment");
-        lighting();
-        ground(env);
+        ground::openSky(scene_, 80, 520);
+        ground::lawn(env, kGroundSize, m_.grass);
         auto& items = env.addChild("Items");
         for (auto& item : yard_.layout.items) buildItem(items, item);
         transit(env);
@@ -218,25 +218,6 @@ public:
     }
 
 private:
-    void lighting() {
-        auto& l = scene_.addRoot("Lighting").addComponent<render::SceneLighting>();
-        l.environment.fog.start = 80;
-        l.environment.fog.end = 520;
-        l.environment.fog.maximum = 1.0f;
-        l.environment.sun.shadowDistance = 60;
-    }
-
-    void ground(SceneObject& env) {
-        auto& g = env.addChild("Ground");
-        MeshBuilder b;
-        b.planeGrid({kGroundSize, kGroundSize}, 100.0f);
-        show(g, b, m_.grass);
-        constexpr float kDepth = 1.0f;  // m of solid ground under the lawn
-        auto& solid = g.addChild("Collider");
-        solid.setLocalPosition({0, -kDepth / 2, 0});
-        addGroundCollider(solid, physics::Box{{kGroundSize / 2, kDepth / 2, kGroundSize / 2}});
-    }
-
     void transit(SceneObject& env) {
         auto& o = env.addChild("Lanes");
         MeshBuilder b;
@@ -310,8 +291,9 @@ private:
         }
     }
 
-    /// Overlays of the lines that the guide marks light up, one object each, hidden until a mark shows it; each has
-    /// its own material so that it can be tinted alone.
+    /// Overlays of the lines that the guide marks light up, one object each, hidden until a mark shows it, in the
+    /// marks' own red and unlit, so that a lit line stands out from the paint under it in any light; each has its
+    /// own material so that it can be tinted alone.
     void guideLines(SceneObject& o, const YardItem& item) {
         auto& marks = o.addChild("Indicators");
         auto overlay = [&](std::string_view lineName) -> std::string {
@@ -321,7 +303,8 @@ private:
                 mark.setLayer(scene::Layers::Indicator);
                 MeshBuilder b;
                 b.ribbon(lifted(line.strip.centre, kPaintLift + kGuideAbovePaint), line.strip.width);
-                auto material = Materials::paint({1, 1, 1, 1});
+                auto material = Materials::paint(kGuideMarkRed);
+                material->shading = render::Shading::Unlit;
                 material->depthBias = 2 * kPaintBias;
                 auto& r = mark.addComponent<MeshRenderer>(std::make_shared<render::Mesh>(b.take()), material);
                 r.visible = false;
@@ -338,10 +321,17 @@ private:
             case LessonType::CheFang: k.cheFang.push_back({overlay("LaneLeftLine"), overlay("BayFarLine")}); break;
             case LessonType::PoDao: k.poDao.push_back({overlay("StopLine"), overlay("RightEdge")}); break;
             case LessonType::QuXian: k.quXian.push_back({overlay("LeftLine"), overlay("RightLine")}); break;
-            case LessonType::ZhiJiao:
-                k.zhiJiao.push_back(
-                    {overlay("LeftEdge"), overlay("RightEdge"), overlay("BottomEdge"), overlay("TopEdge")});
+            case LessonType::ZhiJiao: {
+                // The marks name the approach's edges as a left turn has them, and a right turn is its mirror: there
+                // the right edge the marks light up is the outer one, on the driver's left, as the lines are named
+                // from the seat.
+                const auto* r = dynamic_cast<const ZhiJiaoEnvData*>(item.record);
+                const bool mirrored = r && r->type == ZhiJiaoType::Right;
+                k.zhiJiao.push_back({overlay(mirrored ? "RightEdge" : "LeftEdge"),
+                                     overlay(mirrored ? "LeftEdge" : "RightEdge"), overlay("BottomEdge"),
+                                     overlay("TopEdge")});
                 break;
+            }
             case LessonType::TunnelDriving: k.tunnelDriving.emplace_back(); break;
             case LessonType::NarrowRoad: k.narrowRoad.emplace_back(); break;
             default: break;

@@ -15,6 +15,9 @@
 
 namespace vesk::content {
 
+/// The guide marks' colour: the marks on the car and the ground, and the lines they light up.
+inline constexpr Vec4 kGuideMarkRed{0.96f, 0.16f, 0.16f, 1};
+
 struct CarYard {
     YardLayout layout;
     /// The kerbs' colliders, which demonstrations switch off so that the demonstration car passes freely.

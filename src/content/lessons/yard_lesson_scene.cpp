@@ -16,7 +16,7 @@
 #include "engine/scene/world.h"
 #include "foundation/audio/edu_audio.h"
 #include "foundation/data/context.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "foundation/data/pdata.h"
 #include "foundation/scene/scene_misc_data.h"
 #include "lessons/framework/effects/opening_flight.h"
@@ -41,17 +41,16 @@ constexpr float kMarkLift = 0.012f;   // m: ground marks lie just above the pain
 constexpr float kCornerArm = 0.9f;    // m of each arm of a garage-corner mark
 constexpr float kCornerWidth = 0.2f;  // m, as wide as the lines the corner marks assume
 constexpr float kDotRadius = 0.04f;   // m
-constexpr Vec4 kMarkRed{0.96f, 0.16f, 0.16f, 1};
 
 template <class T>
 std::shared_ptr<const T> readData(assets::AssetStore& store, const char* key) {
-    return std::make_shared<const T>(data::parseData<T>(store.readText(store.pathOf(key)), store.pathOf(key)));
+    return std::make_shared<const T>(readRecord<T>(store, key));
 }
 
 std::shared_ptr<render::Material> markMaterial() {
     auto m = std::make_shared<render::Material>();
     m->shading = render::Shading::Unlit;
-    m->colour = kMarkRed;
+    m->colour = kGuideMarkRed;
     m->depthBias = 6;
     m->castsShadow = false;
     return m;

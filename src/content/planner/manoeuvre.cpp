@@ -199,6 +199,7 @@ Plan mirrored(const Plan& plan) {
     for (Cue& cue : out.cues) {
         if (cue.event.alongX) cue.event.value = -cue.event.value;
         if (cue.controls.turnSignal) cue.controls.turnSignal = -*cue.controls.turnSignal;
+        cue.controls.glance = -cue.controls.glance;
         // A point on the left of the car stays the left one: only lines move.
     }
     return out;

@@ -122,8 +122,11 @@ struct Controls {
     std::optional<bool> headlight = {};
     std::optional<bool> handbrake = {};
     bool horn = false;  ///< a short press
+    /// The driver glances out to a side (-1 left, 1 right) and back, fully round as the line is said: at a mark
+    /// that the view ahead does not take in, such as the right door mirror.
+    int glance = 0;
 
-    bool any() const { return turnSignal || headlight || handbrake || horn; }
+    bool any() const { return turnSignal || headlight || handbrake || horn || glance != 0; }
 };
 
 /// An instructor's line; the automatic gearbox may say it otherwise.

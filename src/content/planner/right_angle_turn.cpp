@@ -26,6 +26,7 @@ constexpr float kTraceSpacing = 0.02f;  // m
 struct Words {
     const char* side;  // the turn's side
     int signal;        // its turn signal
+    int glance;        // where the driver looks for the door mirror on the turn's side; the left one is in view
 };
 
 /// A left turn: approach at x = `laneX`, full left lock once the rear axle reaches z = `turnRearZ`.
@@ -62,8 +63,8 @@ Plan buildLeft(const ZhiJiaoEnvData& env, const CarShape& car, CarPose start, fl
     const float frontAtTheTurn = turnRearZ - car.rearAxleZ() + car.frontZ;
     const float onwards = frontAtTheTurn - seenAtTheMirror;
     if (onwards < 0) throw std::runtime_error("right-angle turn: the turn comes before the line is seen");
-    plan.sayWhen(along, {Kind::PointCrosses, P::Front, false, seenAtTheMirror},
-                 fmt::format("{}后视镜下沿压到路口边线，再往前约{}，准备转向", w.side, sayMetres(onwards)));
+    plan.act(along, {Kind::PointCrosses, P::Front, false, seenAtTheMirror}, {.glance = w.glance},
+             fmt::format("{}后视镜下沿压到路口边线，再往前约{}，准备转向", w.side, sayMetres(onwards)));
     int lock = plan.add(Step::stand({kWheelStand, -1, {}, false}));
     plan.say(lock, fmt::format("向{}打满方向", w.side));
     int turn = plan.add(Step::drive(plan.arc(Direction::Forward, -1, 90)));
@@ -86,8 +87,8 @@ Plan planRightAngleTurn(const ZhiJiaoEnvData& env, const CarShape& car) {
     left.type = ZhiJiaoType::Left;
     left.pivot = {};
     CarPose start = poseOf(env.spawnPoint.position, env.spawnPoint.rotation);
-    // Planned as a left turn and mirrored, signal included; only the words know the side.
-    const Words words = right ? Words{"右", -1} : Words{"左", -1};
+    // Planned as a left turn and mirrored, signal and glance included; only the words know the side.
+    const Words words = right ? Words{"右", -1, -1} : Words{"左", -1, 0};
     const auto lines = paintedLines(left);
     const float half = env.laneWidth / 2;
     std::optional<Plan> best;

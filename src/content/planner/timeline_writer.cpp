@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "vehicle/car/vesk_vehicle.h"
+
 namespace vesk::planner {
 
 namespace {
@@ -112,6 +114,7 @@ struct Switches {
     int headlight = 0;
     int handbrake = 0;
     int horn = 0;
+    int look = 0;  // -1 left, 1 right: the head turns out as it changes to either
     bool operator==(const Switches&) const = default;
 };
 
@@ -327,11 +330,25 @@ nlohmann::json writeTimeline(const Plan& plan, GearType gearbox, const Pace& pac
             switched.push_back({t, now});
         }
     }
-    if (switched.size() > 1) {
-        // Both lists in one: every moment either changes.
+    // A glance takes the head out and back in one move: it begins early enough to be fully round as its line is
+    // said, and the value holds until the head is back, so that the next glance is a change again.
+    struct Glance {
+        double from, to;
+        int side;
+    };
+    std::vector<Glance> glances;
+    for (std::size_t i = 0; i < plan.cues.size(); ++i)
+        if (int side = plan.cues[i].controls.glance) {
+            const double t = s.cues[i];
+            glances.push_back({std::max(0.0, t - VeskVehicle::kHeadTurnTime), t + VeskVehicle::kHeadTurnTime, side});
+            used.look = 1;
+        }
+    if (switched.size() > 1 || !glances.empty()) {
+        // The lists in one: every moment any of them changes.
         std::vector<double> times;
         for (const auto& [t, v] : shown) times.push_back(t);
         for (const auto& [t, v] : switched) times.push_back(t);
+        for (const auto& g : glances) times.insert(times.end(), {g.from, g.to});
         std::sort(times.begin(), times.end());
         times.erase(std::unique(times.begin(), times.end()), times.end());
         auto at = [](const auto& list, double t) {
@@ -344,6 +361,8 @@ nlohmann::json writeTimeline(const Plan& plan, GearType gearbox, const Pace& pac
         for (double t : times) {
             Shown v = at(shown, t);
             v.switches = at(switched, t);
+            for (const auto& g : glances)
+                if (t >= g.from && t < g.to) v.switches.look = g.side;
             merged.push_back({t, v});
         }
         shown = std::move(merged);
@@ -365,6 +384,7 @@ nlohmann::json writeTimeline(const Plan& plan, GearType gearbox, const Pace& pac
         if (used.turnSignal) fields["turnLight"] = v.switches.turnSignal;
         if (used.headlight) fields["headlight"] = v.switches.headlight;
         if (used.horn) fields["horn"] = v.switches.horn;
+        if (used.look) fields["lookLeftRight"] = v.switches.look;
         controlClips.push_back({{"start", start}, {"duration", end - start}, {"fields", fields}});
     }
 

@@ -1,5 +1,6 @@
 #include "vehicle/car/vesk_vehicle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/clock.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr float kParallel = 1e-15f;          // below this the angle of two axes is not taken
 constexpr float kFacingZone = 145.0f;        // degrees: a zone counts when its forward axis faces the car
 constexpr float kLookPause = 2.0f;           // s between looking left and right
+constexpr float kSlowestPlaySpeed = 0.1f;    // of a demonstration, against a speed of nothing
 constexpr float kHornGap = 1.0f;             // s between horn soundings
 constexpr float kSteerSmoothTime = 0.8f;     // s, of demonstration heading and steering
 constexpr float kTangentLead = 0.01f;        // of the path, where the starting heading is read
@@ -303,7 +305,7 @@ void VeskVehicle::updateTrajectories(GearEnum gear) {
 
 // --- Head turns ---
 
-void VeskVehicle::LookLeftRight(int leftRight) {
+void VeskVehicle::LookLeftRight(int leftRight, float legSeconds) {
     auto* eye = inVehicleCameraPos();
     if (!eye) return;
     if (headTurning()) {
@@ -313,7 +315,7 @@ void VeskVehicle::LookLeftRight(int leftRight) {
         eye->setLocalRotation(quatFromEuler({e.x, headTurnStartYaw_, e.z}));
     }
     headTurn_ =
-        turnHead(inVehicleCameraPos_, static_cast<float>(leftRight) * kHeadTurnAngle, kHeadTurnTime, headTurnStartYaw_);
+        turnHead(inVehicleCameraPos_, static_cast<float>(leftRight) * kHeadTurnAngle, legSeconds, headTurnStartYaw_);
 }
 
 // --- Timeline movement ---
@@ -525,10 +527,11 @@ Task<> VeskVehicle::hornRoutine(int times) {
 }
 
 void VeskVehicle::SetLookLeftRight(int leftRight) {
+    // A demonstrated look keeps pace with the demonstration.
     auto look = [this](int side) {
         if (auto* w = mainWindow())
             w->ShowGuideOn(side < 0 ? LessonDisplay::ElementType::LookLeft : LessonDisplay::ElementType::LookRight, 0);
-        LookLeftRight(side);
+        LookLeftRight(side, kHeadTurnTime / std::max(playSpeed_, kSlowestPlaySpeed));
     };
     if (leftRight == 2) {
         look_ = lookLeftThenRight();

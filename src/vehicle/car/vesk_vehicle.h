@@ -94,7 +94,8 @@ public:
     /// m: x moves the seat along the car, y up.
     void SetSeatOffset(Vec2 value);
     /// -1 left, 1 right: the driver looks and comes back.
-    void LookLeftRight(int leftRight);
+    /// The driver's head turns out to a side and back, each way in `legSeconds`.
+    void LookLeftRight(int leftRight, float legSeconds = kHeadTurnTime);
     bool headTurning() const { return headTurn_.valid() && !headTurn_.done(); }
 
     static bool IsShowTrajectory();

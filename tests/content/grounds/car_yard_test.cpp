@@ -19,15 +19,14 @@
 #include "engine/render/window.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
+#include "yard_layout_checks.h"
 
 namespace vesk::content {
 namespace {
 
 K2EnvData yardData(const std::string& key = "k2envdata") {
-    assets::AssetStore store(VESK_SOURCE_ASSETS);
-    const std::string& path = store.pathOf(key);
-    return data::parseData<K2EnvData>(store.readText(path), path);
+    return readRecord<K2EnvData>(assets::AssetStore(VESK_SOURCE_ASSETS), key);
 }
 
 /// The built-in yard and the sample exam sites, each laid out from its own records.
@@ -103,29 +102,10 @@ TEST(CarYardLayout, ZonesNeitherOverlapEachOtherNorTheTransitLanes) {
         SCOPED_TRACE(file);
         const K2EnvData data = yardData(file);
         const YardLayout layout = planYard(data);
-        const auto records = allRecords(data);
-        constexpr float kStep = 0.5f;  // m between sampled points
-        const GroundRect& area = layout.fence;
         int sampled = 0;
-        for (float x = area.minX; x < area.maxX; x += kStep)
-            for (float z = area.minZ; z < area.maxZ; z += kStep) {
-                Vec3 p{x, 0, z};
-                int zones = 0;
-                for (auto* r : records) zones += r->PointIn(p) ? 1 : 0;
-                ASSERT_LE(zones, 1) << "two zones meet at " << x << ", " << z;
-                if (zones == 0) continue;
-                ++sampled;
-                for (auto& lane : layout.transit)
-                    ASSERT_FALSE(lane.grown(-1e-3f).contains(p))
-                        << "a zone lies on a transit lane at " << x << ", " << z;
-            }
+        ASSERT_NO_FATAL_FAILURE(checkZonesApart(layout, allRecords(data), sampled));
         EXPECT_GT(sampled, 1000);
-        // The yard's bounds hold everything the car drives on, with room behind it.
-        constexpr float kBehindCar = 8.0f;  // m
-        GroundRect b{data.bounds.center.x - data.bounds.extents.x, data.bounds.center.x + data.bounds.extents.x,
-                     data.bounds.center.z - data.bounds.extents.z, data.bounds.center.z + data.bounds.extents.z};
-        GroundRect driven = layout.ring.grown(kBehindCar);
-        EXPECT_TRUE(b.contains({driven.minX, 0, driven.minZ}) && b.contains({driven.maxX, 0, driven.maxZ}));
+        expectBoundsHoldTheRing(data, layout);
     }
 }
 
@@ -483,6 +463,19 @@ TEST(CarYard, EachItemHasItsFlightAndTheSceneItsFixedObjects) {
         EXPECT_FALSE(r->visible);
         EXPECT_FALSE(r->isStatic) << "shown and hidden at run time";
         EXPECT_TRUE(materials.insert(r->material.get()).second) << "tinted alone";
+        EXPECT_EQ(r->material->colour, kGuideMarkRed) << "stands out from the white paint under it";
+    }
+    // The right edge that the marks light up is the approach's outer one on either turn: a right turn mirrors the
+    // left, so there it lies on the driver's left.
+    for (std::size_t i = 0; i < data.zhiJiao.size(); ++i) {
+        const ZhiJiaoEnvData& corner = data.zhiJiao[i];
+        const float outward = corner.type == ZhiJiaoType::Right ? -1.0f : 1.0f;
+        auto across = [&](const std::string& path) {
+            auto* o = built.world.activeScene().find(path);
+            return corner.ToLocalPos(o->getComponent<render::MeshRenderer>()->mesh->bounds().centre()).x * outward;
+        };
+        EXPECT_GT(across(marks.zhiJiao[i].rightEdge), corner.laneWidth / 2) << "outer edge of route " << i;
+        EXPECT_LT(across(marks.zhiJiao[i].leftEdge), -corner.laneWidth / 2) << "inner edge of route " << i;
     }
     const DaoCheEnvData& garage = data.daoChe[0];
     auto* top = built.world.activeScene().find(marks.daoChe[0].topStopLine);
@@ -491,6 +484,26 @@ TEST(CarYard, EachItemHasItsFlightAndTheSceneItsFixedObjects) {
                 garage.TopStopLineZ(), 1e-3f);
     EXPECT_EQ(built.world.activeScene().find("Environment/TestBuilding/Roof")->layer(),
               scene::Layers::NotSeeInPhotoCamera);
+}
+
+TEST(CarYard, TheTunnelsWallsStandOnItsPavingSoNoLawnShowsInside) {
+    const K2EnvData data = yardData();
+    BuiltYard built(data);
+    const TunnelDrivingEnvData& t = data.tunnelDriving.at(0);
+    const YardItem* item = nullptr;
+    for (auto& i : built.yard.layout.items)
+        if (i.lesson == LessonType::TunnelDriving) item = &i;
+    ASSERT_NE(item, nullptr);
+    ASSERT_FALSE(item->paving.empty());
+    const float pavedHalf = item->paving.front().width / 2;
+    const float mid = (t.enterTunnelZ + t.leaveTunnelZ) / 2, kneeHigh = 0.3f;  // m
+    auto& physics = physics::PhysicsScene::of(built.world).physics();
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 from = t.ToWorldPos({t.roadWidth / 2, kneeHigh, mid});
+        auto hit = physics.raycast(from, t.ToWorldPos({t.roadWidth / 2 + side, kneeHigh, mid}) - from, 10);
+        ASSERT_TRUE(hit) << "a wall on side " << side;
+        EXPECT_LE(std::abs(t.ToLocalPos(hit->point).x - t.roadWidth / 2), pavedHalf + 1e-3f) << side;
+    }
 }
 
 TEST(CarYard, EverySignReadsLeftToRightFromTheArrivingCar) {

@@ -115,11 +115,14 @@ void Education::play() {
         d->play();
         SetTimelineSpeed(d, playSpeed_);
     }
+    if (auto* car = puppetCar_.get()) car->SetPlaySpeed(playSpeed_);
 }
 
 void Education::SetPlaySpeed(float speed) {
     playSpeed_ = speed;
     SetTimelineSpeed(timeline(), speed);
+    // What the demonstrated car does in its own time, such as a glance, keeps pace with the timeline.
+    if (auto* car = puppetCar_.get()) car->SetPlaySpeed(speed);
 }
 
 void Education::SetTimelineSpeed(animation::Director* director, float speed) {

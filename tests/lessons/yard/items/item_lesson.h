@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "../../../drives/quiet_driver.h"
 #include "content/cars/car_rig.h"
 #include "drive/driver.h"
 #include "engine/core/enum_names.h"
@@ -44,23 +45,6 @@ inline void PrintTo(const ItemRun& run, std::ostream* out) {
 inline std::string testName(const ItemRun& run) {
     return fmt::format("{}Route{}{}", enumName(run.lesson), run.route, enumName(run.licence));
 }
-
-inline app::LaunchOptions quietOptions() {
-    app::LaunchOptions options;
-    options.scene = "empty";
-    return options;
-}
-
-/// The model learner's view of the drive tool's screen.
-class DriverTouchScreen : public learner::TouchScreen {
-public:
-    explicit DriverTouchScreen(drive::Driver& driver) : driver_(driver) {}
-    ui::Element* find(std::initializer_list<std::string_view> path) override { return driver_.findVisible(path); }
-    void touch(ui::PointerAction action, int finger, Vec2 point) override { driver_.finger(action, finger, point); }
-
-private:
-    drive::Driver& driver_;
-};
 
 class ItemLesson {
 public:
@@ -104,10 +88,12 @@ public:
     }
 
     /// Lets the model learner drive `plan` until the lesson finishes, the route is driven or `maxSeconds` pass. It
-    /// touches the throttle as it moves off, unless told to creep away on the clutch alone.
+    /// touches the throttle as it moves off, unless told to creep away on the clutch alone, and then leaves it alone
+    /// throughout.
     void follow(planner::Plan plan, float maxSeconds, bool throttleOnMoveOff = true) {
         learner::ModelLearner learner(screen_);
         learner.throttleOnMoveOff = throttleOnMoveOff;
+        learner.creepAlone = !throttleOnMoveOff;
         learner.follow(std::move(plan), *lesson()->curEnv, *car());
         int waited = 0;
         for (int f = 0; f < static_cast<int>(maxSeconds * kFramesASecond); ++f) {
@@ -131,7 +117,7 @@ public:
 private:
     ItemRun run_;
     drive::Driver driver_;
-    DriverTouchScreen screen_;
+    DriverScreen screen_;
     bool started_ = false;
     std::string failure_;
 };
