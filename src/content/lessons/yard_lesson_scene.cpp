@@ -14,9 +14,10 @@
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
+#include "foundation/audio/audio_clips.h"
 #include "foundation/audio/edu_audio.h"
 #include "foundation/data/context.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "foundation/data/pdata.h"
 #include "foundation/scene/scene_misc_data.h"
 #include "lessons/framework/effects/opening_flight.h"
@@ -44,7 +45,7 @@ constexpr float kDotRadius = 0.04f;   // m
 
 template <class T>
 std::shared_ptr<const T> readData(assets::AssetStore& store, const char* key) {
-    return std::make_shared<const T>(data::parseData<T>(store.readText(store.pathOf(key)), store.pathOf(key)));
+    return std::make_shared<const T>(readRecord<T>(store, key));
 }
 
 std::shared_ptr<render::Material> markMaterial() {
@@ -228,7 +229,10 @@ void buildYard(scene::Scene& scene, assets::AssetStore& store, YardKind kind, co
     // Already loaded; the reference says which file the records come from.
     launcher.envDataRef = AssetRef{site.areas};
     try {
-        launcher.miscData = readData<K2ExamTextAudio>(store, kDeductionsKey);
+        auto deductions = readData<K2ExamTextAudio>(store, kDeductionsKey);
+        // The examiner's lines are made ahead, so that the frame that deducts does not wait for the voice.
+        AudioClips::Prepare(deductions->SpokenLines());
+        launcher.miscData = deductions;
     } catch (const std::exception& e) {
         log::error("The yard has no deduction table: {}", e.what());
     }
