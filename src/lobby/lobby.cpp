@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -39,6 +40,7 @@ Vec3 Lobby::getVehiclePos(float y) {
 }
 
 void Lobby::awake() {
+    Runtime::targetFrameRate = kTargetFrameRate;
     log::setEnabled(false);
     routines_.start(creationRoutine());
 }

@@ -21,6 +21,7 @@
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene/camera_view.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/panel.h"
@@ -113,6 +114,12 @@ TEST_F(LobbyWindows, WithNoHostSetNothingIsSentAndTheAgreementIsNotAsked) {
     seconds(2);
     EXPECT_FALSE(showsText("欢迎使用Vesk学车"));
     EXPECT_FALSE(LocalData::Instance().UserId().empty()) << "the machine gives the id";
+}
+
+TEST_F(LobbyWindows, TheLobbyAsksTheWindowForSixtyFramesASecond) {
+    Runtime::targetFrameRate = 0;
+    start();
+    EXPECT_EQ(Runtime::targetFrameRate, 60);
 }
 
 TEST_F(LobbyWindows, WithAHostSetNothingGoesOutBeforeTheAgreementIsAccepted) {

@@ -211,5 +211,23 @@ TEST_F(PagerTest, SeveralPicturesTakeTurnsEvery125Milliseconds) {
     EXPECT_FALSE(image.displayedInHierarchy());
 }
 
+// The system bars of a portrait phone give the pages spacers: the status bar's height as the safe area leaves it,
+// the navigation bar's scaled from pixels to panel units; a desktop leaves both at 0.
+TEST(SystemBarSpacers, FollowTheSafeAreaAndTheNavigationBar) {
+    struct Case {
+        Vec2 screen;
+        host::SafeArea safe;
+        int navigationBar;
+        float statusBar, navigation;
+    };
+    for (const auto& c : {Case{{1080, 1920}, {}, 0, 0, 0}, Case{{1080, 2400}, {0, 80, 0, 0}, 0, 80, 0},
+                          Case{{1080, 2400}, {0, 80, 0, 120}, 0, 200, 0}, Case{{540, 960}, {}, 48, 0, 96},
+                          Case{{2400, 1080}, {80, 0, 0, 0}, 0, 80, 0}}) {
+        auto s = systemBarSpacers(c.screen, {1080, 1920}, c.safe, c.navigationBar);
+        EXPECT_FLOAT_EQ(s.statusBar, c.statusBar) << c.screen.x << "x" << c.screen.y;
+        EXPECT_FLOAT_EQ(s.navigationBar, c.navigation) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 }  // namespace
 }  // namespace vesk::lightsim::k1k4

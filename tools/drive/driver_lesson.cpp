@@ -203,8 +203,8 @@ nlohmann::json Driver::autodrive(const std::vector<std::string>& words, int exit
         }
         learner.order.push_back(*enumWord<LessonType>(word));
     }
-    if (auto why = learner.begin(*running, *car)) return fail(*why);
     if (exit > 0) learner.driveExit(exit);
+    if (auto why = learner.begin(*running, *car)) return fail(*why);
     int frames = 0, stuck = 0, waited = 0;
     std::string gaveUp;
     const auto chosen = Context::selectedLesson.lesson;

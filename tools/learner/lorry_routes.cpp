@@ -161,6 +161,19 @@ ItemDrive poleTest(const PoleTestEnvData& t, RouteBuilder r) {
 }
 }  // namespace
 
+bool isLorryItem(LessonType lesson) {
+    switch (lesson) {
+        case LessonType::EmergencyStop:
+        case LessonType::Highway:
+        case LessonType::RainFog:
+        case LessonType::NarrowGate:
+        case LessonType::PoleTest:
+        case LessonType::SharpBend:
+        case LessonType::SingleSideBridge: return true;
+        default: return false;
+    }
+}
+
 std::optional<ItemDrive> planLorryItem(LessonType lesson, const EnvData& area, const planner::CarShape& car,
                                        float lockDegrees, planner::CarPose from) {
     RouteBuilder r(car, lockDegrees, from);

@@ -56,6 +56,9 @@ struct ItemDrive {
     std::vector<ButtonPress> presses;
 };
 
+/// Whether `lesson` is one of the lorry's own items.
+bool isLorryItem(LessonType lesson);
+
 /// The drive of `lesson` in `area` from `from` (the car's pose in the area), or none when the lesson is not one of
 /// the lorry's own items or the area is not its record.
 std::optional<ItemDrive> planLorryItem(LessonType lesson, const EnvData& area, const planner::CarShape& car,

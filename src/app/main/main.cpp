@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "app/app.h"
 #include "app/startup_checks.h"
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
         auto now = std::chrono::steady_clock::now();
         app.runtime().frame(std::chrono::duration<double>(now - last).count());
         last = now;
+        // A display that does not wait for its refresh would otherwise draw as fast as the machine can.
+        if (int rate = vesk::Runtime::targetFrameRate; rate > 0)
+            std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / rate));
     }
     return 0;
 }

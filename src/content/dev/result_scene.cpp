@@ -158,11 +158,12 @@ private:
             co_await NextFrame();
             co_await NextFrame();
             Deduction deduction{static_cast<int>(fault.code), table.GetText(fault.code), table.GetPoint(fault.code),
-                                table.GetAudio(fault.code)};
+                                table.GetAudio(fault.code), std::nullopt};
             Handle<VeskVehicle> held(v);
-            DeductionRules::Apply(lesson_->examData(), deduction, LessonMode::Exam, [held]() -> PhotoPtr {
-                return held ? PhotoTaker::TakePhoto(held->object()) : nullptr;
-            });
+            // The preview shows the result only; it says nothing.
+            DeductionRules::Apply(
+                lesson_->examData(), deduction, LessonMode::Exam,
+                [held]() -> PhotoPtr { return held ? PhotoTaker::TakePhoto(held->object()) : nullptr; }, nullptr);
         }
         v->Set(garage_->ToWorld(kFaults.back().place));
         lesson_->OnExamFinished();

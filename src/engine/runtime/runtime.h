@@ -25,6 +25,10 @@ public:
     bool drawing() const { return drawing_; }
     void setDrawing(bool draw) { drawing_ = draw; }
 
+    /// Frames a second that the real window keeps to at most, as the program asks for it; 0 leaves the pace to the
+    /// display. The drive tool and tests run on their own clock and ignore it.
+    static inline int targetFrameRate = 0;
+
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 

@@ -1,5 +1,6 @@
 #include "lightsim/theory/k1k4_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/widgets/label.h"
 #include "foundation/ui/selectors.h"
+#include "services/services.h"
 
 namespace vesk::lightsim::k1k4 {
 
@@ -424,8 +426,33 @@ K1K4View::K1K4View() : ElementBase(true, false, "K1K4View") {
 }
 
 void K1K4View::Init() {
-    // A phone's navigation bar would get a spacer here; the desktop host reports none.
     ElementBase::Init();
+    auto* services = services::Services::main();
+    auto* panel = this->panel();
+    if (!services || !panel) return;
+    auto& host = services->host();
+    const int navigationBar = host.navigationBarHeight();
+    log::info("Navigation bar screen height is: {}", navigationBar);
+    const auto spacers = systemBarSpacers(panel->screenSize(), panel->size(), host.safeArea(), navigationBar);
+    auto spacer = [](const char* name, float height) {
+        auto e = std::make_unique<ui::Element>();
+        e->setName(name);
+        e->setStyle(ui::StyleProperty::Height, ui::Length::px(height));
+        e->setStyle(ui::StyleProperty::FlexShrink, 0.0f);
+        return e;
+    };
+    if (spacers.statusBar > 0) insert(0, spacer("StatusBarDummy", spacers.statusBar));
+    navigationBarHeight_ = spacers.navigationBar;
+    if (navigationBarHeight_ > 0) add(spacer("NavigationBarDummy", navigationBarHeight_));
+}
+
+SystemBarSpacers systemBarSpacers(Vec2 screenPixels, Vec2 panelSize, host::SafeArea safeArea, int navigationBarPixels) {
+    SystemBarSpacers out;
+    const float safeWidth = screenPixels.x - safeArea.left - safeArea.right;
+    const float safeHeight = screenPixels.y - safeArea.top - safeArea.bottom;
+    out.statusBar = std::max(0.0f, std::max(screenPixels.x, screenPixels.y) - std::max(safeWidth, safeHeight));
+    if (screenPixels.x > 0) out.navigationBar = static_cast<float>(navigationBarPixels) * panelSize.x / screenPixels.x;
+    return out;
 }
 
 void registerTheoryElements() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/host/host.h"
 #include "engine/ui/animation/schedule.h"
 #include "foundation/ui/element_base.h"
 #include "lightsim/theory/k1k4_page_content.h"
@@ -154,16 +155,28 @@ private:
 };
 
 /// The screen's root: the pager between spacers for the system bars; loads the bank "k1data".
+/// The room a phone's system bars take from the portrait screen: a spacer above the pages for the status bar and one
+/// below them for the navigation bar, in panel units. A desktop has neither.
+struct SystemBarSpacers {
+    float statusBar = 0;
+    float navigationBar = 0;
+};
+/// The status bar is the screen's long side less the safe area's, as the host reports it in pixels; the navigation
+/// bar's pixels are turned into panel units across the screen's width.
+SystemBarSpacers systemBarSpacers(Vec2 screenPixels, Vec2 panelSize, host::SafeArea safeArea, int navigationBarPixels);
+
 class K1K4View : public ui::ElementBase {
 public:
     static constexpr float DefaultNavigationBarHeight = 96;  ///< units, until measured
     K1K4View();
     void Init() override;
     K1K4PageView* pageView() const { return pageView_; }
+    float NavigationBarHeight() const { return navigationBarHeight_; }
 
 private:
     K1K4PageView* pageView_ = nullptr;
     std::shared_ptr<const K1K4Data> data_;
+    float navigationBarHeight_ = DefaultNavigationBarHeight;
 };
 
 /// Registers the screen's element types with the layout factory.

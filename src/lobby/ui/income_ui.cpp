@@ -147,19 +147,25 @@ void InComeUI::Release() {
     routines_.stopAll();
 }
 
-InComeBtnView::InComeBtnView() : Element("InComeBtnView") {
-    addClass("InComeBtn");
-    auto& icon = make<Label>("¥");
-    icon.addClass("InComeBtn_Icon");
-    icon.setPickingMode(PickingMode::Ignore);
-    auto& caption = make<Label>("收入");
-    caption.setName("Label");
-    caption.setPickingMode(PickingMode::Ignore);
+EntryBtnView::EntryBtnView(std::string typeName, const char* uss, const char* caption) : Element(std::move(typeName)) {
+    addClass(uss);
+    auto& label = make<Label>(caption);
+    label.setName("Label");
+    label.setPickingMode(PickingMode::Ignore);
     connections_ += on(PointerEventType::Down, [](PointerEvent& e) { e.stopPropagation(); });
     connections_ += on(PointerEventType::Click, [this](PointerEvent& e) {
         e.stopPropagation();
         invokeSlot(clickCallback);
     });
 }
+
+InComeBtnView::InComeBtnView() : EntryBtnView("InComeBtnView", "InComeBtn", "收入") {
+    auto icon = std::make_unique<Label>("¥");
+    icon->addClass("InComeBtn_Icon");
+    icon->setPickingMode(PickingMode::Ignore);
+    insert(0, std::move(icon));
+}
+
+AdminBtnView::AdminBtnView() : EntryBtnView("AdminBtnView", "AdminBtn", "管理员") {}
 
 }  // namespace vesk::ui

@@ -68,14 +68,28 @@ private:
     Routines routines_;
 };
 
-/// The main screen's button to the income window, shown for an agent.
-class InComeBtnView : public Element {
+/// A small entry button of the main screen's top bar: a press goes no further, and a click calls `clickCallback`.
+class EntryBtnView : public Element {
 public:
-    InComeBtnView();
     std::function<void()> clickCallback;
+
+protected:
+    EntryBtnView(std::string typeName, const char* uss, const char* caption);
 
 private:
     Connections connections_;
+};
+
+/// The main screen's button to the income window, shown for an agent.
+class InComeBtnView : public EntryBtnView {
+public:
+    InComeBtnView();
+};
+
+/// The button an administrator would have; no screen shows it, as no window serves it.
+class AdminBtnView : public EntryBtnView {
+public:
+    AdminBtnView();
 };
 
 }  // namespace vesk::ui

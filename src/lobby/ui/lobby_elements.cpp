@@ -46,12 +46,15 @@ void registerLobbyElements(ElementFactory& f) {
     f.add<CityItem>("CityItem");
     f.add<LocationRequestView>("LocationRequestView");
     f.add<RatingView>("RatingView");
+    f.add<RoastView>("RoastView");
+    f.add<VerificationCode>("VerificationCode");
     f.add<TopHeader>("TopHeader");
     f.add<FirstTimeAggrement>("FirstTimeAggrement");
     f.add<SettingUI>("SettingUI");
     f.add<UserInfoUI>("UserInfoUI");
     f.add<InComeUI>("InComeUI");
     f.add<RealEnvSelectUI>("RealEnvSelectUI");
+    f.add<RealEnvListItem>("RealEnvListItem");
     f.add<LoginPage>("LoginPage");
     f.add<LogoutPage>("LogoutPage");
 }

@@ -183,6 +183,12 @@ void RatingView::Release() {
     connections_.clear();
 }
 
+void VerificationCode::Init() {
+    ElementBase::Init();
+    const auto box = layout();
+    log::info("Verification Code Transformation: {},{} {}, {}", box.x, box.y, box.width, box.height);
+}
+
 services::OpenRatingPopup ratingPopupOn(Element& host) {
     Handle<Element> target(&host);
     return [target](services::RatingEvents events) -> std::shared_ptr<services::RatingPopup> {

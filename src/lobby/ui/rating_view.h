@@ -50,6 +50,19 @@ private:
     Connections connections_;
 };
 
+/// A place for the feedback form in a layout document; it does nothing of its own.
+class RoastView : public ElementBase {
+public:
+    RoastView() : ElementBase(true, false, "RoastView") {}
+};
+
+/// Where a layout would put the host's verification-code input; it only tells where it lies each time it moves.
+class VerificationCode : public ElementBase {
+public:
+    VerificationCode() : ElementBase(false, false, "VerificationCode") {}
+    void Init() override;
+};
+
 /// Opens the popup on `host` as the rating prompt asks; `close` takes it off the screen.
 services::OpenRatingPopup ratingPopupOn(Element& host);
 

@@ -1,14 +1,57 @@
 #include "lobby/ui/real_env_select_ui.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/widgets/label.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "foundation/audio/click_audio.h"
 #include "lobby/ui/device_check_and_download_view.h"
 #include "lobby/ui/lesson_item_view.h"
+#include "lobby/ui/picture.h"
 #include "lobby/ui/top_header.h"
 #include "services/services.h"
 
 namespace vesk::ui {
+
+RealEnvListItem::RealEnvListItem() : ElementBase(true, true, "RealEnvListItem") {
+    addClass(kRootUss);
+    background_ = &make<Element>();
+    background_->addClass(kBackgroundUss);
+    background_->setPickingMode(PickingMode::Ignore);
+    label_ = &make<Label>();
+    label_->addClass(kTextUss);
+    label_->setPickingMode(PickingMode::Ignore);
+}
+
+void RealEnvListItem::SetData(const data::RealEnvItem& site) {
+    envData_ = site;
+    realEnvId_ = site.id;
+    setText(site.name);
+    ShowPicture(*this, site.image);
+}
+
+std::string_view RealEnvListItem::text() const {
+    return label_->text();
+}
+
+void RealEnvListItem::setText(std::string text) {
+    label_->setText(std::move(text));
+}
+
+void RealEnvListItem::OnPointerDown(PointerEvent&) {
+    addClass(kPressedUss);
+}
+
+void RealEnvListItem::OnPointerUp(PointerEvent&) {
+    removeClass(kPressedUss);
+}
+
+void RealEnvListItem::OnPointerCancel(PointerEvent&) {
+    removeClass(kPressedUss);
+}
+
+void RealEnvListItem::OnClicked(PointerEvent&) {
+    invokeSlot(clickCallback);
+}
 
 RealEnvList::RealEnvList() : Element("RealEnvList") {
     addClass("RealEnvList");

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -15,6 +16,7 @@
 namespace vesk::ui {
 
 class DeviceCheckAndDownloadView;
+class Label;
 class LessonItemView;
 class ScrollView;
 class TopHeader;
@@ -37,6 +39,38 @@ private:
     ScrollView* scroll_;
     std::vector<LessonItemView*> tiles_;
     int curSelectedIndex_ = -1;
+};
+
+/// One exam site as a tile of its own, for a layout document that lists sites one by one: the site's picture behind
+/// its name; pressed while a finger is down on it.
+class RealEnvListItem : public ElementBase {
+public:
+    static constexpr const char* kRootUss = "RealEnvListItem";
+    static constexpr const char* kPressedUss = "RealEnvListItem--pressed";
+    static constexpr const char* kBackgroundUss = "RealEnvListItemBackground";
+    static constexpr const char* kTextUss = "RealEnvListItemText";
+
+    RealEnvListItem();
+    /// Shows the site's name and picture.
+    void SetData(const data::RealEnvItem& site);
+    std::string_view text() const override;
+    void setText(std::string text);
+    std::int64_t realEnvId() const { return realEnvId_; }
+    const data::RealEnvItem& envData() const { return envData_; }
+
+    std::function<void()> clickCallback;
+
+protected:
+    void OnPointerDown(PointerEvent& e) override;
+    void OnPointerUp(PointerEvent& e) override;
+    void OnPointerCancel(PointerEvent& e) override;
+    void OnClicked(PointerEvent& e) override;
+
+private:
+    Element* background_;
+    Label* label_;
+    std::int64_t realEnvId_ = -1;
+    data::RealEnvItem envData_;
 };
 
 class RealEnvSelectUI : public ElementBase {

@@ -76,7 +76,7 @@ void MainWindow::OnButtonClicked(ui::LobbyButton button) {
     playClick();
     const bool b2 = Context::LicenseType() == LicenseType::B2;
     auto open = [this](WindowType type) {
-        // The account and settings windows come later; until then the button says so.
+        // A window this program has none of (the administrator's) leaves the learner here, with a word why.
         if (LobbyUIManager::Builds(type))
             uiManager().SwitchTo(type);
         else

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lessons/framework/exam/deduction.h"
 #include "lessons/framework/exam/exam_data.h"
 
 namespace vesk {
@@ -51,17 +56,9 @@ TEST(ExamDataTest, ARestartEmptiesTheSheetWhileTheResultPageKeepsItsPhotos) {
     shown->Release();
 }
 
-}  // namespace
-}  // namespace vesk
-
-#include "lessons/framework/exam/deduction.h"
-
-namespace vesk {
-namespace {
-
 TEST(DeductionTest, OnlyRatedFaultsAreRecordedEveryOneIsAnnouncedAndAnExamEndsBelowThePassMark) {
     std::vector<std::string> said;
-    DeductionRules::announce = [&](const AssetRef& line) { said.push_back(line.key); };
+    auto announce = [&](const AssetRef& line) { said.push_back(line.key); };
     int photos = 0;
     auto take = [&] {
         ++photos;
@@ -74,26 +71,46 @@ TEST(DeductionTest, OnlyRatedFaultsAreRecordedEveryOneIsAnnouncedAndAnExamEndsBe
         std::size_t records;
         bool ends;
     };
-    ExamData sheet;
-    const Case cases[] = {
-        {{28, "停车正确", 0, {"好"}}, LessonMode::Exam, 100, 0, false},
-        {{16, "车身出线", 10, {"车身出线"}}, LessonMode::Exam, 90, 1, false},
-        {{16, "车身出线", 10, {"车身出线"}}, LessonMode::Exam, 80, 1, false},
-        {{4, "中途停车", 10, {"中途停车"}}, LessonMode::Exercise, 70, 2, false},
-        {{4, "中途停车", 10, {"中途停车"}}, LessonMode::Exam, 60, 2, true},
+    struct Run {
+        const char* name;
+        std::vector<Case> cases;
     };
-    for (const auto& c : cases) {
-        bool ends = DeductionRules::Apply(sheet, c.fault, c.mode, take);
-        EXPECT_EQ(sheet.currentPoint, c.score) << c.fault.code;
-        EXPECT_EQ(sheet.kouFenRecord().records().size(), c.records) << c.fault.code;
-        EXPECT_EQ(ends, c.ends) << c.fault.code;
+    const Run runs[] = {
+        // A yard run: the table's points are what a fault costs.
+        {"yard",
+         {
+             {{28, "停车正确", 0, {"好"}, {}}, LessonMode::Exam, 100, 0, false},
+             {{16, "车身出线", 10, {"车身出线"}, {}}, LessonMode::Exam, 90, 1, false},
+             {{16, "车身出线", 10, {"车身出线"}, {}}, LessonMode::Exam, 80, 1, false},
+             {{4, "中途停车", 10, {"中途停车"}, {}}, LessonMode::Exercise, 70, 2, false},
+             {{4, "中途停车", 10, {"中途停车"}, {}}, LessonMode::Exam, 60, 2, true},
+         }},
+        // A road run: the table says whether a fault counts, the examiner what it costs.
+        {"road",
+         {
+             {{40, "未观察", 0, {"未观察"}, 100}, LessonMode::Exam, 100, 0, false},
+             {{41, "闯红灯", 10, {"闯红灯"}, 100}, LessonMode::Exam, 0, 1, true},
+         }},
+    };
+    for (const auto& run : runs) {
+        ExamData sheet;
+        for (const auto& c : run.cases) {
+            bool ends = DeductionRules::Apply(sheet, c.fault, c.mode, take, announce);
+            EXPECT_EQ(sheet.currentPoint, c.score) << run.name << " " << c.fault.code;
+            EXPECT_EQ(sheet.kouFenRecord().records().size(), c.records) << run.name << " " << c.fault.code;
+            EXPECT_EQ(ends, c.ends) << run.name << " " << c.fault.code;
+        }
+        if (std::string_view(run.name) == "yard") {
+            EXPECT_EQ(sheet.kouFenRecord().records()[0].times, 2);
+            EXPECT_EQ(sheet.kouFenRecord().records()[0].photos.size(), 2u);
+        } else {
+            EXPECT_EQ(sheet.kouFenRecord().records()[0].point, 100) << "recorded at the examiner's points";
+        }
     }
-    EXPECT_EQ(said.size(), 5u);
-    EXPECT_EQ(said.front(), "好");
-    EXPECT_EQ(photos, 4) << "the correct stop is not photographed";
-    EXPECT_EQ(sheet.kouFenRecord().records()[0].times, 2);
-    EXPECT_EQ(sheet.kouFenRecord().records()[0].photos.size(), 2u);
-    DeductionRules::announce = nullptr;
+    EXPECT_EQ(said,
+              (std::vector<std::string>{"好", "车身出线", "车身出线", "中途停车", "中途停车", "未观察", "闯红灯"}))
+        << "every fault is announced, in order, those worth nothing too";
+    EXPECT_EQ(photos, 5) << "a fault worth nothing is not photographed";
 }
 
 }  // namespace

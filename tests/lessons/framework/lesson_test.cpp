@@ -292,6 +292,22 @@ TEST_F(LessonTest, AFinishedLessonStandsStillUntilContinued) {
     EXPECT_EQ(lesson->part()->updates, 1);
 }
 
+TEST_F(LessonTest, AFaultEndsAnExamBelowThePassMarkAndIsIgnoredOnceItHasEndedUnlessContinued) {
+    auto lesson = makeLesson();
+    const Deduction fault{16, "车身出线", 30, {}, {}};
+    const auto& records = lesson->examData().kouFenRecord().records();
+    lesson->Deduct(fault, false);
+    EXPECT_EQ(lesson->examData().currentPoint, 70);
+    EXPECT_TRUE(lesson->isFinished) << "below the pass mark the exam ends at once";
+    lesson->Deduct(fault, false);
+    EXPECT_EQ(lesson->examData().currentPoint, 70) << "a fault after the end is not the run's";
+    lesson->Continue();
+    lesson->Deduct(fault, false);
+    EXPECT_EQ(lesson->examData().currentPoint, 40);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].times, 2);
+}
+
 TEST_F(LessonTest, ReleaseTwiceIsHarmlessAndLeavesNoCurrentWindow) {
     auto lesson = makeLesson();
     ASSERT_NE(manager.curWindow(), nullptr);

@@ -60,5 +60,27 @@ TEST(InComeList, MonthsAreWrittenYearDashMonth) {
     EXPECT_EQ(InComeList::itemText(InComeList::DateType::Income, {july2025, 1234}), "2025-07: 12.34 元");
 }
 
+// The top bar's entry buttons take their own taps: a click calls back and reaches nothing under them.
+TEST_F(InComeUITest, EntryButtonsCallBackAndKeepTheirTapsToThemselves) {
+    sheet(
+        ".InComeBtn, .AdminBtn { position: absolute; top: 0; width: 112px; height: 112px; } .AdminBtn { left: 200px; "
+        "}");
+    int under = 0;
+    auto below = root.on(PointerEventType::Click, [&](PointerEvent&) { ++under; });
+    auto& income = root.make<InComeBtnView>();
+    auto& admin = root.make<AdminBtnView>();
+    frame();
+    for (auto [button, caption] : {std::pair<EntryBtnView*, const char*>{&income, "收入"}, {&admin, "管理员"}}) {
+        int clicks = 0;
+        button->clickCallback = [&] { ++clicks; };
+        tap(*button);
+        EXPECT_EQ(clicks, 1) << caption;
+        auto* label = dynamic_cast<Label*>(button->find("Label"));
+        ASSERT_NE(label, nullptr) << caption;
+        EXPECT_EQ(label->text(), caption);
+    }
+    EXPECT_EQ(under, 0);
+}
+
 }  // namespace
 }  // namespace vesk::ui

@@ -11,6 +11,7 @@
 #include "lobby/ui/gain_proficiency_view.h"
 #include "lobby/ui/lesson_item_view.h"
 #include "lobby/ui/lesson_list_view.h"
+#include "lobby/ui/real_env_select_ui.h"
 #include "screen_fixture.h"
 
 namespace vesk::ui {
@@ -155,6 +156,28 @@ TEST_F(GainTest, RestsInTheMiddleOfAWideScreenAndLandsOnItsTarget) {
     ASSERT_TRUE(landed);
     EXPECT_NEAR(landed->x, target.x, 2);
     EXPECT_NEAR(landed->y, target.y, 2);
+}
+
+// A single-site tile: it shows the site, looks pressed only while pressed, and answers a
+// tap.
+TEST_F(LessonListTest, ASiteTileShowsItsSiteAndAnswersATap) {
+    sheet(".RealEnvListItem { position: absolute; left: 600px; top: 600px; width: 400px; height: 300px; }");
+    auto& tile = root.make<RealEnvListItem>();
+    data::RealEnvItem site;
+    site.name = "示例考场";
+    site.id = 7;
+    site.image = AssetRef{"images/sites/7.svg"};
+    tile.SetData(site);
+    int taps = 0;
+    tile.clickCallback = [&] { ++taps; };
+    frame();
+    EXPECT_EQ(tile.text(), "示例考场");
+    EXPECT_EQ(tile.realEnvId(), 7);
+    finger(PointerAction::Down, centre(tile));
+    EXPECT_TRUE(tile.hasClass(RealEnvListItem::kPressedUss));
+    finger(PointerAction::Up, centre(tile));
+    EXPECT_FALSE(tile.hasClass(RealEnvListItem::kPressedUss));
+    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

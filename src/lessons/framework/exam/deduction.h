@@ -1,9 +1,10 @@
 #pragma once
-/// How a fault reported by an examiner reaches the score sheet: the examiner's voice line is always queued; only a
-/// fault that the deduction table rates above 0 points is photographed and recorded; an exam ends once the score is
-/// below the pass mark.
+/// How a fault reported by an examiner reaches the score sheet, the one rule of every lesson: the examiner's voice
+/// line is always queued; only a fault that the deduction table rates above 0 points is photographed and recorded;
+/// an exam ends once the score is below the pass mark. `Lesson::Deduct` applies it to the running lesson.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "foundation/data/asset_ref.h"
@@ -12,19 +13,21 @@
 
 namespace vesk {
 
+/// A fault as its family's deduction table reads it.
 struct Deduction {
     int code = 0;
     std::string text;
-    int points = 0;
-    AssetRef audio;
+    int points = 0;  ///< the table's points for the code
+    AssetRef audio;  ///< the examiner's line
+    /// What a recorded fault costs when it is not the table's points: a road examiner passes its own.
+    std::optional<int> cost;
 };
 
 struct DeductionRules {
-    /// Applies the fault; `takePhoto` is asked only for a recorded one. Answers whether the exam must end now.
+    /// Applies the fault to `sheet`; `takePhoto` is asked only for a recorded one, `announce` for every one.
+    /// Answers whether the exam must end now.
     static bool Apply(ExamData& sheet, const Deduction& fault, LessonMode mode,
-                      const std::function<PhotoPtr()>& takePhoto);
-    /// Queues the examiner's line; the audio module wires it.
-    static inline std::function<void(const AssetRef&)> announce;
+                      const std::function<PhotoPtr()>& takePhoto, const std::function<void(const AssetRef&)>& announce);
 };
 
 }  // namespace vesk

@@ -1,8 +1,13 @@
 #include "lessons/framework/exam/photo_taker.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/runtime/display.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
+#include "vehicle/car/vesk_vehicle.h"
+#include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk {
 
@@ -39,6 +44,24 @@ PhotoPtr PhotoTaker::TakePhoto(const scene::SceneObject& target, float distance,
     display->sceneRenderer().drawNow(*world, camera);
     object.setActive(false);
     return std::make_shared<Photo>(std::move(texture));
+}
+
+PhotoPtr PhotoTaker::TakeCarPhoto(VeskVehicle& car, PhotoSize size) {
+    auto* controller = car.controller();
+    if (!controller) return nullptr;
+    return TakePhoto(controller->object(), DistanceAbove(car), size, Pose::Top);
+}
+
+float PhotoTaker::DistanceAbove(VeskVehicle& car) {
+    constexpr float kGroundBeyond = 1.0f;  // m
+    CreateCameraIfNecessary();
+    auto *front = car.front(), *back = car.back();
+    if (!camera_ || !front || !back) return kDistance;
+    // The photo is centred on the car's middle, so the longer half decides.
+    const Vec3 middle = car.object().position();
+    const float half = std::max(glm::distance(front->position(), middle), glm::distance(back->position(), middle));
+    const float halfView = std::tan(camera_->settings.fieldOfView * kDegToRad / 2);
+    return std::max(kDistance, (half + kGroundBeyond) / halfView);
 }
 
 }  // namespace vesk

@@ -10,6 +10,8 @@
 
 namespace vesk {
 
+class VeskVehicle;
+
 struct PhotoSize {
     int width = 590;   ///< px
     int height = 360;  ///< px
@@ -24,6 +26,11 @@ struct PhotoTaker {
     /// None when there is no world or no screen to draw with.
     static PhotoPtr TakePhoto(const scene::SceneObject& target, float distance = kDistance, PhotoSize size = {},
                               Pose pose = Pose::Top);
+    /// A deduction's photo of `car`'s physics car from `DistanceAbove`; none without a physics car.
+    static PhotoPtr TakeCarPhoto(VeskVehicle& car, PhotoSize size = {});
+    /// m above `car` for its photo: `kDistance`, or higher for a car too long to show whole from there (the lorry),
+    /// with a metre of ground beyond each bumper.
+    static float DistanceAbove(VeskVehicle& car);
     static void CreateCameraIfNecessary();
     static render::CameraView* camera() { return camera_.get(); }
 

@@ -5,6 +5,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "foundation/audio/audio_clips.h"
 #include "foundation/audio/exam_audio.h"
 #include "foundation/audio/start_end_audio.h"
 #include "foundation/data/context.h"
@@ -13,6 +14,7 @@
 #include "foundation/data/yard_area_asset.h"
 #include "foundation/loading/loading.h"
 #include "foundation/settings/local_data.h"
+#include "lessons/framework/exam/photo_taker.h"
 #include "lessons/framework/finish_effects.h"
 #include "lessons/framework/lesson_utils.h"
 #include "vehicle/car/vesk_vehicle.h"
@@ -260,6 +262,27 @@ void Lesson::Release() {
     if (uiManager) uiManager->Release();
     uiManager = nullptr;
     mainWindow_.reset();
+}
+
+void Lesson::OfferEduBeginTip() {
+    if (LocalData::Instance().EduStartTipDisabled()) {
+        OnEduTipClicked();
+        return;
+    }
+    if (auto* audio = StartEndAudio::Instance()) audio->Play(AudioClips::Sound(kEduBeginTip));
+    if (auto* window = GetMainWindowIfNecessary()) window->ShowEduBeginTip(true);
+}
+
+void Lesson::Deduct(const Deduction& fault, bool showScore) {
+    if (isFinished && !isFinishContinued) return;
+    auto photo = []() -> PhotoPtr {
+        auto* car = Context::vehicle.get();
+        return car ? PhotoTaker::TakeCarPhoto(*car) : nullptr;
+    };
+    if (DeductionRules::Apply(examData(), fault, mode, photo, LessonUtils::PlayStartEndAudio) && !isFinished)
+        OnExamFinished();
+    if (showScore)
+        if (auto* window = GetMainWindowIfNecessary()) window->SetScore(examData().currentPoint);
 }
 
 LessonMainWindow* Lesson::GetMainWindowIfNecessary() {

@@ -9,6 +9,7 @@
 
 #include <any>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
@@ -17,6 +18,7 @@
 #include "foundation/data/lesson_catalogue.h"
 #include "foundation/data/lesson_enums.h"
 #include "foundation/data/lesson_type.h"
+#include "lessons/framework/exam/deduction.h"
 #include "lessons/framework/exam/exam_data.h"
 #include "lessons/framework/lesson/lesson_main_window.h"
 #include "lessons/framework/lesson/lesson_ui_manager.h"
@@ -106,6 +108,10 @@ public:
 
     ExamData& examData();
     const ExamDataPtr& sharedExamData();
+    /// Takes a fault an examiner reported, by the one rule of `DeductionRules`, unless the run has finished and its
+    /// finish was not continued: a recorded fault with the car's photo from above, the examiner's line queued, an
+    /// exam below the pass mark ended at once, and where `showScore` (the whole tests) the new score on the screen.
+    void Deduct(const Deduction& fault, bool showScore);
     bool isK3RealEnv() const;
     bool IsShouldUpdate() const { return !isPaused && !isReleased && (!isFinished || isFinishContinued); }
     const EnvData* GetCurEnvData() const;
@@ -134,6 +140,10 @@ public:
     SpawnPoint spawnPoint;
 
 protected:
+    static constexpr std::string_view kEduBeginTip = "Audio/EduBeginTip";
+    /// The demonstration's start tip, announced, for the learner to touch; with the tip switched off in the settings
+    /// the demonstration starts at once.
+    void OfferEduBeginTip();
     /// The concrete lesson's own construction, after the base's set-up.
     virtual void OnCreated() {}
     /// Drops the mode part at the end of the frame: it may be releasing from inside its own callback.

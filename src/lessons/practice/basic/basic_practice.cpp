@@ -12,7 +12,6 @@ namespace vesk {
 namespace {
 
 constexpr std::string_view kLessonOnlyObjects = "LessonOnlyObjects";
-constexpr std::string_view kEduBeginTip = "Audio/EduBeginTip";
 constexpr int kBasicallyInPoints = 80;
 constexpr int kPerfectInPoints = 100;
 constexpr ui::Colour kNearColour{1, 1, 1, 1};
@@ -149,12 +148,7 @@ void BasicPractice::SwitchToEducation() {
     Lesson::SwitchToEducation();
     showFromOutside();
     CreateSubLesson();
-    if (LocalData::Instance().EduStartTipDisabled()) {
-        OnEduTipClicked();
-        return;
-    }
-    if (auto* audio = StartEndAudio::Instance()) audio->Play(AudioClips::Sound(kEduBeginTip));
-    if (auto* window = GetMainWindowIfNecessary()) window->ShowEduBeginTip(true);
+    OfferEduBeginTip();
 }
 
 void BasicPractice::SwitchToExercise() {

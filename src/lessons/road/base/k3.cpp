@@ -134,12 +134,7 @@ void K3::ReStart() {
 void K3::SwitchToEducation() {
     Lesson::SwitchToEducation();
     CreateSubLessonIfNecessary();
-    if (LocalData::Instance().EduStartTipDisabled()) {
-        OnEduTipClicked();
-        return;
-    }
-    if (auto* audio = StartEndAudio::Instance()) audio->Play(AudioClips::Sound(kEduBeginTip));
-    if (auto* window = GetMainWindowIfNecessary()) window->ShowEduBeginTip(true);
+    OfferEduBeginTip();
 }
 
 void K3::Release() {
@@ -203,20 +198,16 @@ void K3::OnExamFinished() {
 // --- Faults ---
 
 void K3::OnKouFen(K3KouFen code, int points) {
-    if (isFinished && !isFinishContinued) return;
-    const auto* table = k3ExamTextAudio();
-    std::string text = table ? table->GetKouFenText(code) : std::string();
-    if (table && table->GetPoint(code) > 0) {
-        PhotoPtr photo;
-        auto* v = car();
-        if (auto* controller = v ? v->controller() : nullptr)
-            photo = PhotoTaker::TakePhoto(controller->object(), kPhotoDistance, kPhotoSize, PhotoTaker::Pose::Top);
-        examData().AddKoufen(static_cast<std::int32_t>(code), std::move(text), points, std::move(photo));
+    Deduction fault;
+    fault.code = static_cast<int>(code);
+    // The table rates the fault; a recorded one costs what the examiner passed.
+    fault.cost = points;
+    if (const auto* table = k3ExamTextAudio()) {
+        fault.text = table->GetKouFenText(code);
+        fault.points = table->GetPoint(code);
+        fault.audio = table->GetAudioClip(code);
     }
-    if (table) LessonUtils::PlayStartEndAudio(table->GetAudioClip(code));
-    if (mode == LessonMode::Exam && examData().currentPoint < kPassMark && !isFinished) OnExamFinished();
-    if (wholeTest())
-        if (auto* window = GetMainWindowIfNecessary()) window->SetScore(examData().currentPoint);
+    Deduct(fault, wholeTest());
 }
 
 // --- Traffic lights ---

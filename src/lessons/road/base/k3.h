@@ -12,7 +12,6 @@
 #include "foundation/data/kou_fen.h"
 #include "foundation/data/kou_fen_tables.h"
 #include "foundation/data/road_env_data.h"
-#include "lessons/framework/exam/photo_taker.h"
 #include "lessons/framework/lesson/lesson.h"
 #include "lessons/framework/steps/k3_exam_steps.h"
 #include "lessons/road/base/k3_indicator_manager.h"
@@ -26,10 +25,6 @@ public:
     using ExamSteps = K3ExamSteps;
 
     static constexpr float kInitScoreDelay = 1.0f;  ///< s before the whole test shows its score
-    static constexpr float kPhotoDistance = 8;      ///< m above the car
-    static constexpr PhotoSize kPhotoSize{590, 360};
-    static constexpr int kPassMark = 80;
-    static constexpr std::string_view kEduBeginTip = "Audio/EduBeginTip";
 
     K3(const LaunchData& launchData, LessonType lesson);
     ~K3() override;

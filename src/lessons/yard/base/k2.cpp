@@ -7,7 +7,6 @@
 #include "foundation/audio/start_end_audio.h"
 #include "foundation/data/context.h"
 #include "foundation/settings/local_data.h"
-#include "lessons/framework/exam/photo_taker.h"
 #include "lessons/framework/lesson_utils.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/physics/vehicle_controller.h"
@@ -25,20 +24,6 @@ bool wholeTest(LessonType lesson) {
     return lesson == LessonType::WuXiang || lesson == LessonType::K2RealEnv;
 }
 
-/// m above the car for its deduction photo: the usual 8, or higher for a car too long to show whole from there
-/// (the lorry), with a metre of ground beyond each bumper.
-float photoDistance(VeskVehicle& car) {
-    constexpr float kGroundBeyond = 1.0f;  // m
-    PhotoTaker::CreateCameraIfNecessary();
-    auto* camera = PhotoTaker::camera();
-    auto *front = car.front(), *back = car.back();
-    if (!camera || !front || !back) return K2::kPhotoDistance;
-    // The photo is centred on the car's middle, so the longer half decides.
-    const Vec3 middle = car.object().position();
-    const float half = std::max(glm::distance(front->position(), middle), glm::distance(back->position(), middle));
-    const float halfView = std::tan(camera->settings.fieldOfView * kDegToRad / 2);
-    return std::max(K2::kPhotoDistance, (half + kGroundBeyond) / halfView);
-}
 }  // namespace
 
 K2::K2(const LaunchData& launchData, LessonType lessonType, Chapter lessonChapter)
@@ -155,12 +140,7 @@ void K2::SetRoute(int index) {
 void K2::SwitchToEducation() {
     Lesson::SwitchToEducation();
     CreateSubLessonIfNecessary();
-    if (LocalData::Instance().EduStartTipDisabled()) {
-        OnEduTipClicked();
-        return;
-    }
-    if (auto* audio = StartEndAudio::Instance()) audio->Play(AudioClips::Sound(kEduBeginTip));
-    if (auto* window = GetMainWindowIfNecessary()) window->ShowEduBeginTip(true);
+    OfferEduBeginTip();
 }
 
 void K2::ShowIndicator(bool show) {
@@ -223,21 +203,14 @@ void K2::CreateSubLessonIfNecessary() {
 // --- Faults ---
 
 void K2::OnKouFen(C1C2KouFen code) {
-    if (isFinished && !isFinishContinued) return;
-    const auto* table = k2ExamTextAudio();
-    std::string text = table ? table->GetText(code) : std::string();
-    int points = table ? table->GetPoint(code) : 0;
-    if (points > 0) {
-        PhotoPtr photo;
-        auto* car = Context::vehicle.get();
-        if (auto* controller = car ? car->controller() : nullptr)
-            photo = PhotoTaker::TakePhoto(controller->object(), photoDistance(*car), kPhotoSize, PhotoTaker::Pose::Top);
-        examData().AddKoufen(static_cast<std::int32_t>(code), std::move(text), points, std::move(photo));
+    Deduction fault;
+    fault.code = static_cast<int>(code);
+    if (const auto* table = k2ExamTextAudio()) {
+        fault.text = table->GetText(code);
+        fault.points = table->GetPoint(code);
+        fault.audio = table->GetAudio(code);
     }
-    if (table) LessonUtils::PlayStartEndAudio(table->GetAudio(code));
-    if (mode == LessonMode::Exam && examData().currentPoint < kPassMark && !isFinished) OnExamFinished();
-    if (wholeTest(Context::selectedLesson.lesson))
-        if (auto* window = GetMainWindowIfNecessary()) window->SetScore(examData().currentPoint);
+    Deduct(fault, wholeTest(Context::selectedLesson.lesson));
 }
 
 // --- Configuration and places ---

@@ -13,7 +13,6 @@
 #include "foundation/data/yard_area_asset.h"
 #include "foundation/data/yard_indicator_data.h"
 #include "foundation/scene/scene_misc_data.h"
-#include "lessons/framework/exam/photo_taker.h"
 #include "lessons/framework/lesson/lesson.h"
 #include "lessons/framework/views/lesson_camera_views.h"
 #include "lessons/yard/base/k2_indicator_manager.h"
@@ -24,9 +23,6 @@ class K2 : public Lesson {
 public:
     static constexpr float kGoDelay = 0.6f;         ///< s from a restart to the go announcement
     static constexpr float kInitScoreDelay = 1.0f;  ///< s before the whole test shows its score
-    static constexpr float kPhotoDistance = 8;      ///< m above the car; higher for the lorry, to show it whole
-    static constexpr PhotoSize kPhotoSize{590, 360};
-    static constexpr std::string_view kEduBeginTip = "Audio/EduBeginTip";
 
     K2(const LaunchData& launchData, LessonType lesson, Chapter chapter = Chapter::K2);
     ~K2() override;

@@ -1,5 +1,5 @@
 #pragma once
-/// The wiring that the yard items share, written once: the three mode parts that hold an item's phase detection,
+/// The wiring that the yard items share, written once: the mode parts that hold an item's phase detection,
 /// examiner and guide-mark chooser, and the lesson that keeps the item's area and route. An item's folder holds only
 /// its phases, its rules and its marks, and names them in a traits struct:
 ///
@@ -7,18 +7,28 @@
 ///         using Env = ...;        // the area record
 ///         using Phase = ...;      // the phases, ending in Invalid
 ///         using Detection = ...;  // (VehicleInterface*, const Env*, StopTimingComponent*)
-///         using Examer = ...;     // (VehicleInterface*, const Env*, StopTimingComponent*, ExamTimer*, bool isExam)
-///         using Indicator = ...;  // (K2IndicatorManagerPtr, const Env*)
+///         using Examer = ...;     // a K2Examer; see below
 ///         static constexpr LessonType kLesson = ...;
+///         static const std::vector<Env>* Areas(const K2EnvData& yard, LicenseType licence);
+///
+///         // An item with a demonstration and guide marks (`GuidedYardItem`), the small cars' items:
+///         using Indicator = ...;  // (K2IndicatorManagerPtr, const Env*)
 ///         static constexpr bool kItemTimer = ...;  // whether the examiner has a count-down
 ///         // The phase from which an exam counts as really started; none: from the start.
 ///         static constexpr std::optional<Phase> kRealStartPhase = ...;
-///         static const std::vector<Env>* Areas(const K2EnvData& yard, LicenseType licence);
+///
+///         // An item without them, the lorry's own items: the controls its screen offers besides the usual.
+///         static void ConfigureScreen(UIConfig& config);
 ///     };
 ///
-/// The whole yard test makes an item's exam part by itself, with the lesson car and the item's area.
+/// A guided item's examiner is made as `Examer(vehicle, env, stopTimer, itemTimer, isExam)`, with the item timer
+/// when it has one; an unguided item's as `Examer(vehicle, env, stopTimer, isExam, deductionTable)`, and it counts
+/// as really started from the beginning. A guided item's lesson is a `YardItemLesson`, an unguided one's an
+/// `UnguidedYardItemLesson`. The whole yard test makes an item's exam part by itself, with the lesson car and the
+/// item's area.
 
 #include <algorithm>
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,92 +54,25 @@ void logYardPhase(typename Item::Phase phase) {
     log::info("Phase: {}", enumName(phase));
 }
 
-/// What the items' phase detections share: the car and area, the phase with its callback, and the stops of the
-/// owning part's stop timer (its first list: 0.1 s and 2 s alike) for the items that move on at a stop.
-template <class Env, class Phase>
-class YardPhaseDetection {
-public:
-    YardPhaseDetection(VehicleInterface* vehicle, const Env* envData, StopTimingComponent* stopTimingComponent,
-                       std::string_view logLine)
-        : vehicle_(vehicle), envData_(envData), stopTimingComponent_(stopTimingComponent), logLine_(logLine) {}
-    virtual ~YardPhaseDetection() = default;
-    YardPhaseDetection(const YardPhaseDetection&) = delete;
-    YardPhaseDetection& operator=(const YardPhaseDetection&) = delete;
+/// An item with a demonstration and guide marks.
+template <class Item>
+concept GuidedYardItem = requires { typename Item::Indicator; };
 
-    virtual void Update() = 0;
-    /// Unsubscribes and forgets car, area and callback.
-    virtual void Release() {
-        stopped_.disconnect();
-        stopTimingComponent_ = nullptr;
-        vehicle_ = nullptr;
-        envData_ = nullptr;
-        phaseChangeCallback = nullptr;
-    }
-    void SetEnvData(const Env* envData) { envData_ = envData; }
-    /// Back to before the item.
-    void Reset() { phase_ = Phase::Invalid; }
-    Phase phase() const { return phase_; }
-
-    std::function<void(Phase)> phaseChangeCallback;
-
-protected:
-    void hearStops() {
-        if (stopTimingComponent_)
-            stopped_ = stopTimingComponent_->stopOverTimeCallback.connect(
-                [this](float seconds, int id) { OnStopped(seconds, id); });
-    }
-    virtual void OnStopped(float, int) {}
-    void SwitchToPhase(Phase phase) {
-        log::info(fmt::runtime(logLine_), enumName(phase));
-        phase_ = phase;
-        // A copy: the handler may release this detection.
-        if (auto callback = phaseChangeCallback) callback(phase);
-    }
-    /// A point of the car in the area's frame.
-    Vec3 local(VehicleInterface::Point point) const {
-        return point && envData_ ? envData_->ToLocalPos(point->position()) : Vec3(0);
-    }
-
-    VehicleInterface* vehicle_;
-    const Env* envData_;
-    Phase phase_ = Phase::Invalid;
-    StopTimingComponent* stopTimingComponent_;
-
-private:
-    Connection stopped_;
-    std::string_view logLine_;
+namespace yard_item_detail {
+struct NoGuideMarks {};
+template <class Item>
+struct GuideMarks {
+    using type = NoGuideMarks;
 };
-
-/// What the items' guide-mark choosers share: the manager they ask, and every mark hidden at a restart.
-template <class Env>
-class YardIndicatorChooser {
-public:
-    YardIndicatorChooser(K2IndicatorManagerPtr indicatorManager, const Env* envData)
-        : indicatorManager_(std::move(indicatorManager)), envData_(envData) {}
-
-    void SetEnvData(const Env* envData) { envData_ = envData; }
-    void Reset() { hideAll(); }
-    void ReStart() { hideAll(); }
-    /// Releases the manager, and with it every mark built.
-    void Release() {
-        if (indicatorManager_) indicatorManager_->Release();
-    }
-    K2IndicatorManager* manager() const { return indicatorManager_.get(); }
-
-protected:
-    void hideAll() {
-        if (indicatorManager_) indicatorManager_->HideAll();
-    }
-    void show(K2Indicator type) {
-        if (indicatorManager_) indicatorManager_->Show(type);
-    }
-    void hide(K2Indicator type) {
-        if (indicatorManager_) indicatorManager_->Hide(type);
-    }
-
-    K2IndicatorManagerPtr indicatorManager_;
-    const Env* envData_;
+template <GuidedYardItem Item>
+struct GuideMarks<Item> {
+    using type = typename Item::Indicator;
 };
+}  // namespace yard_item_detail
+
+/// The item's guide-mark chooser; an empty type for an item without guide marks.
+template <class Item>
+using GuideMarksOf = typename yard_item_detail::GuideMarks<Item>::type;
 
 template <class Item>
 class YardItemEducation : public K2Education {
@@ -245,14 +188,19 @@ protected:
     YardItemDrivenPart(VeskVehicle* vehicle, SpawnPoint spawnPoint, const Env* envData, A&&... base)
         : Base(vehicle, spawnPoint, std::forward<A>(base)...), envData_(envData) {}
 
-    /// Makes the detection and the examiner, in that order, once the part's own members are set.
-    void makeDetectionAndExamer(bool isExam) {
+    /// Makes the detection and the examiner, in that order, once the part's own members are set. `table` is for an
+    /// unguided item's examiner.
+    void makeDetectionAndExamer(bool isExam, const K2ExamTextAudio* table) {
         auto* car = this->vehicle();
         auto& stop = this->stopTimer();
-        ExamTimer* timer = Item::kItemTimer ? &this->examTimer() : nullptr;
         phaseDetection_ = std::make_unique<typename Item::Detection>(car, envData_, &stop);
         phaseDetection_->phaseChangeCallback = [this](Phase phase) { OnPhaseChanged(phase); };
-        examer_ = std::make_unique<typename Item::Examer>(car, envData_, &stop, timer, isExam);
+        if constexpr (GuidedYardItem<Item>) {
+            ExamTimer* timer = Item::kItemTimer ? &this->examTimer() : nullptr;
+            examer_ = std::make_unique<typename Item::Examer>(car, envData_, &stop, timer, isExam);
+        } else {
+            examer_ = std::make_unique<typename Item::Examer>(car, envData_, &stop, isExam, table);
+        }
         examer_->kouFenCallback = [this](C1C2KouFen code) { this->OnKouFen(code); };
         examer_->finishCallback = [this] { this->OnFinish(); };
     }
@@ -264,53 +212,69 @@ protected:
     bool released_ = false;
 };
 
+/// The helped run: the examiner judges, the guide marks show where the item has them, and only the learner ends it.
 template <class Item>
 class YardItemExercise : public YardItemDrivenPart<Item, K2Exercise> {
     using Driven = YardItemDrivenPart<Item, K2Exercise>;
+    using Indicator = GuideMarksOf<Item>;
 
 public:
     using typename Driven::Env;
     using typename Driven::Phase;
 
+    /// The guide marks are made when `showIndicator` is true, for an item that has them; `table` is for an unguided
+    /// item's examiner.
     YardItemExercise(VeskVehicle* vehicle, SpawnPoint spawnPoint, const Env* envData,
-                     K2IndicatorManagerPtr indicatorManager, int envIndex, bool showIndicator)
+                     K2IndicatorManagerPtr indicatorManager, int envIndex, bool showIndicator,
+                     const K2ExamTextAudio* table = nullptr)
         : Driven(vehicle, spawnPoint, envData, envIndex), indicatorManager_(std::move(indicatorManager)) {
-        if (showIndicator) indicator_ = std::make_unique<typename Item::Indicator>(indicatorManager_, envData);
-        this->makeDetectionAndExamer(false);
+        if constexpr (GuidedYardItem<Item>)
+            if (showIndicator) indicator_ = std::make_unique<Indicator>(indicatorManager_, envData);
+        this->makeDetectionAndExamer(false, table);
     }
 
     void ReStart() override {
         Driven::ReStart();
-        if (indicator_) indicator_->ReStart();
+        if constexpr (GuidedYardItem<Item>)
+            if (indicator_) indicator_->ReStart();
     }
     void Reset() override {
         Driven::Reset();
-        if (indicator_) indicator_->Reset();
+        if constexpr (GuidedYardItem<Item>)
+            if (indicator_) indicator_->Reset();
     }
     void Release() override {
         Driven::Release();
-        if (indicator_) indicator_->Release();
+        if constexpr (GuidedYardItem<Item>)
+            if (indicator_) indicator_->Release();
     }
     void SetEnv(const EnvData* envData, int index) override {
         Driven::SetEnv(envData, index);
         this->envIndex_ = index;
-        if (indicator_) indicator_->SetEnvData(this->envData_);
+        if constexpr (GuidedYardItem<Item>)
+            if (indicator_) indicator_->SetEnvData(this->envData_);
     }
 
-    typename Item::Indicator* indicator() const { return indicator_.get(); }
+    Indicator* indicator() const
+        requires GuidedYardItem<Item>
+    {
+        return indicator_.get();
+    }
 
 protected:
     void OnPhaseChanged(Phase phase) override {
         logYardPhase<Item>(phase);
-        if (indicator_) indicator_->SetPhase(phase);
+        if constexpr (GuidedYardItem<Item>)
+            if (indicator_) indicator_->SetPhase(phase);
         if (this->examer_) this->examer_->SetPhase(phase);
     }
 
 private:
     K2IndicatorManagerPtr indicatorManager_;
-    std::unique_ptr<typename Item::Indicator> indicator_;
+    std::unique_ptr<Indicator> indicator_;
 };
 
+/// The examined run, also built by the whole yard test with an all-zero spawn point.
 template <class Item>
 class YardItemExam : public YardItemDrivenPart<Item, K2Exam> {
     using Driven = YardItemDrivenPart<Item, K2Exam>;
@@ -319,9 +283,11 @@ public:
     using typename Driven::Env;
     using typename Driven::Phase;
 
-    YardItemExam(VeskVehicle* vehicle, SpawnPoint spawnPoint, const Env* envData)
-        : Driven(vehicle, spawnPoint, envData), isRealStarted_(!Item::kRealStartPhase) {
-        this->makeDetectionAndExamer(true);
+    /// `table` is for an unguided item's examiner.
+    YardItemExam(VeskVehicle* vehicle, SpawnPoint spawnPoint, const Env* envData,
+                 const K2ExamTextAudio* table = nullptr)
+        : Driven(vehicle, spawnPoint, envData), isRealStarted_(!kRealStartPhase) {
+        this->makeDetectionAndExamer(true, table);
     }
 
     bool IsRealStarted() const override { return isRealStarted_; }
@@ -331,22 +297,31 @@ protected:
     void OnPhaseChanged(Phase phase) override {
         logYardPhase<Item>(phase);
         if (this->examer_) this->examer_->SetPhase(phase);
-        if (Item::kRealStartPhase && phase == *Item::kRealStartPhase && !isRealStarted_) {
+        if (kRealStartPhase && phase == *kRealStartPhase && !isRealStarted_) {
             isRealStarted_ = true;
             log::info("Is real started true.");
         }
     }
 
 private:
+    static constexpr std::optional<Phase> kRealStartPhase = [] {
+        if constexpr (GuidedYardItem<Item>)
+            return Item::kRealStartPhase;
+        else
+            return std::optional<Phase>();
+    }();
+
     bool isRealStarted_;
 };
 
-/// A yard lesson of one item: its area for the chosen route, the spawn-point object moved onto the area, the top
-/// view over it, the route picker, and the item's three parts.
+/// A yard lesson of one item: its area for the chosen route (clamped to the licence's list), the top view over it,
+/// and the item's parts. A guided item also has its demonstration and guide marks, the route picker, and the
+/// spawn-point object moved onto the area; an unguided one has none of these.
 template <class Item>
 class YardItemLesson : public K2 {
 public:
     using Env = typename Item::Env;
+    static constexpr bool kGuided = GuidedYardItem<Item>;
 
     explicit YardItemLesson(const LaunchData& launchData) : K2(launchData, Item::kLesson, Chapter::K2) {}
 
@@ -382,73 +357,93 @@ public:
         if (indicatorManager) indicatorManager->Release();
     }
     void SetRoute(int index) override {
-        if (const auto* next = area(index))
-            curEnv = next;
-        else
-            log::error("Set route failed {}", index);
-        K2::SetRoute(index);
-        log::info("Route {}", index);
-        routeChanged();
-        // An exam makes no guide marks.
-        if (indicatorManager) indicatorManager->setEnvIndex(index);
-        if (subLesson) subLesson->SetEnv(curEnv, index);
-        placeTopCamera(index);
+        if constexpr (!kGuided) {
+            K2::SetRoute(index);
+        } else {
+            if (const auto* next = area(index))
+                curEnv = next;
+            else
+                log::error("Set route failed {}", index);
+            K2::SetRoute(index);
+            log::info("Route {}", index);
+            routeChanged();
+            // An exam makes no guide marks.
+            if (indicatorManager) indicatorManager->setEnvIndex(index);
+            if (subLesson) subLesson->SetEnv(curEnv, index);
+            placeTopCamera(index);
+        }
     }
 
     SubLessonPtr CreateEducation(const EnvData* env) override {
-        int route = curRoute();
-        indicatorManager = GetIndicatorManager(true, route);
-        return std::make_unique<YardItemEducation<Item>>(eduRoot.get(), spawnPoint, timelineAsset(),
-                                                         dynamic_cast<const Env*>(env), indicatorManager, route,
-                                                         k2SceneMiscData(), showIndicator());
+        if constexpr (!kGuided) {
+            return nullptr;
+        } else {
+            int route = curRoute();
+            indicatorManager = GetIndicatorManager(true, route);
+            return std::make_unique<YardItemEducation<Item>>(eduRoot.get(), spawnPoint, timelineAsset(),
+                                                             dynamic_cast<const Env*>(env), indicatorManager, route,
+                                                             k2SceneMiscData(), showIndicator());
+        }
     }
     SubLessonPtr CreateExercise(const EnvData* env) override {
         int route = curRoute();
-        indicatorManager = GetIndicatorManager(false, route);
-        auto part =
-            std::make_unique<YardItemExercise<Item>>(Context::vehicle.get(), spawnPoint, dynamic_cast<const Env*>(env),
-                                                     indicatorManager, route, showIndicator());
+        if constexpr (kGuided) indicatorManager = GetIndicatorManager(false, route);
+        auto part = std::make_unique<YardItemExercise<Item>>(Context::vehicle.get(), spawnPoint,
+                                                             dynamic_cast<const Env*>(env), indicatorManager, route,
+                                                             kGuided && showIndicator(), k2ExamTextAudio());
         part->kouFenCallback = [this](C1C2KouFen code) { OnKouFen(code); };
         return part;
     }
     SubLessonPtr CreateExam(const EnvData* env) override {
-        auto part =
-            std::make_unique<YardItemExam<Item>>(Context::vehicle.get(), spawnPoint, dynamic_cast<const Env*>(env));
+        auto part = std::make_unique<YardItemExam<Item>>(Context::vehicle.get(), spawnPoint,
+                                                         dynamic_cast<const Env*>(env), k2ExamTextAudio());
         part->kouFenCallback = [this](C1C2KouFen code) { OnKouFen(code); };
         return part;
     }
 
     void CreateUIConfig() override {
         K2::CreateUIConfig();
-        const auto* list = areas();
-        if (mode == LessonMode::Education || !list || !offersRoutes(list->size())) return;
-        uiConfig->showRouteSelectIcon = true;
-        auto routes = std::make_shared<RouteSelectData>();
-        routes->mainText = routeLabels(list->size());
-        routes->curSelection = curRoute();
-        uiConfig->routeSelectData = std::move(routes);
+        if constexpr (!kGuided) {
+            // These items have no guide marks to switch.
+            uiConfig->showIndicatorIcon = false;
+            Item::ConfigureScreen(*uiConfig);
+        } else {
+            const auto* list = areas();
+            if (mode == LessonMode::Education || !list || !offersRoutes(list->size())) return;
+            uiConfig->showRouteSelectIcon = true;
+            auto routes = std::make_shared<RouteSelectData>();
+            routes->mainText = routeLabels(list->size());
+            routes->curSelection = curRoute();
+            uiConfig->routeSelectData = std::move(routes);
+        }
     }
 
     SpawnPoint GetSpawnPoint(int index) override {
-        if (index < 0) index = curRoute();
+        if (!kGuided || index < 0) index = curRoute();
         const auto* at = area(index);
-        if (!at) return SpawnPoint::Default();
+        if (!at) {
+            if (!kGuided) log::error("No area for {}.", enumName(Item::kLesson));
+            return SpawnPoint::Default();
+        }
         return at->ToWorld(localSpawn(*at));
     }
 
 protected:
     void OnCreated() override {
         K2::OnCreated();
-        if (const auto* at = area(curRoute())) {
-            curEnv = at;
-            ModifySpawnPoints(Item::kLesson, at->pivot, spawnScale(*at));
+        const auto* at = area(curRoute());
+        if (!at) {
+            if (!kGuided) log::error("No area for {}.", enumName(Item::kLesson));
+            return;
         }
+        curEnv = at;
+        if (kGuided) ModifySpawnPoints(Item::kLesson, at->pivot, spawnScale(*at));
     }
 
-    /// The spawn point in the area's frame; outside a demonstration the record's offset is added.
+    /// The spawn point in the area's frame; outside a demonstration of a guided item the record's offset is added.
     virtual SpawnPoint localSpawn(const Env& at) {
         SpawnPoint local = at.spawnPoint;
-        if (mode != LessonMode::Education) local.position += at.spawnPointOffset;
+        if (kGuided && mode != LessonMode::Education) local.position += at.spawnPointOffset;
         return local;
     }
     /// How the item's spawn-point object (its opening flight) is mirrored onto the area.

@@ -4,6 +4,7 @@
 /// backing in, the rear wheel and the right line as the car straightens, and the bonnet's middle on the lane's left
 /// line on the way out.
 
+#include "lessons/yard/base/yard_indicator_chooser.h"
 #include "lessons/yard/chefang/che_fang_phase_detection.h"
 
 namespace vesk {

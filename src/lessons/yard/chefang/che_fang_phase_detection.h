@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "foundation/data/yard_env_data.h"
-#include "lessons/yard/base/yard_item.h"
+#include "lessons/yard/base/yard_phase_detection.h"
 
 namespace vesk {
 

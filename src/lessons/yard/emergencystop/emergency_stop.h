@@ -1,7 +1,7 @@
 #pragma once
 /// The emergency stop (214) as a lesson, with its helped and examined runs. The screen offers the hazard lights.
 
-#include "lessons/yard/base/k2_item.h"
+#include "lessons/yard/base/yard_item.h"
 #include "lessons/yard/emergencystop/emergency_stop_rules.h"
 
 namespace vesk {
@@ -10,7 +10,7 @@ struct EmergencyStopItem {
     using Env = EmergencyStopEnvData;
     using Phase = EmergencyStopPhase;
     using Detection = EmergencyStopPhaseDetection;
-    using Examiner = EmergencyStopExaminer;
+    using Examer = EmergencyStopExaminer;
     static constexpr LessonType kLesson = LessonType::EmergencyStop;
     static const std::vector<Env>* Areas(const K2EnvData& yard, LicenseType licence) {
         return yard.EmergencyStop(licence);
@@ -18,8 +18,8 @@ struct EmergencyStopItem {
     static void ConfigureScreen(UIConfig& config) { config.showEmergencyLightBtn = true; }
 };
 
-using EmergencyStop = K2ItemLesson<EmergencyStopItem>;
-using EmergencyStopExercise = K2ItemExercise<EmergencyStopItem>;
-using EmergencyStopExam = K2ItemExam<EmergencyStopItem>;
+using EmergencyStop = YardItemLesson<EmergencyStopItem>;
+using EmergencyStopExercise = YardItemExercise<EmergencyStopItem>;
+using EmergencyStopExam = YardItemExam<EmergencyStopItem>;
 
 }  // namespace vesk

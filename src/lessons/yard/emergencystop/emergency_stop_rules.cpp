@@ -7,8 +7,8 @@
 namespace vesk {
 
 EmergencyStopPhaseDetection::EmergencyStopPhaseDetection(VehicleInterface* vehicle, const EmergencyStopEnvData* envData,
-                                                         StopTimingComponent*)
-    : vehicle_(vehicle), envData_(envData) {}
+                                                         StopTimingComponent* stopTimer)
+    : YardPhaseDetection(vehicle, envData, stopTimer, "EmergencyStop Phase: {}") {}
 
 void EmergencyStopPhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
@@ -26,18 +26,6 @@ void EmergencyStopPhaseDetection::Update() {
             break;
         case EmergencyStopPhase::Finish: break;
     }
-}
-
-void EmergencyStopPhaseDetection::SwitchToPhase(EmergencyStopPhase phase) {
-    phase_ = phase;
-    if (auto callback = phaseChangeCallback) callback(phase);
-}
-
-void EmergencyStopPhaseDetection::Release() {
-    vehicle_ = nullptr;
-    envData_ = nullptr;
-    phaseChangeCallback = nullptr;
-    phase_ = EmergencyStopPhase::Invalid;
 }
 
 EmergencyStopExaminer::EmergencyStopExaminer(VehicleInterface* vehicle, const EmergencyStopEnvData* envData,

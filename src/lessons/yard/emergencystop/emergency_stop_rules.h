@@ -9,12 +9,13 @@
 #include "foundation/data/kou_fen_tables.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/yard/base/k2_examer.h"
+#include "lessons/yard/base/yard_phase_detection.h"
 
 namespace vesk {
 
 enum class EmergencyStopPhase : std::int32_t { Begin = 0, Obstacle = 1, Finish = 2, Invalid = 3 };
 
-class EmergencyStopPhaseDetection {
+class EmergencyStopPhaseDetection : public YardPhaseDetection<EmergencyStopEnvData, EmergencyStopPhase> {
 public:
     static constexpr float kObstacleAt = 0.4f;  ///< of the road's length, for the front
     static constexpr float kFinishPast = 0.5f;  ///< m of the back beyond the road's end
@@ -22,20 +23,7 @@ public:
     EmergencyStopPhaseDetection(VehicleInterface* vehicle, const EmergencyStopEnvData* envData,
                                 StopTimingComponent* stopTimer);
 
-    void Update();
-    void SetEnvData(const EmergencyStopEnvData* envData) { envData_ = envData; }
-    void Reset() { phase_ = EmergencyStopPhase::Invalid; }
-    void Release();
-    EmergencyStopPhase phase() const { return phase_; }
-
-    std::function<void(EmergencyStopPhase)> phaseChangeCallback;
-
-private:
-    void SwitchToPhase(EmergencyStopPhase phase);
-
-    VehicleInterface* vehicle_;
-    const EmergencyStopEnvData* envData_;
-    EmergencyStopPhase phase_ = EmergencyStopPhase::Invalid;
+    void Update() override;
 };
 
 /// The stop and the hazard lights are each checked 5 s after the announcement. The two counts run in the examiner's

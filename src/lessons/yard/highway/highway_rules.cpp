@@ -6,33 +6,21 @@
 namespace vesk {
 
 HighwayPhaseDetection::HighwayPhaseDetection(VehicleInterface* vehicle, const HighwayEnvData* envData,
-                                             StopTimingComponent*)
-    : vehicle_(vehicle), envData_(envData) {}
+                                             StopTimingComponent* stopTimer)
+    : YardPhaseDetection(vehicle, envData, stopTimer, "Highway Phase: {}") {}
 
 void HighwayPhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
     switch (phase_) {
         case HighwayPhase::Invalid:
-            if (EnvUtils::GetLocalFrontPos(vehicle_, envData_).z > 0) switchTo(HighwayPhase::Begin);
+            if (EnvUtils::GetLocalFrontPos(vehicle_, envData_).z > 0) SwitchToPhase(HighwayPhase::Begin);
             break;
         case HighwayPhase::Begin:
-            if (EnvUtils::GetLocalBackPos(vehicle_, envData_).z > envData_->roadLength) switchTo(HighwayPhase::Finish);
+            if (EnvUtils::GetLocalBackPos(vehicle_, envData_).z > envData_->roadLength)
+                SwitchToPhase(HighwayPhase::Finish);
             break;
         case HighwayPhase::Finish: break;
     }
-}
-
-void HighwayPhaseDetection::switchTo(HighwayPhase phase) {
-    log::info("Highway Phase: {}", enumName(phase));
-    phase_ = phase;
-    if (auto callback = phaseChangeCallback) callback(phase);
-}
-
-void HighwayPhaseDetection::Release() {
-    vehicle_ = nullptr;
-    envData_ = nullptr;
-    phaseChangeCallback = nullptr;
-    phase_ = HighwayPhase::Invalid;
 }
 
 HighwayExaminer::HighwayExaminer(VehicleInterface* vehicle, const HighwayEnvData* envData,

@@ -7,29 +7,17 @@
 #include "foundation/data/kou_fen_tables.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/yard/base/k2_examer.h"
+#include "lessons/yard/base/yard_phase_detection.h"
 
 namespace vesk {
 
 enum class HighwayPhase : std::int32_t { Begin = 0, Finish = 1, Invalid = 2 };
 
-class HighwayPhaseDetection {
+class HighwayPhaseDetection : public YardPhaseDetection<HighwayEnvData, HighwayPhase> {
 public:
     HighwayPhaseDetection(VehicleInterface* vehicle, const HighwayEnvData* envData, StopTimingComponent* stopTimer);
 
-    void Update();
-    void SetEnvData(const HighwayEnvData* envData) { envData_ = envData; }
-    void Reset() { phase_ = HighwayPhase::Invalid; }
-    void Release();
-    HighwayPhase phase() const { return phase_; }
-
-    std::function<void(HighwayPhase)> phaseChangeCallback;
-
-private:
-    void switchTo(HighwayPhase phase);
-
-    VehicleInterface* vehicle_;
-    const HighwayEnvData* envData_;
-    HighwayPhase phase_ = HighwayPhase::Invalid;
+    void Update() override;
 };
 
 /// Standing 2 s on the road costs points; the base judges lines and poles.

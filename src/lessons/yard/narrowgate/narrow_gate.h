@@ -1,7 +1,7 @@
 #pragma once
 /// The narrow gate (222) as a lesson, with its helped and examined runs.
 
-#include "lessons/yard/base/k2_item.h"
+#include "lessons/yard/base/yard_item.h"
 #include "lessons/yard/narrowgate/narrow_gate_rules.h"
 
 namespace vesk {
@@ -10,7 +10,7 @@ struct NarrowGateItem {
     using Env = NarrowGateEnvData;
     using Phase = NarrowGatePhase;
     using Detection = NarrowGatePhaseDetection;
-    using Examiner = NarrowGateExaminer;
+    using Examer = NarrowGateExaminer;
     static constexpr LessonType kLesson = LessonType::NarrowGate;
     static const std::vector<Env>* Areas(const K2EnvData& yard, LicenseType licence) {
         return yard.NarrowGate(licence);
@@ -18,8 +18,8 @@ struct NarrowGateItem {
     static void ConfigureScreen(UIConfig&) {}
 };
 
-using NarrowGate = K2ItemLesson<NarrowGateItem>;
-using NarrowGateExercise = K2ItemExercise<NarrowGateItem>;
-using NarrowGateExam = K2ItemExam<NarrowGateItem>;
+using NarrowGate = YardItemLesson<NarrowGateItem>;
+using NarrowGateExercise = YardItemExercise<NarrowGateItem>;
+using NarrowGateExam = YardItemExam<NarrowGateItem>;
 
 }  // namespace vesk

@@ -6,8 +6,8 @@
 namespace vesk {
 
 NarrowGatePhaseDetection::NarrowGatePhaseDetection(VehicleInterface* vehicle, const NarrowGateEnvData* envData,
-                                                   StopTimingComponent*)
-    : vehicle_(vehicle), envData_(envData) {}
+                                                   StopTimingComponent* stopTimer)
+    : YardPhaseDetection(vehicle, envData, stopTimer, "NarrowGate Phase: {}") {}
 
 void NarrowGatePhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
@@ -15,35 +15,23 @@ void NarrowGatePhaseDetection::Update() {
     const float front = EnvUtils::GetLocalFrontPos(vehicle_, envData_).z;
     switch (phase_) {
         case NarrowGatePhase::Invalid:
-            if (front > 0) switchTo(NarrowGatePhase::Begin);
+            if (front > 0) SwitchToPhase(NarrowGatePhase::Begin);
             break;
         case NarrowGatePhase::Begin:
-            if (front > s) switchTo(NarrowGatePhase::FirstGate);
+            if (front > s) SwitchToPhase(NarrowGatePhase::FirstGate);
             break;
         case NarrowGatePhase::FirstGate:
-            if (front > s + d) switchTo(NarrowGatePhase::SecondGate);
+            if (front > s + d) SwitchToPhase(NarrowGatePhase::SecondGate);
             break;
         case NarrowGatePhase::SecondGate:
-            if (front > s + 2 * d) switchTo(NarrowGatePhase::ThirdGate);
+            if (front > s + 2 * d) SwitchToPhase(NarrowGatePhase::ThirdGate);
             break;
         case NarrowGatePhase::ThirdGate:
-            if (EnvUtils::GetLocalBackPos(vehicle_, envData_).z > envData_->Length()) switchTo(NarrowGatePhase::Finish);
+            if (EnvUtils::GetLocalBackPos(vehicle_, envData_).z > envData_->Length())
+                SwitchToPhase(NarrowGatePhase::Finish);
             break;
         case NarrowGatePhase::Finish: break;
     }
-}
-
-void NarrowGatePhaseDetection::switchTo(NarrowGatePhase phase) {
-    log::info("NarrowGate Phase: {}", enumName(phase));
-    phase_ = phase;
-    if (auto callback = phaseChangeCallback) callback(phase);
-}
-
-void NarrowGatePhaseDetection::Release() {
-    vehicle_ = nullptr;
-    envData_ = nullptr;
-    phaseChangeCallback = nullptr;
-    phase_ = NarrowGatePhase::Invalid;
 }
 
 NarrowGateExaminer::NarrowGateExaminer(VehicleInterface* vehicle, const NarrowGateEnvData* envData,

@@ -8,6 +8,7 @@
 #include "foundation/data/kou_fen_tables.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/yard/base/k2_examer.h"
+#include "lessons/yard/base/yard_phase_detection.h"
 
 namespace vesk {
 
@@ -20,25 +21,12 @@ enum class NarrowGatePhase : std::int32_t {
     Invalid = 5,
 };
 
-class NarrowGatePhaseDetection {
+class NarrowGatePhaseDetection : public YardPhaseDetection<NarrowGateEnvData, NarrowGatePhase> {
 public:
     NarrowGatePhaseDetection(VehicleInterface* vehicle, const NarrowGateEnvData* envData,
                              StopTimingComponent* stopTimer);
 
-    void Update();
-    void SetEnvData(const NarrowGateEnvData* envData) { envData_ = envData; }
-    void Reset() { phase_ = NarrowGatePhase::Invalid; }
-    void Release();
-    NarrowGatePhase phase() const { return phase_; }
-
-    std::function<void(NarrowGatePhase)> phaseChangeCallback;
-
-private:
-    void switchTo(NarrowGatePhase phase);
-
-    VehicleInterface* vehicle_;
-    const NarrowGateEnvData* envData_;
-    NarrowGatePhase phase_ = NarrowGatePhase::Invalid;
+    void Update() override;
 };
 
 /// Judges the half of the road the front is on as it reaches each gate line, and standing 2 s.

@@ -19,30 +19,15 @@ float NarrowRoadTurnAroundPhaseDetection::SignedAngle(Vec3 from, Vec3 to) {
     return glm::cross(from, to).y < 0 ? -angle : angle;
 }
 
-Vec3 NarrowRoadTurnAroundPhaseDetection::local(VehicleInterface::Point point) const {
-    return point && envData_ ? envData_->ToLocalPos(point->position()) : Vec3(0);
-}
-
-void NarrowRoadTurnAroundPhaseDetection::switchTo(NarrowRoadTurnAroundPhase phase) {
-    phase_ = phase;
-    // A copy: the handler may release this detection.
-    if (auto callback = phaseChangeCallback) callback(phase);
-}
-
-void NarrowRoadTurnAroundPhaseDetection::Release() {
-    vehicle_ = nullptr;
-    envData_ = nullptr;
-    phaseChangeCallback = nullptr;
-}
-
 void NarrowRoadTurnAroundPhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
     switch (phase_) {
         case NarrowRoadTurnAroundPhase::Invalid:
-            if (local(vehicle_->front()).z > 0) switchTo(NarrowRoadTurnAroundPhase::Begin);
+            if (local(vehicle_->front()).z > 0) SwitchToPhase(NarrowRoadTurnAroundPhase::Begin);
             break;
         case NarrowRoadTurnAroundPhase::Begin:
-            if (local(vehicle_->front()).z > envData_->toTurnLine) switchTo(NarrowRoadTurnAroundPhase::ToTurnAround);
+            if (local(vehicle_->front()).z > envData_->toTurnLine)
+                SwitchToPhase(NarrowRoadTurnAroundPhase::ToTurnAround);
             break;
         case NarrowRoadTurnAroundPhase::ToTurnAround: {
             Vec3 front = local(vehicle_->front()), back = local(vehicle_->back());
@@ -50,7 +35,7 @@ void NarrowRoadTurnAroundPhaseDetection::Update() {
             float line = envData_->toTurnLine;
             if (angle > -kFacingBackWithin && angle < kFacingBackWithin && back.z < line - kBackShortOfLine) {
                 log::info("finish localZ: {}, {}", back.z, line);
-                switchTo(NarrowRoadTurnAroundPhase::Finish);
+                SwitchToPhase(NarrowRoadTurnAroundPhase::Finish);
             }
             break;
         }

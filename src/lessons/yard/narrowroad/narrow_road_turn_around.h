@@ -10,45 +10,31 @@
 #include "engine/core/signal.h"
 #include "lessons/framework/components/exam_timer.h"
 #include "lessons/yard/base/k2_examer.h"
+#include "lessons/yard/base/yard_indicator_chooser.h"
 #include "lessons/yard/base/yard_item.h"
+#include "lessons/yard/base/yard_phase_detection.h"
 
 namespace vesk {
 
 enum class NarrowRoadTurnAroundPhase : std::int32_t { Begin = 0, ToTurnAround = 1, Finish = 2, Invalid = 3 };
 
 /// Where the learner is: on the road, past the turn line, turned round and back short of it.
-class NarrowRoadTurnAroundPhaseDetection {
+class NarrowRoadTurnAroundPhaseDetection
+    : public YardPhaseDetection<NarrowRoadTurnAroundEnvData, NarrowRoadTurnAroundPhase> {
 public:
     static constexpr float kFacingBackWithin = 30;  ///< degrees either side of the way back, exclusive
     static constexpr float kBackShortOfLine = 3;    ///< m of the tail before the turn line that end the turn
 
     /// The item takes no stops, so the stop timer is not heard.
     NarrowRoadTurnAroundPhaseDetection(VehicleInterface* vehicle, const NarrowRoadTurnAroundEnvData* envData,
-                                       StopTimingComponent* /*stopTimingComponent*/ = nullptr)
-        : vehicle_(vehicle), envData_(envData) {}
-    NarrowRoadTurnAroundPhaseDetection(const NarrowRoadTurnAroundPhaseDetection&) = delete;
-    NarrowRoadTurnAroundPhaseDetection& operator=(const NarrowRoadTurnAroundPhaseDetection&) = delete;
+                                       StopTimingComponent* stopTimingComponent = nullptr)
+        : YardPhaseDetection(vehicle, envData, stopTimingComponent, "NarrowRoadTurnAround Phase: {}") {}
 
-    void Update();
-    void SetEnvData(const NarrowRoadTurnAroundEnvData* envData) { envData_ = envData; }
-    void Reset() { phase_ = NarrowRoadTurnAroundPhase::Invalid; }
-    void ReStart() { phase_ = NarrowRoadTurnAroundPhase::Invalid; }
-    void Release();
-    NarrowRoadTurnAroundPhase phase() const { return phase_; }
+    void Update() override;
 
     /// The angle between two directions, degrees, negative when their cross product points down; 0 when either has
     /// no length.
     static float SignedAngle(Vec3 from, Vec3 to);
-
-    std::function<void(NarrowRoadTurnAroundPhase)> phaseChangeCallback;
-
-private:
-    void switchTo(NarrowRoadTurnAroundPhase phase);
-    Vec3 local(VehicleInterface::Point point) const;
-
-    VehicleInterface* vehicle_;
-    const NarrowRoadTurnAroundEnvData* envData_;
-    NarrowRoadTurnAroundPhase phase_ = NarrowRoadTurnAroundPhase::Invalid;
 };
 
 /// Counts the backward starts of the turn and times it.

@@ -2,6 +2,7 @@
 /// The guide marks of the slope: the wiper root on the right edge line on the way up, then the left mirror's lower
 /// edge on the stop line.
 
+#include "lessons/yard/base/yard_indicator_chooser.h"
 #include "lessons/yard/podao/po_dao_phase_detection.h"
 
 namespace vesk {

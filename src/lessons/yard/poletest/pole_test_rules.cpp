@@ -17,69 +17,60 @@ bool PoleTestUtils::WheelsInPark(VehicleInterface& vehicle, const PoleTestEnvDat
 
 PoleTestPhaseDetection::PoleTestPhaseDetection(VehicleInterface* vehicle, const PoleTestEnvData* envData,
                                                StopTimingComponent* stopTimer)
-    : vehicle_(vehicle), envData_(envData), stopTimmer_(stopTimer) {
-    if (stopTimmer_)
-        stopped_ = stopTimmer_->stopOverTimeCallback.connect([this](float seconds, int id) { onStopped(seconds, id); });
+    : YardPhaseDetection(vehicle, envData, stopTimer, "PoleTest Phase: {}") {
+    hearStops();
     gear_ = VehicleStateShadow::Instance().gearChangeCallback.connect([this](GearEnum gear) { OnGearChanged(gear); });
 }
-
-PoleTestPhaseDetection::~PoleTestPhaseDetection() = default;
 
 void PoleTestPhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
     if (phase_ == PoleTestPhase::Invalid &&
         EnvUtils::GetLocalFrontPos(vehicle_, envData_).x < PoleTestUtils::StartLineX(*envData_))
-        switchTo(PoleTestPhase::Begin);
+        SwitchToPhase(PoleTestPhase::Begin);
     else if (phase_ == PoleTestPhase::OutingFromB &&
              EnvUtils::GetLocalBackPos(vehicle_, envData_).x < PoleTestUtils::EndLineX(*envData_))
-        switchTo(PoleTestPhase::Finish);
+        SwitchToPhase(PoleTestPhase::Finish);
 }
 
 void PoleTestPhaseDetection::OnGearChanged(GearEnum gear) {
     const bool reverse = CarUtils::IsBackwardGear(gear), forward = CarUtils::IsForwardGear(gear);
     switch (phase_) {
         case PoleTestPhase::Begin:
-            if (reverse) switchTo(PoleTestPhase::BackingToA);
+            if (reverse) SwitchToPhase(PoleTestPhase::BackingToA);
             break;
         case PoleTestPhase::InA:
-            if (forward) switchTo(PoleTestPhase::MovingToB);
+            if (forward) SwitchToPhase(PoleTestPhase::MovingToB);
             break;
         case PoleTestPhase::MovingToB:
             if (reverse) ++movingBackGearCount_;
             break;
         case PoleTestPhase::MovedToB:
-            if (forward) switchTo(PoleTestPhase::OutingFromA);
+            if (forward) SwitchToPhase(PoleTestPhase::OutingFromA);
             break;
         case PoleTestPhase::OutingFromA:
-            if (reverse) switchTo(PoleTestPhase::BackingToB);
+            if (reverse) SwitchToPhase(PoleTestPhase::BackingToB);
             break;
         case PoleTestPhase::InB:
-            if (forward) switchTo(PoleTestPhase::OutingFromB);
+            if (forward) SwitchToPhase(PoleTestPhase::OutingFromB);
             break;
         default: break;
     }
 }
 
-void PoleTestPhaseDetection::onStopped(float, int) {
+void PoleTestPhaseDetection::OnStopped(float, int) {
     if (!vehicle_ || !envData_) return;
     switch (phase_) {
         case PoleTestPhase::BackingToA:
-            if (PoleTestUtils::WheelsInPark(*vehicle_, *envData_, PoleTestGarage::A)) switchTo(PoleTestPhase::InA);
+            if (PoleTestUtils::WheelsInPark(*vehicle_, *envData_, PoleTestGarage::A)) SwitchToPhase(PoleTestPhase::InA);
             break;
         case PoleTestPhase::MovingToB:
-            if (movingBackGearCount_ >= 2) switchTo(PoleTestPhase::MovedToB);
+            if (movingBackGearCount_ >= 2) SwitchToPhase(PoleTestPhase::MovedToB);
             break;
         case PoleTestPhase::BackingToB:
-            if (PoleTestUtils::WheelsInPark(*vehicle_, *envData_, PoleTestGarage::B)) switchTo(PoleTestPhase::InB);
+            if (PoleTestUtils::WheelsInPark(*vehicle_, *envData_, PoleTestGarage::B)) SwitchToPhase(PoleTestPhase::InB);
             break;
         default: break;
     }
-}
-
-void PoleTestPhaseDetection::switchTo(PoleTestPhase phase) {
-    log::info("PoleTest Phase: {}", enumName(phase));
-    phase_ = phase;
-    if (auto callback = phaseChangeCallback) callback(phase);
 }
 
 void PoleTestPhaseDetection::Reset() {
@@ -88,13 +79,8 @@ void PoleTestPhaseDetection::Reset() {
 }
 
 void PoleTestPhaseDetection::Release() {
-    vehicle_ = nullptr;
-    envData_ = nullptr;
-    phase_ = PoleTestPhase::Invalid;
-    phaseChangeCallback = nullptr;
-    stopped_.disconnect();
     gear_.disconnect();
-    stopTimmer_ = nullptr;
+    YardPhaseDetection::Release();
 }
 
 PoleTestExaminer::PoleTestExaminer(VehicleInterface* vehicle, const PoleTestEnvData* envData,

@@ -10,6 +10,7 @@
 #include "foundation/data/kou_fen_tables.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/yard/base/k2_examer.h"
+#include "lessons/yard/base/yard_phase_detection.h"
 
 namespace vesk {
 
@@ -37,35 +38,23 @@ struct PoleTestUtils {
     static float EndLineX(const PoleTestEnvData& env) { return -(env.garageWidth / 2 + env.garageStartEndDistance); }
 };
 
-class PoleTestPhaseDetection {
+class PoleTestPhaseDetection : public YardPhaseDetection<PoleTestEnvData, PoleTestPhase> {
 public:
     PoleTestPhaseDetection(VehicleInterface* vehicle, const PoleTestEnvData* envData, StopTimingComponent* stopTimer);
-    ~PoleTestPhaseDetection();
-    PoleTestPhaseDetection(const PoleTestPhaseDetection&) = delete;
-    PoleTestPhaseDetection& operator=(const PoleTestPhaseDetection&) = delete;
 
-    void Update();
-    void SetEnvData(const PoleTestEnvData* envData) { envData_ = envData; }
+    void Update() override;
     /// Phase Invalid and the count of shifts into reverse cleared; serves restart and reset alike.
-    void Reset();
-    void Release();
-    PoleTestPhase phase() const { return phase_; }
+    void Reset() override;
+    /// Also stops hearing the gear.
+    void Release() override;
     int movingBackGearCount() const { return movingBackGearCount_; }
 
     void OnGearChanged(GearEnum gear);
-    void onStopped(float seconds, int id);
-
-    std::function<void(PoleTestPhase)> phaseChangeCallback;
+    void OnStopped(float seconds, int id) override;
 
 private:
-    void switchTo(PoleTestPhase phase);
-
-    VehicleInterface* vehicle_;
-    const PoleTestEnvData* envData_;
-    PoleTestPhase phase_ = PoleTestPhase::Invalid;
-    StopTimingComponent* stopTimmer_;
     int movingBackGearCount_ = 0;
-    Connection stopped_, gear_;
+    Connection gear_;
 };
 
 class PoleTestExaminer : public K2Examer {

@@ -3,6 +3,7 @@
 /// line with a headlight, and the bonnet's edge or middle on the inner line of the second bend. A right curve
 /// mirrors the sides.
 
+#include "lessons/yard/base/yard_indicator_chooser.h"
 #include "lessons/yard/quxian/qu_xian_phase_detection.h"
 
 namespace vesk {

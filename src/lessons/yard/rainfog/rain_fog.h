@@ -1,7 +1,7 @@
 #pragma once
 /// Rain and fog (220) as a lesson, with its helped and examined runs. The screen offers the "四灯一刮" button.
 
-#include "lessons/yard/base/k2_item.h"
+#include "lessons/yard/base/yard_item.h"
 #include "lessons/yard/rainfog/rain_fog_rules.h"
 
 namespace vesk {
@@ -10,14 +10,14 @@ struct RainFogItem {
     using Env = RainFogEnvData;
     using Phase = RainFogPhase;
     using Detection = RainFogPhaseDetection;
-    using Examiner = RainFogExaminer;
+    using Examer = RainFogExaminer;
     static constexpr LessonType kLesson = LessonType::RainFog;
     static const std::vector<Env>* Areas(const K2EnvData& yard, LicenseType licence) { return yard.RainFog(licence); }
     static void ConfigureScreen(UIConfig& config) { config.showShiDengYiGuaBtn = true; }
 };
 
-using RainFog = K2ItemLesson<RainFogItem>;
-using RainFogExercise = K2ItemExercise<RainFogItem>;
-using RainFogExam = K2ItemExam<RainFogItem>;
+using RainFog = YardItemLesson<RainFogItem>;
+using RainFogExercise = YardItemExercise<RainFogItem>;
+using RainFogExam = YardItemExam<RainFogItem>;
 
 }  // namespace vesk

@@ -7,36 +7,24 @@
 namespace vesk {
 
 RainFogPhaseDetection::RainFogPhaseDetection(VehicleInterface* vehicle, const RainFogEnvData* envData,
-                                             StopTimingComponent*)
-    : vehicle_(vehicle), envData_(envData) {}
+                                             StopTimingComponent* stopTimer)
+    : YardPhaseDetection(vehicle, envData, stopTimer, "RainFog Phase: {}") {}
 
 void RainFogPhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
     switch (phase_) {
         case RainFogPhase::Invalid:
-            if (EnvUtils::GetLocalFrontPos(vehicle_, envData_).z > 0) switchTo(RainFogPhase::Begin);
+            if (EnvUtils::GetLocalFrontPos(vehicle_, envData_).z > 0) SwitchToPhase(RainFogPhase::Begin);
             break;
         case RainFogPhase::Begin:
-            if (EnvUtils::GetLocalFrontPos(vehicle_, envData_).z > kCheckAt) switchTo(RainFogPhase::Check);
+            if (EnvUtils::GetLocalFrontPos(vehicle_, envData_).z > kCheckAt) SwitchToPhase(RainFogPhase::Check);
             break;
         case RainFogPhase::Check:
-            if (EnvUtils::GetLocalBackPos(vehicle_, envData_).z > envData_->roadLength) switchTo(RainFogPhase::Finish);
+            if (EnvUtils::GetLocalBackPos(vehicle_, envData_).z > envData_->roadLength)
+                SwitchToPhase(RainFogPhase::Finish);
             break;
         case RainFogPhase::Finish: break;
     }
-}
-
-void RainFogPhaseDetection::switchTo(RainFogPhase phase) {
-    log::info("RainFog Phase: {}", enumName(phase));
-    phase_ = phase;
-    if (auto callback = phaseChangeCallback) callback(phase);
-}
-
-void RainFogPhaseDetection::Release() {
-    vehicle_ = nullptr;
-    envData_ = nullptr;
-    phaseChangeCallback = nullptr;
-    phase_ = RainFogPhase::Invalid;
 }
 
 RainFogExaminer::RainFogExaminer(VehicleInterface* vehicle, const RainFogEnvData* envData,

@@ -8,31 +8,19 @@
 #include "foundation/data/kou_fen_tables.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/yard/base/k2_examer.h"
+#include "lessons/yard/base/yard_phase_detection.h"
 
 namespace vesk {
 
 enum class RainFogPhase : std::int32_t { Begin = 0, Check = 1, Finish = 2, Invalid = 3 };
 
-class RainFogPhaseDetection {
+class RainFogPhaseDetection : public YardPhaseDetection<RainFogEnvData, RainFogPhase> {
 public:
     static constexpr float kCheckAt = 2.0f;  ///< m of the front into the road
 
     RainFogPhaseDetection(VehicleInterface* vehicle, const RainFogEnvData* envData, StopTimingComponent* stopTimer);
 
-    void Update();
-    void SetEnvData(const RainFogEnvData* envData) { envData_ = envData; }
-    void Reset() { phase_ = RainFogPhase::Invalid; }
-    void Release();
-    RainFogPhase phase() const { return phase_; }
-
-    std::function<void(RainFogPhase)> phaseChangeCallback;
-
-private:
-    void switchTo(RainFogPhase phase);
-
-    VehicleInterface* vehicle_;
-    const RainFogEnvData* envData_;
-    RainFogPhase phase_ = RainFogPhase::Invalid;
+    void Update() override;
 };
 
 /// Reads the light state once, at the check; stops are not judged.

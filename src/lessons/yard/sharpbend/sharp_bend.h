@@ -1,7 +1,7 @@
 #pragma once
 /// The sharp bend (217) as a lesson, with its helped and examined runs.
 
-#include "lessons/yard/base/k2_item.h"
+#include "lessons/yard/base/yard_item.h"
 #include "lessons/yard/sharpbend/sharp_bend_rules.h"
 
 namespace vesk {
@@ -10,14 +10,14 @@ struct SharpBendItem {
     using Env = SharpBendEnvData;
     using Phase = SharpBendPhase;
     using Detection = SharpBendPhaseDetection;
-    using Examiner = SharpBendExaminer;
+    using Examer = SharpBendExaminer;
     static constexpr LessonType kLesson = LessonType::SharpBend;
     static const std::vector<Env>* Areas(const K2EnvData& yard, LicenseType licence) { return yard.SharpBend(licence); }
     static void ConfigureScreen(UIConfig&) {}
 };
 
-using SharpBend = K2ItemLesson<SharpBendItem>;
-using SharpBendExercise = K2ItemExercise<SharpBendItem>;
-using SharpBendExam = K2ItemExam<SharpBendItem>;
+using SharpBend = YardItemLesson<SharpBendItem>;
+using SharpBendExercise = YardItemExercise<SharpBendItem>;
+using SharpBendExam = YardItemExam<SharpBendItem>;
 
 }  // namespace vesk

@@ -14,8 +14,8 @@ constexpr float kRadiansPerDegree = 0.017453292f;
 }  // namespace
 
 SharpBendPhaseDetection::SharpBendPhaseDetection(VehicleInterface* vehicle, const SharpBendEnvData* envData,
-                                                 StopTimingComponent*)
-    : vehicle_(vehicle), envData_(envData) {
+                                                 StopTimingComponent* stopTimer)
+    : YardPhaseDetection(vehicle, envData, stopTimer, "SharpBend Phase: {}") {
     preCalculateParameters();
 }
 
@@ -38,39 +38,27 @@ void SharpBendPhaseDetection::Update() {
     const float s = envData_->straightRoadLength;
     switch (phase_) {
         case SharpBendPhase::Invalid:
-            if (front.x > 0) switchTo(SharpBendPhase::In);
+            if (front.x > 0) SwitchToPhase(SharpBendPhase::In);
             break;
         case SharpBendPhase::In:
-            if (front.x > s / 2) switchTo(SharpBendPhase::ToEnterFirstCircle);
+            if (front.x > s / 2) SwitchToPhase(SharpBendPhase::ToEnterFirstCircle);
             break;
         case SharpBendPhase::ToEnterFirstCircle:
-            if (front.x > s) switchTo(SharpBendPhase::FirstCircle);
+            if (front.x > s) SwitchToPhase(SharpBendPhase::FirstCircle);
             break;
         case SharpBendPhase::FirstCircle:
-            if (front.z > firstCircleEndZ) switchTo(SharpBendPhase::ToEnterSecondCircle);
+            if (front.z > firstCircleEndZ) SwitchToPhase(SharpBendPhase::ToEnterSecondCircle);
             break;
         case SharpBendPhase::ToEnterSecondCircle:
-            if (front.z > secondCircleStartZ) switchTo(SharpBendPhase::SecondCircle);
+            if (front.z > secondCircleStartZ) SwitchToPhase(SharpBendPhase::SecondCircle);
             break;
         case SharpBendPhase::SecondCircle:
-            if (EnvUtils::GetLocalBackPos(vehicle_, envData_).x > secondCircleEndX) switchTo(SharpBendPhase::Finish);
+            if (EnvUtils::GetLocalBackPos(vehicle_, envData_).x > secondCircleEndX)
+                SwitchToPhase(SharpBendPhase::Finish);
             break;
         case SharpBendPhase::Begin:
         case SharpBendPhase::Finish: break;
     }
-}
-
-void SharpBendPhaseDetection::switchTo(SharpBendPhase phase) {
-    log::info("SharpBend Phase: {}", enumName(phase));
-    phase_ = phase;
-    if (auto callback = phaseChangeCallback) callback(phase);
-}
-
-void SharpBendPhaseDetection::Release() {
-    vehicle_ = nullptr;
-    envData_ = nullptr;
-    phaseChangeCallback = nullptr;
-    phase_ = SharpBendPhase::Invalid;
 }
 
 SharpBendExaminer::SharpBendExaminer(VehicleInterface* vehicle, const SharpBendEnvData* envData,

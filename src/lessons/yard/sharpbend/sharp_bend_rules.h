@@ -10,6 +10,7 @@
 #include "foundation/data/kou_fen_tables.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/yard/base/k2_examer.h"
+#include "lessons/yard/base/yard_phase_detection.h"
 
 namespace vesk {
 
@@ -25,31 +26,21 @@ enum class SharpBendPhase : std::int32_t {
     Invalid = 7,
 };
 
-class SharpBendPhaseDetection {
+class SharpBendPhaseDetection : public YardPhaseDetection<SharpBendEnvData, SharpBendPhase> {
 public:
     SharpBendPhaseDetection(VehicleInterface* vehicle, const SharpBendEnvData* envData, StopTimingComponent* stopTimer);
 
-    void Update();
+    void Update() override;
     /// Also works the thresholds out again.
-    void SetEnvData(const SharpBendEnvData* envData);
-    void Reset() { phase_ = SharpBendPhase::Invalid; }
-    void Release();
-    SharpBendPhase phase() const { return phase_; }
+    void SetEnvData(const SharpBendEnvData* envData) override;
 
     // Thresholds in the area frame, m; the largest float until worked out.
     float firstCircleEndZ = std::numeric_limits<float>::max();
     float secondCircleStartZ = std::numeric_limits<float>::max();
     float secondCircleEndX = std::numeric_limits<float>::max();
 
-    std::function<void(SharpBendPhase)> phaseChangeCallback;
-
 private:
     void preCalculateParameters();
-    void switchTo(SharpBendPhase phase);
-
-    VehicleInterface* vehicle_;
-    const SharpBendEnvData* envData_;
-    SharpBendPhase phase_ = SharpBendPhase::Invalid;
 };
 
 class SharpBendExaminer : public K2Examer {

@@ -1,7 +1,7 @@
 #pragma once
 /// The single-side bridge (218) as a lesson, with its helped and examined runs.
 
-#include "lessons/yard/base/k2_item.h"
+#include "lessons/yard/base/yard_item.h"
 #include "lessons/yard/singlesidebridge/single_side_bridge_rules.h"
 
 namespace vesk {
@@ -10,7 +10,7 @@ struct SingleSideBridgeItem {
     using Env = SingleSideBridgeEnvData;
     using Phase = SingleSideBridgePhase;
     using Detection = SingleSideBridgePhaseDetection;
-    using Examiner = SingleSideBridgeExaminer;
+    using Examer = SingleSideBridgeExaminer;
     static constexpr LessonType kLesson = LessonType::SingleSideBridge;
     static const std::vector<Env>* Areas(const K2EnvData& yard, LicenseType licence) {
         return yard.SingleSideBridge(licence);
@@ -18,8 +18,8 @@ struct SingleSideBridgeItem {
     static void ConfigureScreen(UIConfig&) {}
 };
 
-using SingleSideBridge = K2ItemLesson<SingleSideBridgeItem>;
-using SingleSideBridgeExercise = K2ItemExercise<SingleSideBridgeItem>;
-using SingleSideBridgeExam = K2ItemExam<SingleSideBridgeItem>;
+using SingleSideBridge = YardItemLesson<SingleSideBridgeItem>;
+using SingleSideBridgeExercise = YardItemExercise<SingleSideBridgeItem>;
+using SingleSideBridgeExam = YardItemExam<SingleSideBridgeItem>;
 
 }  // namespace vesk

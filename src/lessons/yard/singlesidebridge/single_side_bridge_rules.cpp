@@ -7,43 +7,30 @@ namespace vesk {
 
 SingleSideBridgePhaseDetection::SingleSideBridgePhaseDetection(VehicleInterface* vehicle,
                                                                const SingleSideBridgeEnvData* envData,
-                                                               StopTimingComponent*)
-    : vehicle_(vehicle), envData_(envData) {}
+                                                               StopTimingComponent* stopTimer)
+    : YardPhaseDetection(vehicle, envData, stopTimer, "SingleSideBridge Phase: {}") {}
 
 void SingleSideBridgePhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
     switch (phase_) {
         case SingleSideBridgePhase::Invalid:
-            if (EnvUtils::GetLocalFrontPos(vehicle_, envData_).z > 0) switchTo(SingleSideBridgePhase::Begin);
+            if (EnvUtils::GetLocalFrontPos(vehicle_, envData_).z > 0) SwitchToPhase(SingleSideBridgePhase::Begin);
             break;
         case SingleSideBridgePhase::Begin:
             if (EnvUtils::GetFrontRightWheelLocalPos(vehicle_, envData_).z > envData_->firstBridgeStartZ())
-                switchTo(SingleSideBridgePhase::FirstBridge);
+                SwitchToPhase(SingleSideBridgePhase::FirstBridge);
             break;
         case SingleSideBridgePhase::FirstBridge:
             if (EnvUtils::GetFrontLeftWheelLocalPos(vehicle_, envData_).z > envData_->secondBridgeStartZ())
-                switchTo(SingleSideBridgePhase::SecondBridge);
+                SwitchToPhase(SingleSideBridgePhase::SecondBridge);
             break;
         case SingleSideBridgePhase::SecondBridge:
             if (EnvUtils::GetLocalBackPos(vehicle_, envData_).z >
                 envData_->secondBridgeEndZ() + 2 * envData_->slopLength)
-                switchTo(SingleSideBridgePhase::Finish);
+                SwitchToPhase(SingleSideBridgePhase::Finish);
             break;
         case SingleSideBridgePhase::Finish: break;
     }
-}
-
-void SingleSideBridgePhaseDetection::switchTo(SingleSideBridgePhase phase) {
-    log::info("SingleSideBridge Phase: {}", enumName(phase));
-    phase_ = phase;
-    if (auto callback = phaseChangeCallback) callback(phase);
-}
-
-void SingleSideBridgePhaseDetection::Release() {
-    vehicle_ = nullptr;
-    envData_ = nullptr;
-    phaseChangeCallback = nullptr;
-    phase_ = SingleSideBridgePhase::Invalid;
 }
 
 SingleSideBridgeExaminer::SingleSideBridgeExaminer(VehicleInterface* vehicle, const SingleSideBridgeEnvData* envData,

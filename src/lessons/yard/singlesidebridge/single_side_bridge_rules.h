@@ -9,6 +9,7 @@
 #include "foundation/data/kou_fen_tables.h"
 #include "foundation/data/yard_env_data.h"
 #include "lessons/yard/base/k2_examer.h"
+#include "lessons/yard/base/yard_phase_detection.h"
 
 namespace vesk {
 
@@ -20,25 +21,12 @@ enum class SingleSideBridgePhase : std::int32_t {
     Invalid = 4
 };
 
-class SingleSideBridgePhaseDetection {
+class SingleSideBridgePhaseDetection : public YardPhaseDetection<SingleSideBridgeEnvData, SingleSideBridgePhase> {
 public:
     SingleSideBridgePhaseDetection(VehicleInterface* vehicle, const SingleSideBridgeEnvData* envData,
                                    StopTimingComponent* stopTimer);
 
-    void Update();
-    void SetEnvData(const SingleSideBridgeEnvData* envData) { envData_ = envData; }
-    void Reset() { phase_ = SingleSideBridgePhase::Invalid; }
-    void Release();
-    SingleSideBridgePhase phase() const { return phase_; }
-
-    std::function<void(SingleSideBridgePhase)> phaseChangeCallback;
-
-private:
-    void switchTo(SingleSideBridgePhase phase);
-
-    VehicleInterface* vehicle_;
-    const SingleSideBridgeEnvData* envData_;
-    SingleSideBridgePhase phase_ = SingleSideBridgePhase::Invalid;
+    void Update() override;
 };
 
 class SingleSideBridgeExaminer : public K2Examer {

@@ -6,38 +6,21 @@ namespace vesk {
 
 // --- Phases ---
 
-float TunnelDrivingPhaseDetection::localZ(VehicleInterface::Point point) const {
-    return point && envData_ ? envData_->ToLocalPos(point->position()).z : 0.0f;
-}
-
-void TunnelDrivingPhaseDetection::switchTo(TunnelDrivingPhase phase) {
-    phase_ = phase;
-    // A copy: the handler may release this detection.
-    if (auto callback = phaseChangeCallback) callback(phase);
-    log::info("current phase: {}", enumName(phase));
-}
-
-void TunnelDrivingPhaseDetection::Release() {
-    vehicle_ = nullptr;
-    envData_ = nullptr;
-    phaseChangeCallback = nullptr;
-}
-
 void TunnelDrivingPhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
     switch (phase_) {
         case TunnelDrivingPhase::Invalid:
-            if (localZ(vehicle_->front()) > 0) switchTo(TunnelDrivingPhase::Begin);
+            if (local(vehicle_->front()).z > 0) SwitchToPhase(TunnelDrivingPhase::Begin);
             break;
         case TunnelDrivingPhase::Begin:
-            if (localZ(vehicle_->front()) > envData_->enterTunnelZ) switchTo(TunnelDrivingPhase::InTunnel);
+            if (local(vehicle_->front()).z > envData_->enterTunnelZ) SwitchToPhase(TunnelDrivingPhase::InTunnel);
             break;
         case TunnelDrivingPhase::InTunnel:
-            if (localZ(vehicle_->front()) > envData_->leaveTunnelZ) switchTo(TunnelDrivingPhase::OutTunnel);
+            if (local(vehicle_->front()).z > envData_->leaveTunnelZ) SwitchToPhase(TunnelDrivingPhase::OutTunnel);
             break;
         case TunnelDrivingPhase::OutTunnel:
-            if (localZ(vehicle_->back()) > envData_->leaveTunnelZ + kFinishBeyondExit)
-                switchTo(TunnelDrivingPhase::Finish);
+            if (local(vehicle_->back()).z > envData_->leaveTunnelZ + kFinishBeyondExit)
+                SwitchToPhase(TunnelDrivingPhase::Finish);
             break;
         case TunnelDrivingPhase::Finish: break;
     }

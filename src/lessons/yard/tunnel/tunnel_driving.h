@@ -9,40 +9,25 @@
 #include "engine/core/signal.h"
 #include "lessons/framework/components/exam_timer.h"
 #include "lessons/yard/base/k2_examer.h"
+#include "lessons/yard/base/yard_indicator_chooser.h"
 #include "lessons/yard/base/yard_item.h"
+#include "lessons/yard/base/yard_phase_detection.h"
 
 namespace vesk {
 
 enum class TunnelDrivingPhase : std::int32_t { Begin = 0, InTunnel = 1, OutTunnel = 2, Finish = 3, Invalid = 4 };
 
 /// On the road, the front past the entrance, the front past the exit, the tail 2 m beyond it.
-class TunnelDrivingPhaseDetection {
+class TunnelDrivingPhaseDetection : public YardPhaseDetection<TunnelDrivingEnvData, TunnelDrivingPhase> {
 public:
     static constexpr float kFinishBeyondExit = 2;  ///< m of the tail past the exit
 
     /// The item takes no stops, so the stop timer is not heard.
     TunnelDrivingPhaseDetection(VehicleInterface* vehicle, const TunnelDrivingEnvData* envData,
-                                StopTimingComponent* /*stopTimingComponent*/ = nullptr)
-        : vehicle_(vehicle), envData_(envData) {}
-    TunnelDrivingPhaseDetection(const TunnelDrivingPhaseDetection&) = delete;
-    TunnelDrivingPhaseDetection& operator=(const TunnelDrivingPhaseDetection&) = delete;
+                                StopTimingComponent* stopTimingComponent = nullptr)
+        : YardPhaseDetection(vehicle, envData, stopTimingComponent, "TunnelDriving Phase: {}") {}
 
-    void Update();
-    void SetEnvData(const TunnelDrivingEnvData* envData) { envData_ = envData; }
-    void Reset() { phase_ = TunnelDrivingPhase::Invalid; }
-    void ReStart() { phase_ = TunnelDrivingPhase::Invalid; }
-    void Release();
-    TunnelDrivingPhase phase() const { return phase_; }
-
-    std::function<void(TunnelDrivingPhase)> phaseChangeCallback;
-
-private:
-    void switchTo(TunnelDrivingPhase phase);
-    float localZ(VehicleInterface::Point point) const;
-
-    VehicleInterface* vehicle_;
-    const TunnelDrivingEnvData* envData_;
-    TunnelDrivingPhase phase_ = TunnelDrivingPhase::Invalid;
+    void Update() override;
 };
 
 /// The headlight at each portal, and a horn press before each since the last check.

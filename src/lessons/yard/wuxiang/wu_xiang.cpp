@@ -32,9 +32,10 @@ void addAreas(std::vector<const EnvData*>& out, const std::vector<T>* list) {
     for (const auto& area : *list) out.push_back(&area);
 }
 
-template <class Part, class Env, class... Args>
-SubLessonPtr examOf(const EnvData* area, Args&&... args) {
-    return std::make_unique<Part>(std::forward<Args>(args)..., SpawnPoint::Default(), dynamic_cast<const Env*>(area));
+/// An item's exam part on its area; a record of another type is taken as none.
+template <class Part>
+SubLessonPtr itemExamOf(const EnvData* area, VeskVehicle* car, const K2ExamTextAudio* table) {
+    return std::make_unique<Part>(car, SpawnPoint::Default(), dynamic_cast<const typename Part::Env*>(area), table);
 }
 }  // namespace
 
@@ -195,30 +196,25 @@ bool WuXiang::Supports(LessonType item) {
 SubLessonPtr WuXiang::CreateItemExam(LessonType item, const EnvData* area) {
     auto* car = Context::vehicle.get();
     SubLessonPtr part;
+    const auto* table = k2ExamTextAudio();
     switch (item) {
-        case LessonType::CheFang: part = examOf<CheFangExam, CheFangEnvData>(area, car); break;
-        case LessonType::DaoChe: part = examOf<DaoCheExam, DaoCheEnvData>(area, this, car); break;
-        case LessonType::PoDao: part = examOf<PoDaoExam, PoDaoEnvData>(area, car); break;
-        case LessonType::QuXian: part = examOf<QuXianExam, QuXianEnvData>(area, car); break;
-        case LessonType::ZhiJiao: part = examOf<ZhiJiaoExam, ZhiJiaoEnvData>(area, car); break;
-        case LessonType::NarrowRoad:
-            part = examOf<NarrowRoadTurnAroundExam, NarrowRoadTurnAroundEnvData>(area, car);
+        case LessonType::CheFang: part = itemExamOf<CheFangExam>(area, car, table); break;
+        case LessonType::DaoChe:
+            part = std::make_unique<DaoCheExam>(this, car, SpawnPoint::Default(),
+                                                dynamic_cast<const DaoCheEnvData*>(area));
             break;
-        case LessonType::TunnelDriving: part = examOf<TunnelDrivingExam, TunnelDrivingEnvData>(area, car); break;
-        // The lorry's own items take a record of another type as none.
-        case LessonType::SharpBend:
-            part = std::make_unique<SharpBendExam>(car, SpawnPoint::Default(), area, k2ExamTextAudio());
-            break;
-        case LessonType::SingleSideBridge:
-            part = std::make_unique<SingleSideBridgeExam>(car, SpawnPoint::Default(), area);
-            break;
-        case LessonType::Highway: part = std::make_unique<HighwayExam>(car, SpawnPoint::Default(), area); break;
-        case LessonType::RainFog: part = std::make_unique<RainFogExam>(car, SpawnPoint::Default(), area); break;
-        case LessonType::PoleTest: part = std::make_unique<PoleTestExam>(car, SpawnPoint::Default(), area); break;
-        case LessonType::NarrowGate: part = std::make_unique<NarrowGateExam>(car, SpawnPoint::Default(), area); break;
-        case LessonType::EmergencyStop:
-            part = std::make_unique<EmergencyStopExam>(car, SpawnPoint::Default(), area, k2ExamTextAudio());
-            break;
+        case LessonType::PoDao: part = itemExamOf<PoDaoExam>(area, car, table); break;
+        case LessonType::QuXian: part = itemExamOf<QuXianExam>(area, car, table); break;
+        case LessonType::ZhiJiao: part = itemExamOf<ZhiJiaoExam>(area, car, table); break;
+        case LessonType::NarrowRoad: part = itemExamOf<NarrowRoadTurnAroundExam>(area, car, table); break;
+        case LessonType::TunnelDriving: part = itemExamOf<TunnelDrivingExam>(area, car, table); break;
+        case LessonType::SharpBend: part = itemExamOf<SharpBendExam>(area, car, table); break;
+        case LessonType::SingleSideBridge: part = itemExamOf<SingleSideBridgeExam>(area, car, table); break;
+        case LessonType::Highway: part = itemExamOf<HighwayExam>(area, car, table); break;
+        case LessonType::RainFog: part = itemExamOf<RainFogExam>(area, car, table); break;
+        case LessonType::PoleTest: part = itemExamOf<PoleTestExam>(area, car, table); break;
+        case LessonType::NarrowGate: part = itemExamOf<NarrowGateExam>(area, car, table); break;
+        case LessonType::EmergencyStop: part = itemExamOf<EmergencyStopExam>(area, car, table); break;
         default: log::error("Not supported lesson: {}", enumName(item)); return nullptr;
     }
     if (auto* driven = dynamic_cast<K2DrivenPart<Exam>*>(part.get()))

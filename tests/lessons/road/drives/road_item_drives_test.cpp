@@ -30,7 +30,7 @@ class RoadItemExam : public ::testing::TestWithParam<RoadRun> {};
 TEST_P(RoadItemExam, TheModelLearnerScores100WithEveryStepTicked) {
     RoadLesson road(GetParam(), LessonMode::Exam);
     ASSERT_TRUE(road.started() && road.lesson());
-    auto plan = learner::ModelLearner::roadPlanOf(GetParam().lesson);
+    auto plan = learner::roadPlanOf(GetParam().lesson);
     ASSERT_TRUE(plan);
     ASSERT_TRUE(road.drive(*plan)) << road.learner().where();
     EXPECT_EQ(road.lesson()->examData().currentPoint, 100);
@@ -194,7 +194,7 @@ TEST_P(FaultyRoadDrive, GetsTheCodeOfItsRule) {
     const auto& f = GetParam();
     RoadLesson road(f.run, LessonMode::Exam);
     ASSERT_TRUE(road.started() && road.lesson());
-    auto plan = learner::ModelLearner::roadPlanOf(f.run.lesson);
+    auto plan = learner::roadPlanOf(f.run.lesson);
     ASSERT_TRUE(plan);
     f.fault(*plan);
     ASSERT_TRUE(road.drive(*plan)) << road.learner().where();

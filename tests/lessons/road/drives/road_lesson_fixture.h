@@ -15,6 +15,7 @@
 #include "foundation/data/context.h"
 #include "foundation/settings/local_data.h"
 #include "learner/model_learner.h"
+#include "learner/road_driver.h"
 #include "lessons/framework/launcher/launcher.h"
 #include "lessons/framework/steps/k3_steps.h"
 #include "lessons/framework/steps/k3_steps_view.h"

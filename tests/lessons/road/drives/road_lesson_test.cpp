@@ -81,7 +81,7 @@ TEST(RoadLessonBase, SwitchingToTheDemonstrationOffersItsStartTip) {
 TEST(RoadLessonBase, AnExamEndedByAFaultInTheFrameOfTheItemsEndIsAnnouncedOnce) {
     RoadLesson road({LessonType::PullOver, LicenseType::C1}, LessonMode::Exam);
     ASSERT_TRUE(road.started() && road.lesson());
-    auto plan = learner::ModelLearner::roadPlanOf(LessonType::PullOver);
+    auto plan = learner::roadPlanOf(LessonType::PullOver);
     ASSERT_TRUE(plan);
     // Past the end without a stop: the check raises its faults and ends the item in one frame.
     plan->endsStanding = false;

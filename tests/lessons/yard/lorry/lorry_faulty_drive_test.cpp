@@ -182,7 +182,7 @@ TEST(EmergencyStop, APauseStopsTheFiveSecondChecks) {
     bool paused = false;
     auto pauseOnce = [&] {
         auto* part = l.part<EmergencyStopExam>();
-        if (paused || !part || !part->run().examer()->checkingStop()) return;
+        if (paused || !part || !part->examer()->checkingStop()) return;
         paused = true;
         // Longer than the checks wait; the lesson's own pause, as the pause menu calls it.
         l.lesson()->Pause();

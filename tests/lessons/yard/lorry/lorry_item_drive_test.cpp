@@ -35,47 +35,47 @@ const Item kItems[] = {
      [](LorryLesson& l) {
          auto* part = l.part<EmergencyStopExam>();
          ASSERT_NE(part, nullptr);
-         EXPECT_EQ(part->run().phaseDetection()->phase(), EmergencyStopPhase::Finish);
-         EXPECT_TRUE(part->run().examer()->isObstacleStopped());
+         EXPECT_EQ(part->phaseDetection()->phase(), EmergencyStopPhase::Finish);
+         EXPECT_TRUE(part->examer()->isObstacleStopped());
          EXPECT_TRUE(VehicleStateShadow::Instance().emergencyLightState()) << "the learner put the hazard lights on";
      }},
     {LessonType::Highway,
      [](LorryLesson& l) {
          auto* part = l.part<HighwayExam>();
          ASSERT_NE(part, nullptr);
-         EXPECT_EQ(part->run().phaseDetection()->phase(), HighwayPhase::Finish);
+         EXPECT_EQ(part->phaseDetection()->phase(), HighwayPhase::Finish);
      }},
     {LessonType::RainFog,
      [](LorryLesson& l) {
          auto* part = l.part<RainFogExam>();
          ASSERT_NE(part, nullptr);
-         EXPECT_EQ(part->run().phaseDetection()->phase(), RainFogPhase::Finish);
+         EXPECT_EQ(part->phaseDetection()->phase(), RainFogPhase::Finish);
          EXPECT_TRUE(VehicleStateShadow::Instance().shiDengYiGuaState());
      }},
     {LessonType::NarrowGate,
      [](LorryLesson& l) {
          auto* part = l.part<NarrowGateExam>();
          ASSERT_NE(part, nullptr);
-         EXPECT_EQ(part->run().phaseDetection()->phase(), NarrowGatePhase::Finish);
+         EXPECT_EQ(part->phaseDetection()->phase(), NarrowGatePhase::Finish);
      }},
     {LessonType::PoleTest,
      [](LorryLesson& l) {
          auto* part = l.part<PoleTestExam>();
          ASSERT_NE(part, nullptr);
-         EXPECT_EQ(part->run().phaseDetection()->phase(), PoleTestPhase::Finish);
-         EXPECT_EQ(part->run().phaseDetection()->movingBackGearCount(), 2);
+         EXPECT_EQ(part->phaseDetection()->phase(), PoleTestPhase::Finish);
+         EXPECT_EQ(part->phaseDetection()->movingBackGearCount(), 2);
      }},
     {LessonType::SharpBend,
      [](LorryLesson& l) {
          auto* part = l.part<SharpBendExam>();
          ASSERT_NE(part, nullptr);
-         EXPECT_EQ(part->run().phaseDetection()->phase(), SharpBendPhase::Finish);
+         EXPECT_EQ(part->phaseDetection()->phase(), SharpBendPhase::Finish);
      }},
     {LessonType::SingleSideBridge,
      [](LorryLesson& l) {
          auto* part = l.part<SingleSideBridgeExam>();
          ASSERT_NE(part, nullptr);
-         auto* examer = part->run().examer();
+         auto* examer = part->examer();
          EXPECT_EQ(examer->currentPhase(), SingleSideBridgePhase::Finish);
          // Each wheel was judged up on its deck.
          EXPECT_EQ(examer->firstBridgeFrontWheelStatus(), Bridge::OnBridge);
