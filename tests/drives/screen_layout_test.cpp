@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct Box {
 
 constexpr float kTolerance = 0.5f;      // panel units of rounding
 constexpr float kButtonHeight = 96.0f;  // panel units: the kit's buttons
+constexpr float kFingerWidth = 88.0f;   // panel units: the least that anything pressed is across
 constexpr float kEdgeMargin = 16.0f;    // panel units a button keeps from the screen's edge
 
 Box boxOf(const nlohmann::json& element) {
@@ -75,6 +77,34 @@ protected:
         for (const auto& e : elements())
             if (e.value("name", "") == nameOrClass || hasClass(e, nameOrClass)) return boxOf(e);
         return std::nullopt;
+    }
+
+    /// Every text and every button lies on the screen, and a button keeps its full height and a margin from the
+    /// screen's edge, rather than being squeezed. What a scroll view holds below its fold is left out.
+    void expectWhollyOnScreen() {
+        const Vec2 panel = driver_->app().display().panel().size();
+        const auto list = elements();
+        std::vector<Box> scrolls;
+        for (const auto& e : list)
+            if (hasClass(e, "scroll-view")) scrolls.push_back(boxOf(e));
+        auto scrolled = [&](const Box& b) {
+            for (const auto& v : scrolls)
+                if (b.x >= v.x - kTolerance && b.right() <= v.right() + kTolerance && b.y >= v.y - kTolerance)
+                    return true;
+            return false;
+        };
+        for (const auto& e : list) {
+            const Box b = boxOf(e);
+            const bool shown = !e.value("text", "").empty() || hasClass(e, "AttitudeButton");
+            if (!shown || b.w <= 0 || b.h <= 0 || scrolled(b)) continue;
+            EXPECT_TRUE(b.x >= -kTolerance && b.y >= -kTolerance && b.right() <= panel.x + kTolerance &&
+                        b.bottom() <= panel.y + kTolerance)
+                << e.dump();
+            if (hasClass(e, "AttitudeButton")) {
+                EXPECT_GE(b.h, kButtonHeight - kTolerance) << e.dump();
+                EXPECT_LE(b.bottom(), panel.y - kEdgeMargin) << e.dump();
+            }
+        }
     }
 
     std::filesystem::path data_;
@@ -144,25 +174,44 @@ TEST_P(ScreenLayout, TheLobbysWindowsFitOnTheScreenWhole) {
     run("step 90");
     auto* manager = driver_->app().world().find("LobbyUIManager")->getComponent<lobby::LobbyUIManager>();
     ASSERT_NE(manager, nullptr);
-    const Vec2 panel = driver_->app().display().panel().size();
     for (auto type : {lobby::WindowType::InCome, lobby::WindowType::UserInfo, lobby::WindowType::Setting,
                       lobby::WindowType::VehicleSelect}) {
         SCOPED_TRACE(static_cast<int>(type));
         manager->SwitchTo(type);
         run("step 60");
-        for (const auto& e : elements()) {
-            const Box b = boxOf(e);
-            if (b.w <= 0 || b.h <= 0) continue;
-            EXPECT_TRUE(b.x >= -kTolerance && b.y >= -kTolerance && b.right() <= panel.x + kTolerance &&
-                        b.bottom() <= panel.y + kTolerance)
-                << e.dump();
-            // A button keeps its full height and a margin from the screen's edge, rather than being squeezed.
-            if (hasClass(e, "AttitudeButton")) {
-                EXPECT_GE(b.h, kButtonHeight - kTolerance) << e.dump();
-                EXPECT_LE(b.bottom(), panel.y - kEdgeMargin) << e.dump();
-            }
-        }
+        expectWhollyOnScreen();
     }
+}
+
+TEST_P(ScreenLayout, TheDrivingScreensPopupsFitOnTheScreenWhole) {
+    // The pause menu, the mirror and seat pads, the route and mode pickers and the wheel placement.
+    for (const char* opener : {"暂停", "后视镜", "座椅", "路线", "模式", "方向盘"}) {
+        SCOPED_TRACE(opener);
+        run("scene lesson-popups");
+        run("step 90");
+        run(std::string("tap ") + opener);
+        run("step 60");
+        expectWhollyOnScreen();
+    }
+}
+
+TEST_P(ScreenLayout, TheLightKnobsPositionsEachTakeAFinger) {
+    run("step 90");
+    run("tap #C1");
+    run("step 90");
+    for (const char* tap : {"科目三", "取消", "模拟夜间灯光使用", "岚途", "开始"}) {
+        run(std::string("tap ") + tap);
+        run("step 90");
+    }
+    std::vector<Box> positions;
+    for (const char* name : {"OffBtn", "WidthLightBtn", "NearLightBtn"}) {
+        auto position = find(name);
+        ASSERT_TRUE(position) << name;
+        EXPECT_GE(std::min(position->w, position->h), kFingerWidth - kTolerance) << name;
+        positions.push_back(*position);
+    }
+    for (std::size_t a = 0; a < positions.size(); ++a)
+        for (std::size_t b = a + 1; b < positions.size(); ++b) EXPECT_FALSE(overlap(positions[a], positions[b]));
 }
 
 TEST_P(ScreenLayout, APassedRunsLinesComeToRestOnOneEdge) {

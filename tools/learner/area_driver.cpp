@@ -29,16 +29,16 @@ planner::CarShape shapeOfTheLicence() {
     return shape;
 }
 
-AreaDriver::AreaDriver(Hands& hands, VeskVehicle& car, const EnvData& area, bool throttleOnMoveOff)
-    : hands_(hands), car_(car), area_(&area), throttleOnMoveOff_(throttleOnMoveOff) {}
+AreaDriver::AreaDriver(Hands& hands, VeskVehicle& car, const EnvData& area, PedalHabits habits)
+    : hands_(hands), car_(car), area_(&area), habits_(habits) {}
 
 void AreaDriver::follow(planner::Plan plan, const EnvData& area, float pace, std::vector<ButtonPress> presses) {
     area_ = &area;
     presses_ = std::move(presses);
     shape_ = plan.car;
     pilot_ = std::make_unique<Pilot>(hands_, std::move(plan), lockOf(car_), pace);
-    pilot_->throttleOnMoveOff = throttleOnMoveOff_;
-    pilot_->creepAlone = creepAlone;
+    pilot_->throttleOnMoveOff = habits_.throttleOnMoveOff;
+    pilot_->creepAlone = habits_.creepAlone;
 }
 
 void AreaDriver::update(float seconds) {

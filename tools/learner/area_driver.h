@@ -27,11 +27,17 @@ const EnvData* currentArea(const Lesson& lesson);
 /// as its body overhangs them by metres and only the tyres are judged on a line.
 planner::CarShape shapeOfTheLicence();
 
+/// How the learner's foot treats the throttle on a route (see `Pilot`).
+struct PedalHabits {
+    bool throttleOnMoveOff = false;  ///< it touches the throttle as it moves off from each stand
+    bool creepAlone = false;         ///< it leaves the throttle alone and lets the idle carry the car
+};
+
 class AreaDriver : public LessonDriver {
 public:
     /// Looks at `car` in `area`'s frame, and stands, until `follow` gives it a plan. The area must outlive the
-    /// drive. `throttleOnMoveOff`: it touches the throttle as it moves off from each stand (see `Pilot`).
-    AreaDriver(Hands& hands, VeskVehicle& car, const EnvData& area, bool throttleOnMoveOff = false);
+    /// drive.
+    AreaDriver(Hands& hands, VeskVehicle& car, const EnvData& area, PedalHabits habits = {});
 
     /// Drives `plan`, laid out in `area`'s frame, at `pace` m/s, pressing `presses` on the way; what it drove
     /// before is forgotten.
@@ -57,7 +63,7 @@ private:
     void pressButtons();
 
     const EnvData* area_;
-    bool throttleOnMoveOff_;
+    PedalHabits habits_;
     std::unique_ptr<Pilot> pilot_;
     std::vector<ButtonPress> presses_;  ///< in the order they come along the route
     planner::CarShape shape_;

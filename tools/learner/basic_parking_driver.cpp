@@ -31,14 +31,14 @@ const T* asShared(const std::any& data) {
 }
 }  // namespace
 
-BasicParkingDriver::BasicParkingDriver(Hands& hands, VeskVehicle& car, const EnvData& bay, bool throttleOnMoveOff)
-    : AreaDriver(hands, car, bay, throttleOnMoveOff), bay_(bay) {}
+BasicParkingDriver::BasicParkingDriver(Hands& hands, VeskVehicle& car, const EnvData& bay, PedalHabits habits)
+    : AreaDriver(hands, car, bay, habits), bay_(bay) {}
 
-DriverOrReason BasicParkingDriver::begin(const Lesson& lesson, VeskVehicle& car, Hands& hands, bool throttleOnMoveOff) {
+DriverOrReason BasicParkingDriver::begin(const Lesson& lesson, VeskVehicle& car, Hands& hands, PedalHabits habits) {
     auto* areas = asShared<BasicPracticeEnvData>(lesson.rawEnvData);
     const EnvData* bay = areas ? areas->GetEnvData(lesson.lesson) : nullptr;
     if (!bay) return "the lesson has no parking area";
-    std::unique_ptr<BasicParkingDriver> driver(new BasicParkingDriver(hands, car, *bay, throttleOnMoveOff));
+    std::unique_ptr<BasicParkingDriver> driver(new BasicParkingDriver(hands, car, *bay, habits));
     // The route from where the car stands, in the bay's frame.
     auto seen = driver->look();
     SpawnPoint from{{seen.pose.position.x, 0, seen.pose.position.y}, {0, seen.pose.heading * kDegreesPerRadian, 0}};

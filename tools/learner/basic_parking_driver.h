@@ -13,12 +13,12 @@ namespace vesk::learner {
 
 class BasicParkingDriver : public AreaDriver {
 public:
-    static DriverOrReason begin(const Lesson& lesson, VeskVehicle& car, Hands& hands, bool throttleOnMoveOff);
+    static DriverOrReason begin(const Lesson& lesson, VeskVehicle& car, Hands& hands, PedalHabits habits);
 
     void update(float seconds) override;
 
 private:
-    BasicParkingDriver(Hands& hands, VeskVehicle& car, const EnvData& bay, bool throttleOnMoveOff);
+    BasicParkingDriver(Hands& hands, VeskVehicle& car, const EnvData& bay, PedalHabits habits);
     /// Plans a short straightening from where the car stands to the route's end: forward on a turned wheel until
     /// square to it, then straight to its middle.
     planner::Plan straightening() const;

@@ -7,10 +7,10 @@
 
 namespace vesk::learner {
 
-DriverOrReason lorryItemDriver(const Lesson& lesson, VeskVehicle& car, Hands& hands, bool throttleOnMoveOff) {
+DriverOrReason lorryItemDriver(const Lesson& lesson, VeskVehicle& car, Hands& hands, PedalHabits habits) {
     const EnvData* area = currentArea(lesson);
     if (!area) return fmt::format("the lesson {} has no area", enumName(lesson.lesson));
-    auto driver = std::make_unique<AreaDriver>(hands, car, *area, throttleOnMoveOff);
+    auto driver = std::make_unique<AreaDriver>(hands, car, *area, habits);
     auto drive = planLorryItem(lesson.lesson, *area, shapeOfTheLicence(), lockOf(car), driver->look().pose);
     if (!drive) return fmt::format("no route for lesson {} in its area", enumName(lesson.lesson));
     driver->follow(std::move(drive->plan), *area, Creep::kSpeed, std::move(drive->presses));

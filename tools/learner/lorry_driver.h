@@ -11,6 +11,6 @@ class Lesson;
 namespace vesk::learner {
 
 /// The lorry's item of the running lesson, which must be one (`isLorryItem`).
-DriverOrReason lorryItemDriver(const Lesson& lesson, VeskVehicle& car, Hands& hands, bool throttleOnMoveOff);
+DriverOrReason lorryItemDriver(const Lesson& lesson, VeskVehicle& car, Hands& hands, PedalHabits habits);
 
 }  // namespace vesk::learner

@@ -25,19 +25,17 @@ DriverOrReason ModelLearner::choose(const Lesson& lesson, VeskVehicle& car) {
         return std::make_unique<RoundaboutDriver>(hands_, car, exit_);
     if (lesson.mode == LessonMode::Education) return "a demonstration drives itself";
     if (lesson.isFinished) return "the lesson has already finished";
-    if (lesson.chapter == Chapter::BasicPractice)
-        return BasicParkingDriver::begin(lesson, car, hands_, throttleOnMoveOff);
+    if (lesson.chapter == Chapter::BasicPractice) return BasicParkingDriver::begin(lesson, car, hands_, habits());
     if (dynamic_cast<const K3*>(&lesson)) return RoadDriver::begin(lesson, car, hands_, runsRedLights_);
     if (lesson.lesson == LessonType::WuXiang || dynamic_cast<const WuXiang*>(&lesson))
-        return WholeYardTestDriver::begin(lesson, car, hands_, throttleOnMoveOff, order);
-    if (isLorryItem(lesson.lesson)) return lorryItemDriver(lesson, car, hands_, throttleOnMoveOff);
-    return yardItemDriver(lesson, car, hands_, throttleOnMoveOff);
+        return WholeYardTestDriver::begin(lesson, car, hands_, habits(), order);
+    if (isLorryItem(lesson.lesson)) return lorryItemDriver(lesson, car, hands_, habits());
+    return yardItemDriver(lesson, car, hands_, habits());
 }
 
 void ModelLearner::follow(planner::Plan plan, const EnvData& area, VeskVehicle& car, float pace,
                           std::vector<ButtonPress> presses) {
-    auto driver = std::make_unique<AreaDriver>(hands_, car, area, throttleOnMoveOff);
-    driver->creepAlone = creepAlone;
+    auto driver = std::make_unique<AreaDriver>(hands_, car, area, habits());
     driver->follow(std::move(plan), area, pace, std::move(presses));
     driver_ = std::move(driver);
 }

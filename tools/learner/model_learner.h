@@ -40,7 +40,7 @@ public:
     std::vector<LessonType> order;
     /// Touches the throttle as it moves off from each stand (see `Pilot::throttleOnMoveOff`).
     bool throttleOnMoveOff = false;
-    /// Leaves the throttle alone throughout on a route it is given to follow (see `Pilot::creepAlone`).
+    /// Leaves the throttle alone throughout (see `Pilot::creepAlone`).
     bool creepAlone = false;
     /// A faulty learner who drives on at red lights.
     void runRedLights(bool on) { runsRedLights_ = on; }
@@ -76,6 +76,7 @@ public:
 private:
     /// The drive for the running lesson.
     DriverOrReason choose(const Lesson& lesson, VeskVehicle& car);
+    PedalHabits habits() const { return {throttleOnMoveOff, creepAlone}; }
     const AreaDriver* onArea() const { return dynamic_cast<const AreaDriver*>(driver_.get()); }
 
     Hands hands_;

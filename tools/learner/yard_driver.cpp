@@ -40,10 +40,10 @@ planner::CarPose toWorld(const EnvData& area, const planner::CarPose& pose) {
 }
 }  // namespace
 
-DriverOrReason yardItemDriver(const Lesson& lesson, VeskVehicle& car, Hands& hands, bool throttleOnMoveOff) {
+DriverOrReason yardItemDriver(const Lesson& lesson, VeskVehicle& car, Hands& hands, PedalHabits habits) {
     const EnvData* area = currentArea(lesson);
     if (!area) return "the lesson has no item area";
-    auto driver = std::make_unique<AreaDriver>(hands, car, *area, throttleOnMoveOff);
+    auto driver = std::make_unique<AreaDriver>(hands, car, *area, habits);
     // The route from where the car stands, which may differ from the record's start.
     try {
         auto plan = planItem(*area, driver->look().pose, shapeOfTheLicence());
@@ -58,16 +58,16 @@ DriverOrReason yardItemDriver(const Lesson& lesson, VeskVehicle& car, Hands& han
 }
 
 WholeYardTestDriver::WholeYardTestDriver(Hands& hands, VeskVehicle& car, std::unique_ptr<EnvData> world,
-                                         bool throttleOnMoveOff)
-    : AreaDriver(hands, car, *world, throttleOnMoveOff), world_(std::move(world)) {}
+                                         PedalHabits habits)
+    : AreaDriver(hands, car, *world, habits), world_(std::move(world)) {}
 
-DriverOrReason WholeYardTestDriver::begin(const Lesson& lesson, VeskVehicle& car, Hands& hands, bool throttleOnMoveOff,
+DriverOrReason WholeYardTestDriver::begin(const Lesson& lesson, VeskVehicle& car, Hands& hands, PedalHabits habits,
                                           const std::vector<LessonType>& order) {
     auto* test = dynamic_cast<const WuXiang*>(&lesson);
     auto* yardData = test ? test->envData() : nullptr;
     if (!yardData) return "the whole test has no yard";
     std::unique_ptr<WholeYardTestDriver> driver(
-        new WholeYardTestDriver(hands, car, std::make_unique<EnvData>(), throttleOnMoveOff));
+        new WholeYardTestDriver(hands, car, std::make_unique<EnvData>(), habits));
     const auto yard = content::planYard(*yardData);
     const auto shape = shapeOfTheLicence();
     const float lock = lockOf(car);

@@ -16,7 +16,7 @@ class Lesson;
 namespace vesk::learner {
 
 /// The yard item of the running lesson, from where the car stands.
-DriverOrReason yardItemDriver(const Lesson& lesson, VeskVehicle& car, Hands& hands, bool throttleOnMoveOff);
+DriverOrReason yardItemDriver(const Lesson& lesson, VeskVehicle& car, Hands& hands, PedalHabits habits);
 
 class WholeYardTestDriver : public AreaDriver {
 public:
@@ -24,7 +24,7 @@ public:
     static constexpr float kTransitPace = 3.0f;
 
     /// Every item of the test in `order` (empty: round the ring from the start), each from its start.
-    static DriverOrReason begin(const Lesson& lesson, VeskVehicle& car, Hands& hands, bool throttleOnMoveOff,
+    static DriverOrReason begin(const Lesson& lesson, VeskVehicle& car, Hands& hands, PedalHabits habits,
                                 const std::vector<LessonType>& order);
 
     void update(float seconds) override;
@@ -38,7 +38,7 @@ private:
         std::vector<ButtonPress> presses = {};
     };
 
-    WholeYardTestDriver(Hands& hands, VeskVehicle& car, std::unique_ptr<EnvData> world, bool throttleOnMoveOff);
+    WholeYardTestDriver(Hands& hands, VeskVehicle& car, std::unique_ptr<EnvData> world, PedalHabits habits);
     void followNext();
 
     /// The frame of the lanes between items: the world's own.

@@ -131,7 +131,6 @@ CityItem::CityItem() : ElementBase(true, false, "CityItem") {
     label_->setName("label");
     label_->setPickingMode(PickingMode::Ignore);
     label_->setMaxLines(1);
-    setStyle(StyleProperty::BorderColor, kBorder);
     click_ = on(PointerEventType::Click, [this](PointerEvent& e) {
         e.stopPropagation();
         // The picker closes inside the callback; this tile lives on until the end of the frame.
@@ -151,7 +150,10 @@ void CityItem::SetSelected(bool isSelected) {
         selectedIcon_->setPickingMode(PickingMode::Ignore);
     }
     UIUtils::Show(selectedIcon_, isSelected);
-    setStyle(StyleProperty::BorderColor, isSelected ? kMarkedBorder : kBorder);
+    if (isSelected)
+        addClass(kMarkedUss);
+    else
+        removeClass(kMarkedUss);
 }
 
 std::string_view CityItem::cityName() const {

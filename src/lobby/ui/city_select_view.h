@@ -65,8 +65,8 @@ class CityItem : public ElementBase {
 public:
     static constexpr const char* kRootUss = "CityItem";
     static constexpr const char* kSelectedUss = "CityItem_Selected";
-    static constexpr Colour kMarkedBorder{26 / 255.0f, 186 / 255.0f, 28 / 255.0f, 1};
-    static constexpr Colour kBorder{0, 0, 1, 1};
+    /// The marked tile's look: its bottom border in the colour of right, where an unmarked one has the line's.
+    static constexpr const char* kMarkedUss = "CityItem_Marked";
 
     CityItem();
     void SetSelected(bool isSelected);
