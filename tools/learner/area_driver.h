@@ -51,8 +51,6 @@ public:
 
     /// The car as it sees it now, in the area's frame.
     CarSeen look() const;
-    /// Leaves the throttle alone throughout the plans it follows from now on (see `Pilot::creepAlone`).
-    bool creepAlone = false;
     const Pilot* pilot() const { return pilot_.get(); }
 
 protected:
