@@ -12,54 +12,33 @@ namespace vesk {
 /// The licence classes an area serves.
 enum class C1C2 : std::int32_t { C1 = 0, C2 = 1, C1C2 = 2, B2 = 3, UnUsed = 4 };
 
-struct CheFangProtoData : scene::Component {
+/// What every item's marker says; an item's own type tells the items apart.
+struct ItemAreaMarker : scene::Component {
     C1C2 CType = C1C2::C1C2;
 };
-struct DaoCheProtoData : scene::Component {
-    C1C2 CType = C1C2::C1C2;
+
+struct CheFangProtoData : ItemAreaMarker {};
+struct DaoCheProtoData : ItemAreaMarker {
     bool EnterOverQiMi = false;  ///< the start over the line, as the area's `enterOverQimiLine`
 };
-struct EmergencyProtoData : scene::Component {
-    C1C2 CType = C1C2::C1C2;
-};
-struct HighwayProtoData : scene::Component {
-    C1C2 CType = C1C2::C1C2;
-};
-struct NarrowGateProtoData : scene::Component {
-    C1C2 CType = C1C2::C1C2;
-};
-struct NarrowRoadProtoData : scene::Component {
-    C1C2 CType = C1C2::C1C2;
-};
-struct PoDaoProtoData : scene::Component {
-    C1C2 CType = C1C2::C1;
+struct EmergencyProtoData : ItemAreaMarker {};
+struct HighwayProtoData : ItemAreaMarker {};
+struct NarrowGateProtoData : ItemAreaMarker {};
+struct NarrowRoadProtoData : ItemAreaMarker {};
+struct PoDaoProtoData : ItemAreaMarker {
+    PoDaoProtoData() { CType = C1C2::C1; }
     std::int32_t ItemCount = 2;
 };
-struct PoleTestProtoData : scene::Component {
-    C1C2 CType = C1C2::C1C2;
-};
-struct QuXianProtoData : scene::Component {
-    C1C2 CType = C1C2::C1C2;
-};
-struct RainFogProtoData : scene::Component {
-    C1C2 CType = C1C2::C1C2;
-};
-struct SharpBendProtoData : scene::Component {
-    C1C2 CType = C1C2::C1C2;
-};
-struct SingleSideBridgeProtoData : scene::Component {
-    C1C2 CType = C1C2::C1C2;
-};
-struct TunnelProtoData : scene::Component {
-    C1C2 CType = C1C2::C1C2;
+struct PoleTestProtoData : ItemAreaMarker {};
+struct QuXianProtoData : ItemAreaMarker {};
+struct RainFogProtoData : ItemAreaMarker {};
+struct SharpBendProtoData : ItemAreaMarker {};
+struct SingleSideBridgeProtoData : ItemAreaMarker {};
+struct TunnelProtoData : ItemAreaMarker {
     float EnterZ = 7.4f;    ///< m along the area to the entrance
     float LeaveZ = 56.16f;  ///< m along the area to the exit
 };
-struct WuXiangProtoData : scene::Component {
-    C1C2 CType = C1C2::C1C2;
-};
-struct ZhiJiaoProtoData : scene::Component {
-    C1C2 CType = C1C2::C1C2;
-};
+struct WuXiangProtoData : ItemAreaMarker {};
+struct ZhiJiaoProtoData : ItemAreaMarker {};
 
 }  // namespace vesk
