@@ -74,6 +74,8 @@ TEST(LessonCommands, WhatCannotBeDoneIsSaid) {
              // It takes the items of a whole test in order; with no lesson it says so first.
              Case{"autodrive 206 208", "no lesson is running"},
              Case{"autodrive now", "autodrive takes only the items of the whole yard test"},
+             Case{"autodrive for ever", "autodrive for wants a number of seconds"},
+             Case{"autodrive for 0", "autodrive for wants a number of seconds"},
          }) {
         auto answer = driver.run(c.command);
         EXPECT_FALSE(answer.value("ok", true)) << c.command;
@@ -161,6 +163,17 @@ TEST(LessonCommands, ALaunchOfAnotherLicenceLeavesTheRunningLessonBeforeTheCarCh
     auto state = driver.run("state");
     EXPECT_EQ(state["lesson"], 210);
     EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+TEST(LessonCommands, TheModelLearnerDrivesPartOfTheWayForALook) {
+    drive::Driver driver{app::LaunchOptions{}};
+    ASSERT_TRUE(driver.run("lesson 205 Exercise C1").value("ok", false));
+    const float from = driver.run("state")["car"]["front"][2];
+    auto answer = driver.run("autodrive for 8");
+    ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+    EXPECT_FALSE(answer["finished"]);
+    EXPECT_DOUBLE_EQ(answer["seconds"].get<double>(), 8.0);
+    EXPECT_GT(driver.run("state")["car"]["front"][2].get<float>(), from + 2) << "it has driven on towards the curve";
 }
 
 TEST(LessonCommands, TheModelLearnerSaysWhereItGivesUp) {

@@ -162,6 +162,12 @@ nlohmann::json Driver::run(std::string_view line) {
         // "autodrive exit N": on the roundabout, leave by exit N whatever the task.
         int exit = 0;
         if (w.size() == 3 && w[1] == "exit" && number(2, exit) && exit >= 1 && exit <= 4) return autodrive({}, exit);
+        // "autodrive for N": the model learner drives N seconds and lets go there, to look at the car on its way.
+        int seconds = 0;
+        if (w.size() == 3 && w[1] == "for") {
+            if (!number(2, seconds) || seconds <= 0) return fail("autodrive for wants a number of seconds");
+            return autodrive({}, 0, seconds);
+        }
         // The whole yard test may name the items in the order to drive them; "redlight" makes a faulty learner who
         // drives on at red lights.
         return autodrive({w.begin() + 1, w.end()});

@@ -62,7 +62,7 @@ private:
     nlohmann::json chooseSite(const std::vector<std::string>& words);
     /// `words`: the whole yard test's items in order, and "redlight" for a learner who drives on at red lights;
     /// `exit`: on the roundabout, the exit the learner takes, 0 for the chosen task's.
-    nlohmann::json autodrive(const std::vector<std::string>& words, int exit = 0);
+    nlohmann::json autodrive(const std::vector<std::string>& words, int exit = 0, int seconds = 0);
     /// Steps until the lesson of the scene has started, skipping the opening flight; null when it does not.
     Launcher* waitForLesson();
     /// Makes the kept car of the stored choice, as the lobby does, when there is none or `previousId` was another

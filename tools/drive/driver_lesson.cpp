@@ -172,7 +172,7 @@ Launcher* Driver::waitForLesson() {
     return started ? launcher : nullptr;
 }
 
-nlohmann::json Driver::autodrive(const std::vector<std::string>& words, int exit) {
+nlohmann::json Driver::autodrive(const std::vector<std::string>& words, int exit, int seconds) {
     for (const auto& word : words)
         if (word != "redlight" && !enumWord<LessonType>(word))
             return fail(
@@ -201,6 +201,18 @@ nlohmann::json Driver::autodrive(const std::vector<std::string>& words, int exit
     const auto chosen = Context::selectedLesson.lesson;
     const int limit =
         chosen == LessonType::WuXiang || chosen == LessonType::K3Exam ? kWholeTestFrames : kAutodriveFrames;
+    if (seconds > 0) {
+        for (; frames < seconds * kFramesASecond; ++frames) {
+            running = lesson();
+            if (!running || running->isFinished) break;
+            learner.update(static_cast<float>(kFrameSeconds));
+            step(1);
+        }
+        // The fingers come off; a shot taken next shows the car where the learner left it.
+        learner.letGo();
+        if (!lesson()) return fail("the lesson went away while the model learner drove");
+        return {{"ok", true}, {"seconds", frames * kFrameSeconds}, {"finished", lesson()->isFinished}};
+    }
     for (; frames < limit; ++frames) {
         running = lesson();
         if (!running || running->isFinished) break;

@@ -61,7 +61,8 @@ Plan build(const QuXianEnvData& env, const CarShape& car, const CarPose& start, 
     plan.add(Step::drive({Direction::Forward, 0, shape.turnX - lineUpX}));
     // A bend to the car's left turns the wheel left, which is negative.
     int bend = plan.add(Step::drive(plan.arc(Direction::Forward, -side * shape.first, shape.firstDeg)));
-    plan.say(bend, fmt::format("车头进入弯道，向{}转方向，车头沿外侧边线走", firstSide));
+    // Once the car is in the bend the bonnet hides the lane ahead; the outer edge shows again only in the mirror.
+    plan.say(bend, fmt::format("车头进入弯道，向{}转方向，稳住方向匀速走", firstSide));
     plan.sayWhen(bend, {Kind::PointCrosses, P::Front, false, side * kTurnBackZ}, "弯道过半，目光看向前方的反向弯");
     // The wheel goes across in steps while the car rolls on, as a driver turns it.
     int across = -1;
@@ -75,7 +76,9 @@ Plan build(const QuXianEnvData& env, const CarShape& car, const CarPose& start, 
     const float secondDeg = side * (90 - plan.end().heading * kRadToDeg);
     if (secondDeg <= 0) throw std::runtime_error("curve: the first bend turns too far");
     int back = plan.add(Step::drive(plan.arc(Direction::Forward, side * shape.second, secondDeg)));
-    plan.sayWhen(back, {Kind::PointCrosses, P::Front, false, side * kRightTipZ}, "车头沿外侧边线走，出弯前慢慢回正");
+    // The second bend's outside is on the first one's side, and its mirror shows the edge line beside the body.
+    plan.sayWhen(back, {Kind::PointCrosses, P::Front, false, side * kRightTipZ},
+                 fmt::format("{}后视镜里外侧边线离车身约一米，出弯前慢慢回正", firstSide));
     const float exitX = env.height();
     const float originX = plan.end().position.x;
     int out = plan.add(Step::drive({Direction::Forward, 0, exitX + kStopBeyond - car.backZ - originX}));

@@ -88,6 +88,8 @@ struct Played {
     std::vector<Vec2> mirrorPictureEdge;
     /// For each line, degrees the driver's head was turned from straight ahead, right positive.
     std::vector<float> headTurn;
+    /// For each line, the ground below the body's left and right sides, in the area's frame.
+    std::vector<std::pair<Vec2, Vec2>> besideTheBody;
 };
 
 /// Where the ray from the built car's eye through the mark under its left (or right) mirror first meets the ground.
@@ -135,6 +137,10 @@ Played play(const PlannedItem& item, GearType gearbox, double speed) {
                 sightPastTheMirror(*world.car, *world.controller->rigidbody(), area, true));
             out.mirrorPictureEdge.push_back(mirrorPictureEdge(*world.car, area));
             out.headTurn.push_back(eulerFromQuat(world.car->findPath("InVehicleCameraPos")->local().rotation).y);
+            {
+                Vec3 left = area.ToLocalPos(car->left()->position()), right = area.ToLocalPos(car->right()->position());
+                out.besideTheBody.push_back({{left.x, left.z}, {right.x, right.z}});
+            }
             ++next;
         }
     });
@@ -255,6 +261,38 @@ TEST(ItemDemonstrationRunTest, OnTheSlopeTheStopLineMeetsTheMirrorsLowerEdgeABra
         }
         EXPECT_EQ(stops, 1);
     }
+}
+
+TEST(ItemDemonstrationRunTest, InTheCurveTheOuterEdgeLineRunsBesideTheBodyInTheMirrorAsItIsSaid) {
+    // In the second bend the bonnet hides the lane ahead, and the edge on the bend's outside is the one the car
+    // keeps close to: it shows in that side's mirror picture, about a metre from the door.
+    int curves = 0;
+    for (const auto& item : plannedItems()) {
+        if (item.name != "left curve" && item.name != "right curve") continue;
+        ++curves;
+        const auto& area = static_cast<const QuXianEnvData&>(*item.record);
+        const bool right = area.type == QuXianType::Right;
+        const float side = right ? -1.0f : 1.0f, r = area.radius - area.laneWidth / 2;
+        // The second bend turns the other way about a centre two lane radii on from the first one's.
+        const Vec2 second{std::sqrt(2.0f) * r, side * (area.laneWidth / 2 + r + std::sqrt(2.0f) * r)};
+        for (auto [gearbox, speed] : {std::pair{GearType::Manual, 0.75}, {GearType::Auto, 2.0}}) {
+            Played run = play(item, gearbox, speed);
+            int mirrorLines = 0;
+            for (std::size_t i = 0; i < run.heard.size(); ++i) {
+                if (run.heard[i].first->text.find("后视镜里外侧边线离车身约一米") == std::string::npos) continue;
+                ++mirrorLines;
+                EXPECT_EQ(run.heard[i].first->text.rfind(right ? "右" : "左", 0), 0u) << "the outer side's mirror";
+                // The body's outer side is inside the lane and near its outer edge.
+                const Vec2 door = right ? run.besideTheBody[i].second : run.besideTheBody[i].first;
+                const float gap = area.radius - kLineWidth / 2 - glm::distance(door, second);
+                std::printf("%s at %.2fx: the body is %.2f m from the edge line\n", item.name.c_str(), speed, gap);
+                EXPECT_GT(gap, 0.7f) << item.name;
+                EXPECT_LT(gap, 1.3f) << item.name;
+            }
+            EXPECT_EQ(mirrorLines, 1) << item.name;
+        }
+    }
+    EXPECT_EQ(curves, 2);
 }
 
 }  // namespace
