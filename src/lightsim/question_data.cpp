@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "lightsim/light_simulation_audio_data.h"
 
 namespace vesk::data::LightSimulation {
@@ -97,28 +97,15 @@ void decode(const data::JsonReader& n, QuestionData& out) {
 }
 
 const QuestionData& QuestionData::Main() {
-    static const QuestionData data = [] {
-        auto& store = assets::AssetStore::main();
-        const std::string& path = store.pathOf(AssetKey);
-        return data::parseData<QuestionData>(store.readText(path), path);
-    }();
+    static const QuestionData data = readRecord<QuestionData>(assets::AssetStore::main(), AssetKey);
     return data;
 }
 
-namespace {
-template <class T>
-void registerRecord(assets::AssetStore& store) {
-    store.registerLoader<T>([](assets::AssetStore& s, const std::string& path) {
-        return std::make_shared<T>(data::parseData<T>(s.readText(path), path));
-    });
-}
-}  // namespace
-
 void registerLightSimulationLoaders(assets::AssetStore& store) {
-    registerRecord<QuestionData>(store);
-    registerRecord<LightSimulationAudioList>(store);
-    registerRecord<data::LightSimulation::LightSimulationData>(store);
-    registerRecord<data::K1K4Data>(store);
+    registerRecordLoader<QuestionData>(store);
+    registerRecordLoader<LightSimulationAudioList>(store);
+    registerRecordLoader<data::LightSimulation::LightSimulationData>(store);
+    registerRecordLoader<data::K1K4Data>(store);
 }
 
 }  // namespace vesk::lightsim

@@ -25,7 +25,7 @@ K1K4DataItem question(QuestionTypes type, std::vector<std::int32_t> answers, std
 
 /// The pager on a portrait panel with a bank of four questions: single, multiple, true/false, single.
 struct PagerTest : ::testing::Test {
-    testing::SquareText text;
+    ui::testing::SquareText text{testing::kGlyphWidthShare};
     ui::Panel panel{ui::PanelSettings{{1080, 1920}}};
     ui::Document& doc = panel.createDocument("main");
     K1K4PageView& pager = doc.root().make<K1K4PageView>();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "../foundation/audio/audio_fixture.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -12,45 +13,8 @@
 namespace vesk::lightsim {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;  // s
-
-AudioClip tone(std::string name, double seconds) {
-    auto c = std::make_shared<audio::Clip>(audio::Clip{std::move(name), audio::kCdRate, {}});
-    for (int i = 0; i < static_cast<int>(seconds * audio::kCdRate); ++i)
-        c->samples.push_back(0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * i / audio::kCdRate)));
-    return c;
-}
-
-class LightSimulationAudioTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Clock::main().reset();
-        Scheduler::main().setNow(0);
-        ASSERT_EQ(audio::Mixer::main().open(audio::Output::Loopback), audio::Output::Loopback);
-        sink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
-    }
-    void TearDown() override {
-        log::removeErrorSink(sink_);
-        audio::Mixer::main().close();
-    }
-    void run(double seconds) {
-        int frames = static_cast<int>(std::lround(seconds / kFrame));
-        for (int i = 0; i < frames; ++i) {
-            Clock::main().beginFrame(kFrame);
-            Scheduler::main().setNow(Clock::main().time());
-            world.update();
-            audio::Mixer::main().update();
-            world.endFrame();
-        }
-    }
-    static AudioClip playing(const audio::Source* source) {
-        return source && source->isPlaying() ? source->clip() : nullptr;
-    }
-
-    scene::World world;
-    std::vector<std::string> errors_;
-    int sink_ = 0;
-};
+using testing::tone;
+using LightSimulationAudioTest = testing::LoopbackAudioTest;
 
 TEST_F(LightSimulationAudioTest, EachChannelCutsOnlyItsOwnClip) {
     auto* click = LightSimulationSoundEffectAudio::Instance();

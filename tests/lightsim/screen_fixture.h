@@ -7,20 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/document.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/text_engine.h"
+#include "../engine/ui/panel_fixture.h"
 #include "lightsim/light_simulation_ui.h"
 
 namespace vesk::lightsim::testing {
 
-class SquareText : public ui::TextEngine {
-public:
-    Vec2 measure(std::string_view text, const ui::TextStyle& style, float) override {
-        return {static_cast<float>(text.size()) * style.fontSize / 3, style.fontSize};
-    }
-    std::vector<ui::GlyphQuad> paint(std::string_view, const ui::TextStyle&, Vec2) override { return {}; }
-};
+/// Glyphs a third of the font size wide, as narrow as the screen's captions are.
+constexpr float kGlyphWidthShare = 1.0f / 3;
 
 /// Lamps and stalk as plain flags; every call is also written down by name.
 struct RecordingScene : ISceneController {
@@ -52,17 +45,12 @@ struct RecordingScene : ISceneController {
     Vec2 CloseFogPosition() override { return {200, 700}; }
 };
 
-struct ScreenTest : ::testing::Test {
-    SquareText text;
-    ui::Panel panel;
-    ui::Document& doc = panel.createDocument("main");
+struct ScreenTest : ui::testing::PanelFixture {
     RecordingScene scene;
-    LightSimulationUI& screen = doc.root().make<LightSimulationUI>();
+    LightSimulationUI& screen = root.make<LightSimulationUI>();
 
-    ScreenTest() {
-        panel.setScreenSize({1920, 1080});
-        panel.setTextEngine(&text);
-        doc.addStyleSheet(ui::StyleSheet::parse(R"(
+    ScreenTest() : PanelFixture(kGlyphWidthShare) {
+        sheet(R"(
             .LightSimulation { position: absolute; left: 0; top: 0; width: 1920px; height: 1080px; }
             .LightSimulation_BoGan { position: absolute; left: 0; top: 0; width: 1024px; height: 1024px; }
             .LightSimulation_Exercise, .LightSimulation_Simulation, .LightSimulation_Exam { position: absolute;
@@ -92,7 +80,7 @@ struct ScreenTest : ::testing::Test {
             .CarTypeSelect_Item { width: 200px; height: 200px; }
             .LightSimulation_Question_RightBtnsContainer { display: none; }
             .LightSimulation_Question_RightBtnsContainer_Show { display: flex; }
-        )"));
+        )");
         screen.Init(scene);
         frame();
     }
@@ -100,17 +88,7 @@ struct ScreenTest : ::testing::Test {
         screen.Release();
         ui::deleteDestroyed();
     }
-    void frame(double seconds = 0) {
-        panel.update(seconds);
-        panel.endFrame();
-    }
-    void finger(ui::PointerAction action, Vec2 at, int id = 0) {
-        panel.handle(ui::PointerInput{action, id, at, false, 0});
-    }
-    static Vec2 centre(const ui::Element& e) {
-        auto b = e.worldBound();
-        return {b.x + b.width / 2, b.y + b.height / 2};
-    }
+    void frame(double seconds = 0) { panelFrame(seconds); }
     void tap(const ui::Element& e) {
         frame();
         finger(ui::PointerAction::Down, centre(e));

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "drive/driver.h"
+#include "drive/driver_screen.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/world.h"
@@ -155,16 +156,6 @@ std::optional<E> enumWord(const std::string& word) {
     }
     return enumFromName<E>(word);
 }
-/// The screen as the model learner has it: the driver's visible elements and fingers.
-class DriverScreen : public learner::TouchScreen {
-public:
-    explicit DriverScreen(Driver& driver) : driver_(driver) {}
-    ui::Element* find(std::initializer_list<std::string_view> path) override { return driver_.findVisible(path); }
-    void touch(ui::PointerAction action, int finger, Vec2 point) override { driver_.finger(action, finger, point); }
-
-private:
-    Driver& driver_;
-};
 }  // namespace
 
 Launcher* Driver::waitForLesson() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/physics/scene/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -149,6 +150,23 @@ scene::SceneObject& buildCar(scene::SceneObject& parent, const std::string& name
     auto& root = parent.addChild(name);
     root.setLocal(pose);
     return fill(root, dims);
+}
+
+void tuneCar(scene::SceneObject& car, assets::AssetStore& store, const std::string& key) {
+    auto* controller = car.getComponent<VehicleController>();
+    if (!controller) return;
+    try {
+        controller->Config(*store.load<VehicleConfig>(key));
+        store.release<VehicleConfig>(key);
+    } catch (const std::exception& e) {
+        log::error("{}", e.what());
+    }
+}
+
+void seatEye(scene::SceneObject& eye, scene::SceneObject& car, const CarDimensions& dims, float lookDown) {
+    eye.setParent(&car, false);
+    eye.setLocalPosition(dims.driverEye);
+    eye.setLocalRotation(quatFromEuler({lookDown, 0, 0}));
 }
 
 }  // namespace vesk::content

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/math.h"
 #include "engine/physics/wheel_collider.h"
 
@@ -57,5 +58,11 @@ scene::SceneObject& buildCar(scene::Scene& scene, const std::string& name, const
 /// The same under an existing object.
 scene::SceneObject& buildCar(scene::SceneObject& parent, const std::string& name, const CarDimensions& dims,
                              const Transform& pose = {});
+
+/// Tunes `car` by the vehicle configuration under `key`; one that cannot be read is logged and leaves the car as built.
+void tuneCar(scene::SceneObject& car, assets::AssetStore& store, const std::string& key);
+
+/// Puts `eye` in the driver's seat of `car`, looking `lookDown` degrees below the horizon.
+void seatEye(scene::SceneObject& eye, scene::SceneObject& car, const CarDimensions& dims, float lookDown);
 
 }  // namespace vesk::content

@@ -14,7 +14,7 @@
 #include "content/planner/tunnel.h"
 #include "engine/core/log.h"
 #include "engine/render/scene/camera_view.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 
 namespace vesk::content {
 
@@ -24,8 +24,7 @@ constexpr float kSeatLookDown = 6.0f;  // degrees
 }  // namespace
 
 void openCueView(scene::Scene& scene, assets::AssetStore& store, CueItem item, int cue) {
-    const std::string key = "k2envdata";
-    auto data = data::parseData<K2EnvData>(store.readText(store.pathOf(key)), store.pathOf(key));
+    auto data = readRecord<K2EnvData>(store, "k2envdata");
     buildCarYard(scene, data);
     const CarDimensions dims = CarDimensions::saloon();
     const auto car = planner::CarShape::of(dims);
@@ -100,9 +99,7 @@ void openCueView(scene::Scene& scene, assets::AssetStore& store, CueItem item, i
     Vec3 at = area->ToWorldPos({pose.position.x, (front + back) / 2 + kSettle, pose.position.y});
     Quat rotation = quatFromEuler(area->ToWorldRot({pitch, pose.heading * kRadToDeg, 0}));
     auto& body = buildCar(scene, "TestCar", dims, Transform{at, rotation});
-    eye.setParent(&body, false);
-    eye.setLocalPosition(dims.driverEye);
-    eye.setLocalRotation(quatFromEuler({kSeatLookDown, 0, 0}));
+    seatEye(eye, body, dims, kSeatLookDown);
 }
 
 }  // namespace vesk::content

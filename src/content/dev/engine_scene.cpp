@@ -103,15 +103,7 @@ void buildEngineGround(scene::Scene& scene) {
     // The test car, braked at the foot of the ramp and facing up it.
     auto& car = buildCar(scene, "TestCar", CarDimensions::saloon(), Transform{{6, 0.02f, -14}, identityQuat()});
     addSaloonLooks(car);
-    if (auto* controller = car.getComponent<VehicleController>()) {
-        try {
-            auto& store = assets::AssetStore::main();
-            controller->Config(*store.load<VehicleConfig>("vehicleconfigk2"));
-            store.release<VehicleConfig>("vehicleconfigk2");
-        } catch (const std::exception& e) {
-            log::error("{}", e.what());
-        }
-    }
+    tuneCar(car, assets::AssetStore::main(), "vehicleconfigk2");
 
     auto& eye = scene.addRoot("MainCamera");
     eye.setPose({2, 3.2f, -22}, lookRotation(Vec3(6.5f, 1.2f, -6) - Vec3(2, 3.2f, -22)));

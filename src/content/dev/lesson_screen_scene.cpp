@@ -11,7 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "foundation/data/context.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "lessons/framework/lesson/lesson.h"
 #include "lessons/framework/lesson/lesson_main_window.h"
 #include "vehicle/cameras/camera_brain_view.h"
@@ -179,8 +179,7 @@ private:
 }  // namespace
 
 void buildLessonScreenScene(scene::Scene& scene, assets::AssetStore& store, LessonMode mode) {
-    const std::string key = "k2envdata";
-    auto yard = std::make_shared<K2EnvData>(data::parseData<K2EnvData>(store.readText(store.pathOf(key)), key));
+    auto yard = std::make_shared<K2EnvData>(readRecord<K2EnvData>(store, "k2envdata"));
     buildCarYard(scene, *yard);
     const DaoCheEnvData* garage = yard->daoChe.empty() ? nullptr : &yard->daoChe[0];
     SpawnPoint start = garage ? garage->ToWorld(garage->spawnPoint) : SpawnPoint{};
@@ -189,14 +188,7 @@ void buildLessonScreenScene(scene::Scene& scene, assets::AssetStore& store, Less
     auto& car = buildCar(scene, "CarDefaultSaloon", CarDimensions::saloon(),
                          Transform{start.position, quatFromEuler(start.rotation)});
     addSaloonLooks(car);
-    if (auto* controller = car.getComponent<VehicleController>()) {
-        try {
-            controller->Config(*store.load<VehicleConfig>(kCarConfig));
-            store.release<VehicleConfig>(kCarConfig);
-        } catch (const std::exception& e) {
-            log::error("{}", e.what());
-        }
-    }
+    tuneCar(car, store, kCarConfig);
     Context::vehicle = Handle<VeskVehicle>(car.getComponent<VeskVehicle>());
 
     auto& eye = scene.addRoot("ViewCamera");

@@ -12,7 +12,7 @@
 #include "engine/runtime/ui_document_view.h"
 #include "engine/scene/world.h"
 #include "foundation/data/context.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "foundation/data/kou_fen_tables.h"
 #include "lessons/framework/effects/opening_flight.h"
 #include "lessons/framework/exam/deduction.h"
@@ -236,9 +236,7 @@ VehicleCameraController& buildCameraRig(scene::Scene& scene, scene::SceneObject&
 }  // namespace
 
 void buildResultScene(scene::Scene& scene, assets::AssetStore& store, ResultView view) {
-    const std::string key = "k2envdata";
-    auto yard = std::make_shared<const K2EnvData>(
-        data::parseData<K2EnvData>(store.readText(store.pathOf(key)), store.pathOf(key)));
+    auto yard = std::make_shared<const K2EnvData>(readRecord<K2EnvData>(store, "k2envdata"));
     buildCarYard(scene, *yard);
 
     const DaoCheEnvData* garage = yard->daoChe.empty() ? nullptr : &yard->daoChe[0];
@@ -246,14 +244,7 @@ void buildResultScene(scene::Scene& scene, assets::AssetStore& store, ResultView
     auto& carObject = buildCar(scene, "CarDefaultSaloon", CarDimensions::saloon(),
                                Transform{start.position + Vec3(0, kSettle, 0), quatFromEuler(start.rotation)});
     addSaloonLooks(carObject);
-    if (auto* controller = carObject.getComponent<VehicleController>()) {
-        try {
-            controller->Config(*store.load<VehicleConfig>("vehicleconfigk2"));
-            store.release<VehicleConfig>("vehicleconfigk2");
-        } catch (const std::exception& e) {
-            log::error("{}", e.what());
-        }
-    }
+    tuneCar(carObject, store, "vehicleconfigk2");
     auto* car = carObject.getComponent<VeskVehicle>();
     Context::vehicle = Handle<VeskVehicle>(car);
     auto& cameras = buildCameraRig(scene, carObject);

@@ -398,18 +398,6 @@ private:
     int lookPointer_ = 0;
 };
 
-void configure(scene::SceneObject& car) {
-    auto* controller = car.getComponent<VehicleController>();
-    if (!controller) return;
-    try {
-        auto& store = assets::AssetStore::main();
-        controller->Config(*store.load<VehicleConfig>("vehicleconfigk2"));
-        store.release<VehicleConfig>("vehicleconfigk2");
-    } catch (const std::exception& e) {
-        log::error("{}", e.what());
-    }
-}
-
 }  // namespace
 
 void buildVehicleScene(scene::Scene& scene) {
@@ -426,7 +414,8 @@ void buildVehicleScene(scene::Scene& scene) {
     auto& saloonAuto = buildCar(scene, "CarSaloonAuto", CarDimensions::saloon(), {{11, 0.02f, -24}});
     addSaloonLooks(saloonAuto, {.automatic = true, .stripe = {0.96f, 0.65f, 0.14f, 1}});
     addLorryLooks(lorry);
-    for (auto* car : {&saloonH, &saloonT, &saloonAuto, &lorry}) configure(*car);
+    for (auto* car : {&saloonH, &saloonT, &saloonAuto, &lorry})
+        tuneCar(*car, assets::AssetStore::main(), "vehicleconfigk2");
 
     auto& eye = scene.addRoot("ViewCamera");
     auto& drawn = eye.addComponent<render::CameraView>();

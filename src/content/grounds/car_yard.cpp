@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/grounds/ground_materials.h"
+#include "content/grounds/ground_pieces.h"
 #include "content/grounds/sign_text.h"
 #include "content/grounds/track_path.h"
 #include "content/grounds/yard_frame.h"
@@ -103,9 +104,10 @@ struct BuildingSize {
 constexpr std::uint64_t kSceneryLayoutSeed = 12345;  // the same trees on every visit
 
 using ground::plain;
+using ground::show;
 using ground::surface;
 struct Materials {
-    std::shared_ptr<Material> grass = surface(render::Surface::Grass, {0.86f, 0.92f, 0.84f, 1}, 3, 7);
+    std::shared_ptr<Material> grass = ground::lawnGrass();
     std::shared_ptr<Material> lanes = surface(render::Surface::Asphalt, {0.92f, 0.92f, 0.94f, 1}, 5, 2.5f);
     std::shared_ptr<Material> pads = surface(render::Surface::Asphalt, {0.80f, 0.81f, 0.84f, 1}, 9, 2.5f);
     std::shared_ptr<Material> concrete = surface(render::Surface::Concrete, {1, 1, 1, 1}, 7, 3);
@@ -149,10 +151,6 @@ struct Materials {
         return m;
     }
 };
-
-void show(SceneObject& o, MeshBuilder& b, std::shared_ptr<Material> material) {
-    o.addComponent<MeshRenderer>(std::make_shared<render::Mesh>(b.take()), std::move(material), true);
-}
 
 Vec3 lifted(Vec3 p, float by) {
     return {p.x, p.y + by, p.z};
@@ -207,8 +205,8 @@ public:
     CarYard build() {
         yard_.layout = planYard(data_);
         auto& env = scene_.addRoot("Environment");
-        lighting();
-        ground(env);
+        ground::openSky(scene_, 80, 520);
+        ground::lawn(env, kGroundSize, m_.grass);
         auto& items = env.addChild("Items");
         for (auto& item : yard_.layout.items) buildItem(items, item);
         transit(env);
@@ -220,25 +218,6 @@ public:
     }
 
 private:
-    void lighting() {
-        auto& l = scene_.addRoot("Lighting").addComponent<render::SceneLighting>();
-        l.environment.fog.start = 80;
-        l.environment.fog.end = 520;
-        l.environment.fog.maximum = 1.0f;
-        l.environment.sun.shadowDistance = 60;
-    }
-
-    void ground(SceneObject& env) {
-        auto& g = env.addChild("Ground");
-        MeshBuilder b;
-        b.planeGrid({kGroundSize, kGroundSize}, 100.0f);
-        show(g, b, m_.grass);
-        constexpr float kDepth = 1.0f;  // m of solid ground under the lawn
-        auto& solid = g.addChild("Collider");
-        solid.setLocalPosition({0, -kDepth / 2, 0});
-        addGroundCollider(solid, physics::Box{{kGroundSize / 2, kDepth / 2, kGroundSize / 2}});
-    }
-
     void transit(SceneObject& env) {
         auto& o = env.addChild("Lanes");
         MeshBuilder b;

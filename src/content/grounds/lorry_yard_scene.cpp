@@ -1,7 +1,7 @@
 #include "content/grounds/lorry_yard_scene.h"
 
 #include "engine/render/scene/camera_view.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 
 namespace vesk::content {
 
@@ -13,8 +13,7 @@ constexpr float kYardBack = 170.0f;
 }  // namespace
 
 void openLorryYard(scene::Scene& scene, assets::AssetStore& store, std::optional<LessonType> item) {
-    const std::string& path = store.pathOf(kLorryYardAreas);
-    auto data = data::parseData<K2EnvData>(store.readText(path), path);
+    auto data = readRecord<K2EnvData>(store, kLorryYardAreas);
     buildCarYard(scene, data, YardKind::Lorry);
     auto& eye = scene.addRoot("MainCamera");
     auto& camera = eye.addComponent<render::CameraView>();

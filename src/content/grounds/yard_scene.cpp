@@ -3,7 +3,7 @@
 #include "content/cars/car_rig.h"
 #include "engine/core/log.h"
 #include "engine/render/scene/camera_view.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk::content {
@@ -17,7 +17,7 @@ constexpr const char* kCarConfig = "vehicleconfigk2";
 
 CarYard openCarYard(scene::Scene& scene, assets::AssetStore& store, YardView view, const std::string& areas,
                     YardSurroundings surroundings) {
-    auto data = data::parseData<K2EnvData>(store.readText(store.pathOf(areas)), store.pathOf(areas));
+    auto data = readRecord<K2EnvData>(store, areas);
     CarYard yard = buildCarYard(scene, data, YardKind::Car, surroundings);
 
     auto& eye = scene.addRoot("MainCamera");
@@ -37,17 +37,8 @@ CarYard openCarYard(scene::Scene& scene, assets::AssetStore& store, YardView vie
             Quat heading = quatFromEuler(start.rotation);
             const CarDimensions car = CarDimensions::saloon();
             auto& body = buildCar(scene, "TestCar", car, Transform{start.position + Vec3(0, kSettle, 0), heading});
-            if (auto* controller = body.getComponent<VehicleController>()) {
-                try {
-                    controller->Config(*store.load<VehicleConfig>(kCarConfig));
-                    store.release<VehicleConfig>(kCarConfig);
-                } catch (const std::exception& e) {
-                    log::error("{}", e.what());
-                }
-            }
-            eye.setParent(&body, false);
-            eye.setLocalPosition(car.driverEye);
-            eye.setLocalRotation(quatFromEuler({kSeatLookDown, 0, 0}));
+            tuneCar(body, store, kCarConfig);
+            seatEye(eye, body, car, kSeatLookDown);
             break;
         }
         case YardView::SlopeSide: {

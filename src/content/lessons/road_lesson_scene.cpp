@@ -13,7 +13,7 @@
 #include "engine/scene/world.h"
 #include "foundation/audio/audio_clips.h"
 #include "foundation/audio/edu_audio.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "foundation/data/kou_fen_tables.h"
 #include "lessons/framework/launcher/launcher.h"
 #include "lessons/framework/lesson/director_component.h"
@@ -98,9 +98,7 @@ void buildRoadLessonScene(scene::Scene& scene, assets::AssetStore& store) {
     launcher.cameraController = Handle<VehicleCameraController>(&rig);
     launcher.envData = areas;
     try {
-        const std::string path = store.pathOf(kDeductionsKey);
-        launcher.miscData =
-            std::make_shared<const K3ExamTextAudio>(data::parseData<K3ExamTextAudio>(store.readText(path), path));
+        launcher.miscData = std::make_shared<const K3ExamTextAudio>(readRecord<K3ExamTextAudio>(store, kDeductionsKey));
     } catch (const std::exception& e) {
         log::error("The road has no deduction table: {}", e.what());
     }

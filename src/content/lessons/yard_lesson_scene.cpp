@@ -16,7 +16,7 @@
 #include "engine/scene/world.h"
 #include "foundation/audio/edu_audio.h"
 #include "foundation/data/context.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "foundation/data/pdata.h"
 #include "foundation/scene/scene_misc_data.h"
 #include "lessons/framework/effects/opening_flight.h"
@@ -44,7 +44,7 @@ constexpr float kDotRadius = 0.04f;   // m
 
 template <class T>
 std::shared_ptr<const T> readData(assets::AssetStore& store, const char* key) {
-    return std::make_shared<const T>(data::parseData<T>(store.readText(store.pathOf(key)), store.pathOf(key)));
+    return std::make_shared<const T>(readRecord<T>(store, key));
 }
 
 std::shared_ptr<render::Material> markMaterial() {

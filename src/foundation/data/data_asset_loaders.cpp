@@ -1,31 +1,20 @@
 #include "foundation/data/data_asset_loaders.h"
 
-#include "foundation/data/data_loading.h"
-
 namespace vesk {
 
-namespace {
-template <class T>
-void registerRecord(assets::AssetStore& store) {
-    store.registerLoader<T>([](assets::AssetStore& s, const std::string& path) {
-        return std::make_shared<T>(data::parseData<T>(s.readText(path), path));
-    });
-}
-}  // namespace
-
 void registerDataLoaders(assets::AssetStore& store) {
-    registerRecord<data::LessonData>(store);
-    registerRecord<data::VehicleData>(store);
-    registerRecord<data::CityData>(store);
-    registerRecord<data::AllRealEnvCities>(store);
-    registerRecord<data::CityRealEnvData>(store);
-    registerRecord<K2ExamTextAudio>(store);
-    registerRecord<K3ExamTextAudio>(store);
-    registerRecord<K2EnvData>(store);
-    registerRecord<K3EnvData>(store);
-    registerRecord<BasicPracticeEnvData>(store);
-    registerRecord<K2EnvIndicatorData>(store);
-    registerRecord<VehicleConfig>(store);
+    registerRecordLoader<data::LessonData>(store);
+    registerRecordLoader<data::VehicleData>(store);
+    registerRecordLoader<data::CityData>(store);
+    registerRecordLoader<data::AllRealEnvCities>(store);
+    registerRecordLoader<data::CityRealEnvData>(store);
+    registerRecordLoader<K2ExamTextAudio>(store);
+    registerRecordLoader<K3ExamTextAudio>(store);
+    registerRecordLoader<K2EnvData>(store);
+    registerRecordLoader<K3EnvData>(store);
+    registerRecordLoader<BasicPracticeEnvData>(store);
+    registerRecordLoader<K2EnvIndicatorData>(store);
+    registerRecordLoader<VehicleConfig>(store);
 }
 
 }  // namespace vesk

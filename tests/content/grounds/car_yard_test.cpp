@@ -19,15 +19,14 @@
 #include "engine/render/window.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
+#include "yard_layout_checks.h"
 
 namespace vesk::content {
 namespace {
 
 K2EnvData yardData(const std::string& key = "k2envdata") {
-    assets::AssetStore store(VESK_SOURCE_ASSETS);
-    const std::string& path = store.pathOf(key);
-    return data::parseData<K2EnvData>(store.readText(path), path);
+    return readRecord<K2EnvData>(assets::AssetStore(VESK_SOURCE_ASSETS), key);
 }
 
 /// The built-in yard and the sample exam sites, each laid out from its own records.
@@ -103,29 +102,10 @@ TEST(CarYardLayout, ZonesNeitherOverlapEachOtherNorTheTransitLanes) {
         SCOPED_TRACE(file);
         const K2EnvData data = yardData(file);
         const YardLayout layout = planYard(data);
-        const auto records = allRecords(data);
-        constexpr float kStep = 0.5f;  // m between sampled points
-        const GroundRect& area = layout.fence;
         int sampled = 0;
-        for (float x = area.minX; x < area.maxX; x += kStep)
-            for (float z = area.minZ; z < area.maxZ; z += kStep) {
-                Vec3 p{x, 0, z};
-                int zones = 0;
-                for (auto* r : records) zones += r->PointIn(p) ? 1 : 0;
-                ASSERT_LE(zones, 1) << "two zones meet at " << x << ", " << z;
-                if (zones == 0) continue;
-                ++sampled;
-                for (auto& lane : layout.transit)
-                    ASSERT_FALSE(lane.grown(-1e-3f).contains(p))
-                        << "a zone lies on a transit lane at " << x << ", " << z;
-            }
+        ASSERT_NO_FATAL_FAILURE(checkZonesApart(layout, allRecords(data), sampled));
         EXPECT_GT(sampled, 1000);
-        // The yard's bounds hold everything the car drives on, with room behind it.
-        constexpr float kBehindCar = 8.0f;  // m
-        GroundRect b{data.bounds.center.x - data.bounds.extents.x, data.bounds.center.x + data.bounds.extents.x,
-                     data.bounds.center.z - data.bounds.extents.z, data.bounds.center.z + data.bounds.extents.z};
-        GroundRect driven = layout.ring.grown(kBehindCar);
-        EXPECT_TRUE(b.contains({driven.minX, 0, driven.minZ}) && b.contains({driven.maxX, 0, driven.maxZ}));
+        expectBoundsHoldTheRing(data, layout);
     }
 }
 

@@ -14,15 +14,14 @@
 #include "engine/render/window.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
+#include "yard_layout_checks.h"
 
 namespace vesk::content {
 namespace {
 
 K2EnvData lorryData() {
-    assets::AssetStore store(VESK_SOURCE_ASSETS);
-    const std::string& path = store.pathOf(kLorryYardAreas);
-    return data::parseData<K2EnvData>(store.readText(path), path);
+    return readRecord<K2EnvData>(assets::AssetStore(VESK_SOURCE_ASSETS), kLorryYardAreas);
 }
 
 /// Every record the lorry's whole test looks for, and the lorry's lists of the shared items.
@@ -55,25 +54,10 @@ TEST(LorryYardLayout, ZonesNeitherOverlapEachOtherNorTheTransitLanesNorTheWorldO
     const K2EnvData data = lorryData();
     const YardLayout layout = planYard(data);
     const auto records = lorryRecords(data);
-    constexpr float kStep = 0.5f;  // m between sampled points
-    const GroundRect& area = layout.fence;
     int sampled = 0;
-    for (float x = area.minX; x < area.maxX; x += kStep)
-        for (float z = area.minZ; z < area.maxZ; z += kStep) {
-            Vec3 p{x, 0, z};
-            int zones = 0;
-            for (auto* r : records) zones += r->PointIn(p) ? 1 : 0;
-            ASSERT_LE(zones, 1) << "two zones meet at " << x << ", " << z;
-            if (zones == 0) continue;
-            ++sampled;
-            for (auto& lane : layout.transit)
-                ASSERT_FALSE(lane.grown(-1e-3f).contains(p)) << "a zone lies on a transit lane at " << x << ", " << z;
-        }
+    ASSERT_NO_FATAL_FAILURE(checkZonesApart(layout, records, sampled));
     EXPECT_GT(sampled, 10000);
-    GroundRect b{data.bounds.center.x - data.bounds.extents.x, data.bounds.center.x + data.bounds.extents.x,
-                 data.bounds.center.z - data.bounds.extents.z, data.bounds.center.z + data.bounds.extents.z};
-    GroundRect driven = layout.ring.grown(8);
-    EXPECT_TRUE(b.contains({driven.minX, 0, driven.minZ}) && b.contains({driven.maxX, 0, driven.maxZ}));
+    expectBoundsHoldTheRing(data, layout);
     // Stops are told by the front-left wheel: none may be asked for near the world's origin.
     constexpr float kClear = 1.5f;  // m
     for (auto& item : layout.items) EXPECT_FALSE(item.footprint.contains(Vec3(0), kClear)) << item.name;

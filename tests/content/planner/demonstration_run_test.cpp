@@ -10,6 +10,7 @@
 #include "../cars/test_ground.h"
 #include "content/planner/reverse_parking.h"
 #include "content/planner/timeline_writer.h"
+#include "demonstration_stage.h"
 #include "engine/animation/timeline.h"
 #include "parking_records.h"
 #include "vehicle/car/vesk_vehicle.h"
@@ -23,38 +24,6 @@ namespace {
 
 using namespace planner;
 
-/// The demonstration tracks as the program registers them; the narration plays to nobody here.
-animation::TrackTypes demonstrationTracks() {
-    animation::TrackTypes types;
-    timeline::registerDemonstrationTracks(types);
-    animation::TrackType narration;
-    narration.name = "audio";
-    types.add(narration);
-    return types;
-}
-
-/// A lesson screen that shows nothing, where the lesson car looks for one.
-struct BlankScreen : LessonDisplay {
-    void ShowGuideOn(ElementType, int) override {}
-    void SetSteeringWheelRotation(float) override {}
-    void SetUILightState(int) override {}
-    void SetPressed(ElementType, bool) override {}
-    void SetHandBreak(bool) override {}
-    void SetGear(int, bool) override {}
-    void SetHorn() override {}
-    void SetClutch(float) override {}
-    void SetBreak(float) override {}
-    void SetSpeedValue(float) override {}
-    void SetRPGValue(float) override {}
-    void SetEducationText(const std::string&) override {}
-    void SetEducationTextAlpha(float) override {}
-};
-
-struct Launcher : scene::Component, LessonDisplaySource {
-    LessonDisplay* lessonMainWindow() override { return &screen; }
-    BlankScreen screen;
-};
-
 /// The area laid somewhere else in the world and turned, so that only the area frame can make the numbers agree.
 DaoCheEnvData placed(DaoCheEnvData env) {
     env.pivot.position = {6.0f, 0.0f, -70.0f};
@@ -65,19 +34,13 @@ DaoCheEnvData placed(DaoCheEnvData env) {
 /// The saloon unpowered at the plan's start, turning at the reverse-parking lock.
 struct ParkingDemo : DriveWorld {
     ParkingDemo(const DaoCheEnvData& area, const Plan& plan)
-        : DriveWorld(content::CarDimensions::saloon(), at(area, plan)) {
-        world.activeScene().addRoot("Launcher").addComponent<Launcher>();
+        : DriveWorld(content::CarDimensions::saloon(), planStart(area, plan)) {
+        addBlankScreen(world);
         vehicle = car->getComponent<VeskVehicle>();
         VehicleStateShadow::Instance().Reset();
         vehicle->SetMode(VehicleMode::Edu);
         vehicle->MaxSteerAngle(kReverseParkingLock);
         run(0.5);
-    }
-    static Transform at(const DaoCheEnvData& area, const Plan& plan) {
-        Transform pose;
-        pose.position = area.ToWorldPos({plan.start.position.x, 0.0f, plan.start.position.y});
-        pose.rotation = quatFromEuler(area.ToWorldRot({0.0f, plan.start.heading * kRadToDeg, 0.0f}));
-        return pose;
     }
     /// The car's origin and heading in the area, from the physics body.
     CarPose pose(const DaoCheEnvData& area) {
@@ -88,22 +51,6 @@ struct ParkingDemo : DriveWorld {
     VeskVehicle* vehicle = nullptr;
 };
 
-/// The built car's own reference point, as the examiner and the guide marks find it.
-VehicleInterface::Point rigPoint(VeskVehicle& car, CarPoint p) {
-    switch (p) {
-        case CarPoint::Front: return car.front();
-        case CarPoint::Back: return car.back();
-        case CarPoint::Left: return car.left();
-        case CarPoint::Right: return car.right();
-        case CarPoint::LeftMirrorBottom: return car.leftRealMirrorBottom();
-        case CarPoint::FrontLeftWheel: return car.frontLeftWheel();
-        case CarPoint::FrontRightWheel: return car.frontRightWheel();
-        case CarPoint::BackLeftWheel: return car.backLeftWheel();
-        case CarPoint::BackRightWheel: return car.backRightWheel();
-    }
-    return nullptr;
-}
-
 struct Played {
     CarPose end;
     std::vector<std::pair<std::string, Vec2>> heard;  // each line with where the car's point was as it began
@@ -111,29 +58,10 @@ struct Played {
     std::vector<Vec2> mirrorEdge;
 };
 
-/// Where the ray through the middle of the lower edge of the left mirror's picture meets the ground, from the built
-/// car's own mirror camera.
-Vec2 mirrorLowerEdgeOnGround(const ParkingDemo& demo, const DaoCheEnvData& area) {
-    const scene::SceneObject* mirror = demo.car->findPath("RearMirrorLeft");
-    const float half = RearMirrorCamera::kFieldOfView / 2 * kDegToRad;
-    Vec3 ray = mirror->forward() * std::cos(half) - mirror->up() * std::sin(half);
-    Vec3 from = mirror->position();
-    Vec3 ground = from + ray * (-from.y / ray.y);
-    Vec3 p = area.ToLocalPos(ground);
-    return {p.x, p.z};
-}
-
 /// Plays the timeline at `speed`, 60 frames a second, until the director stops.
 Played play(const DaoCheEnvData& area, const Plan& plan, const nlohmann::json& json, double speed) {
     ParkingDemo demo(area, plan);
-    auto types = demonstrationTracks();
-    animation::Director director(types);
-    director.setTimeline(std::make_shared<animation::Timeline>(animation::Timeline::fromJson(json)));
-    director.bind(timeline::kCarTrack, Handle<Trackable>(demo.vehicle));
-    director.bind(timeline::kCarUITrack, Handle<Trackable>(demo.vehicle));
-    director.setSpeed(speed);
-    bool stopped = false;
-    auto done = director.stopped.connect([&] { stopped = true; });
+    DemonstrationPlayer player(json, *demo.vehicle, speed);
 
     // The lines in time order, and the car point each one is about.
     std::vector<std::pair<double, const Cue*>> lines;
@@ -142,19 +70,17 @@ Played play(const DaoCheEnvData& area, const Plan& plan, const nlohmann::json& j
     std::sort(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.first < b.first; });
     Played out;
     std::size_t next = 0;
-    director.play();
-    const double limit = director.duration() / speed + 5;
-    demo.run(limit, 60, [&](double) {
-        if (stopped) return;
-        director.update(1.0 / 60);
-        while (next < lines.size() && director.time() >= lines[next].first) {
+    demo.run(player.duration() + 5, 60, [&](double) {
+        if (player.stopped) return;
+        player.frame();
+        while (next < lines.size() && player.director.time() >= lines[next].first) {
             Vec3 p = area.ToLocalPos(rigPoint(*demo.vehicle, lines[next].second->event.point)->position());
             out.heard.push_back({lines[next].second->text, {p.x, p.z}});
-            out.mirrorEdge.push_back(mirrorLowerEdgeOnGround(demo, area));
+            out.mirrorEdge.push_back(mirrorPictureEdge(*demo.car, area));
             ++next;
         }
     });
-    EXPECT_TRUE(stopped) << "the demonstration stops at its end";
+    EXPECT_TRUE(player.stopped) << "the demonstration stops at its end";
     out.end = demo.pose(area);
     return out;
 }

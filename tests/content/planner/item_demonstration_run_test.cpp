@@ -9,6 +9,7 @@
 #include "content/grounds/car_yard.h"
 #include "content/grounds/yard_frame.h"
 #include "content/planner/timeline_writer.h"
+#include "demonstration_stage.h"
 #include "engine/animation/timeline.h"
 #include "engine/physics/scene/physics_scene.h"
 #include "engine/physics/scene/rigidbody.h"
@@ -24,27 +25,6 @@ namespace {
 
 using namespace planner;
 
-struct NoScreen : LessonDisplay {
-    void ShowGuideOn(ElementType, int) override {}
-    void SetSteeringWheelRotation(float) override {}
-    void SetUILightState(int) override {}
-    void SetPressed(ElementType, bool) override {}
-    void SetHandBreak(bool) override {}
-    void SetGear(int, bool) override {}
-    void SetHorn() override {}
-    void SetClutch(float) override {}
-    void SetBreak(float) override {}
-    void SetSpeedValue(float) override {}
-    void SetRPGValue(float) override {}
-    void SetEducationText(const std::string&) override {}
-    void SetEducationTextAlpha(float) override {}
-};
-
-struct ScreenSource : scene::Component, LessonDisplaySource {
-    LessonDisplay* lessonMainWindow() override { return &screen; }
-    NoScreen screen;
-};
-
 /// The car yard as the lesson loads it, its kerbs off as in a demonstration: built once, as each drive leaves it
 /// as it found it.
 struct Yard {
@@ -52,7 +32,7 @@ struct Yard {
         yard = content::buildCarYard(world.activeScene(), yardRecords());
         for (auto& kerb : yard.curbColliders)
             if (auto* c = kerb.get()) c->setEnabled(false);
-        world.activeScene().addRoot("Launcher").addComponent<ScreenSource>();
+        addBlankScreen(world);
     }
     static Yard& shared() {
         static Yard yard;
@@ -110,17 +90,6 @@ struct Played {
     std::vector<float> headTurn;
 };
 
-/// Where the ray through the middle of the lower edge of the left mirror's picture meets the ground, from the built
-/// car's own mirror camera.
-Vec2 mirrorPictureEdge(const scene::SceneObject& car, const EnvData& area) {
-    const scene::SceneObject* mirror = car.findPath("RearMirrorLeft");
-    const float half = RearMirrorCamera::kFieldOfView / 2 * kDegToRad;
-    Vec3 ray = mirror->forward() * std::cos(half) - mirror->up() * std::sin(half);
-    Vec3 from = mirror->position();
-    Vec3 p = area.ToLocalPos(from + ray * (-from.y / ray.y));
-    return {p.x, p.z};
-}
-
 /// Where the ray from the built car's eye through the mark under its left (or right) mirror first meets the ground.
 std::optional<Vec2> sightPastTheMirror(scene::SceneObject& car, physics::Rigidbody& body, const EnvData& area,
                                        bool right = false) {
@@ -139,30 +108,14 @@ std::optional<Vec2> sightPastTheMirror(scene::SceneObject& car, physics::Rigidbo
 
 Played play(const PlannedItem& item, GearType gearbox, double speed) {
     const EnvData& area = *item.record;
-    Transform pose;
-    pose.position = area.ToWorldPos({item.plan.start.position.x, 0.0f, item.plan.start.position.y});
-    pose.rotation = quatFromEuler(area.ToWorldRot({0.0f, item.plan.start.heading * kRadToDeg, 0.0f}));
-    YardDrive world(pose);
+    YardDrive world(planStart(area, item.plan));
     auto* car = world.car->getComponent<VeskVehicle>();
     VehicleStateShadow::Instance().Reset();
     car->SetMode(VehicleMode::Edu);
     car->MaxSteerAngle(item.plan.lockDegrees);
     world.run(0.5, [] {});
 
-    animation::TrackTypes types;
-    timeline::registerDemonstrationTracks(types);
-    animation::TrackType narration;
-    narration.name = "audio";
-    types.add(narration);
-    animation::Director director(types);
-    director.setTimeline(
-        std::make_shared<animation::Timeline>(animation::Timeline::fromJson(writeTimeline(item.plan, gearbox))));
-    director.bind(timeline::kCarTrack, Handle<Trackable>(car));
-    director.bind(timeline::kCarUITrack, Handle<Trackable>(car));
-    director.setSpeed(speed);
-    car->SetPlaySpeed(static_cast<float>(speed));
-    bool stopped = false;
-    auto done = director.stopped.connect([&] { stopped = true; });
+    DemonstrationPlayer player(writeTimeline(item.plan, gearbox), *car, speed);
 
     auto s = schedule(item.plan);
     std::vector<std::size_t> order(item.plan.cues.size());
@@ -170,27 +123,12 @@ Played play(const PlannedItem& item, GearType gearbox, double speed) {
     std::sort(order.begin(), order.end(), [&](auto a, auto b) { return s.cues[a] < s.cues[b]; });
     Played out;
     std::size_t next = 0;
-    director.play();
-    world.run(director.duration() / speed + 5, [&] {
-        if (stopped) return;
-        director.update(1.0 / 60);
-        while (next < order.size() && director.time() >= s.cues[order[next]]) {
+    world.run(player.duration() + 5, [&] {
+        if (player.stopped) return;
+        player.frame();
+        while (next < order.size() && player.director.time() >= s.cues[order[next]]) {
             const Cue& cue = item.plan.cues[order[next]];
-            auto* point = [&]() -> VehicleInterface::Point {
-                switch (cue.event.point) {
-                    case CarPoint::Front: return car->front();
-                    case CarPoint::Back: return car->back();
-                    case CarPoint::Left: return car->left();
-                    case CarPoint::Right: return car->right();
-                    case CarPoint::LeftMirrorBottom: return car->leftRealMirrorBottom();
-                    case CarPoint::FrontLeftWheel: return car->frontLeftWheel();
-                    case CarPoint::FrontRightWheel: return car->frontRightWheel();
-                    case CarPoint::BackLeftWheel: return car->backLeftWheel();
-                    case CarPoint::BackRightWheel: return car->backRightWheel();
-                }
-                return car->front();
-            }();
-            Vec3 p = area.ToLocalPos(point->position());
+            Vec3 p = area.ToLocalPos(rigPoint(*car, cue.event.point)->position());
             out.heard.push_back({&cue, {p.x, p.z}});
             out.pastTheMirror.push_back(sightPastTheMirror(*world.car, *world.controller->rigidbody(), area));
             out.pastTheRightMirror.push_back(
@@ -200,7 +138,7 @@ Played play(const PlannedItem& item, GearType gearbox, double speed) {
             ++next;
         }
     });
-    EXPECT_TRUE(stopped) << item.name;
+    EXPECT_TRUE(player.stopped) << item.name;
     Vec3 p = area.ToLocalPos(world.controller->position());
     Vec3 f = area.ToLocalDir(world.controller->rigidbody()->body().pose().forward());
     out.end = {{p.x, p.z}, std::atan2(f.x, f.z)};

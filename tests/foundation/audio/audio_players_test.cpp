@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <numbers>
 
+#include "audio_fixture.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/speech.h"
@@ -26,17 +27,11 @@
 namespace vesk {
 namespace {
 
+using testing::tone;
+
 namespace fs = std::filesystem;
 
-constexpr double kFrame = 1.0 / 60;  // s, the drive tool's frame
 constexpr float kAudible = 0.05f;
-
-AudioClip tone(std::string name, double seconds) {
-    auto c = std::make_shared<audio::Clip>(audio::Clip{std::move(name), audio::kCdRate, {}});
-    for (int i = 0; i < static_cast<int>(seconds * audio::kCdRate); ++i)
-        c->samples.push_back(0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * i / audio::kCdRate)));
-    return c;
-}
 
 float peakOf(const std::vector<float>& samples) {
     float p = 0;
@@ -53,46 +48,25 @@ struct UnknownSound : EffectSound<UnknownSound> {
     AudioClip clip;
 };
 
-class AudioPlayersTest : public ::testing::Test {
+/// The players with a settings store of their own.
+class AudioPlayersTest : public testing::LoopbackAudioTest {
 protected:
     void SetUp() override {
-        Clock::main().reset();
-        Scheduler::main().setNow(0);
-        ASSERT_EQ(audio::Mixer::main().open(audio::Output::Loopback), audio::Output::Loopback);
+        LoopbackAudioTest::SetUp();
         char pattern[] = "/tmp/vesk-audio-XXXXXX";
         folder_ = mkdtemp(pattern);
         prefs_ = std::make_unique<host::Preferences>(folder_ / "preferences.db");
         LocalData::Instance().Attach(prefs_.get());
-        sink_ = log::addErrorSink([this](std::string_view line) { errors_.emplace_back(line); });
     }
     void TearDown() override {
-        log::removeErrorSink(sink_);
         LocalData::Instance().Attach(nullptr);
         prefs_.reset();
         fs::remove_all(folder_);
-        audio::Mixer::main().close();
-    }
-    /// Frames as the frame loop runs them: the clock, the world's update, the mixer, the end of the frame.
-    void run(double seconds) {
-        int frames = static_cast<int>(std::lround(seconds / kFrame));
-        for (int i = 0; i < frames; ++i) {
-            Clock::main().beginFrame(kFrame);
-            Scheduler::main().setNow(Clock::main().time());
-            world.update();
-            audio::Mixer::main().update();
-            world.endFrame();
-        }
-    }
-    static const AudioClip& playing(const audio::Source* source) {
-        static const AudioClip none;
-        return source && source->isPlaying() ? source->clip() : none;
+        LoopbackAudioTest::TearDown();
     }
 
-    scene::World world;
     fs::path folder_;
     std::unique_ptr<host::Preferences> prefs_;
-    std::vector<std::string> errors_;
-    int sink_ = 0;
 };
 
 TEST_F(AudioPlayersTest, AQueuedPlayerCutsOrQueuesFirstInFirstOut) {

@@ -6,6 +6,7 @@
 #include "content/cars/car_rig.h"
 #include "content/planner/reverse_parking.h"
 #include "drive/driver.h"
+#include "drive/driver_screen.h"
 #include "engine/scene/scene_object.h"
 #include "learner/model_learner.h"
 #include "vehicle/car/vesk_vehicle.h"
@@ -17,16 +18,6 @@ namespace {
 constexpr int kFramesASecond = 60;
 constexpr float kFrame = 1.0f / kFramesASecond;
 constexpr float kKmhPerMs = 3.6f;
-
-class Screen : public learner::TouchScreen {
-public:
-    explicit Screen(drive::Driver& driver) : driver_(driver) {}
-    ui::Element* find(std::initializer_list<std::string_view> path) override { return driver_.findVisible(path); }
-    void touch(ui::PointerAction action, int finger, Vec2 point) override { driver_.finger(action, finger, point); }
-
-private:
-    drive::Driver& driver_;
-};
 
 class VehicleScene : public ::testing::Test {
 protected:
@@ -49,7 +40,7 @@ protected:
     }
 
     drive::Driver driver{app::LaunchOptions{}};
-    Screen screen{driver};
+    drive::DriverScreen screen{driver};
 };
 
 TEST_F(VehicleScene, FingersMoveOffHoldTheCreepSteerAndStop) {

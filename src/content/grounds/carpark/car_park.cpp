@@ -6,6 +6,7 @@
 
 #include "content/grounds/ground_collider.h"
 #include "content/grounds/ground_materials.h"
+#include "content/grounds/ground_pieces.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_builder.h"
@@ -44,13 +45,10 @@ constexpr float kLampHeight = 6;             // m
 constexpr std::uint64_t kLayoutSeed = 2024;  // the same cars and trees on every visit
 
 using ground::plain;
+using ground::show;
 using ground::surface;
 std::shared_ptr<Material> paint(Vec4 colour, float bias = kPaintBias) {
     return ground::paint(colour, bias);
-}
-
-void show(SceneObject& o, MeshBuilder& b, std::shared_ptr<Material> material) {
-    o.addComponent<MeshRenderer>(std::make_shared<render::Mesh>(b.take()), std::move(material), true);
 }
 
 Vec3 flatLift(Vec3 p, float y) {
@@ -143,9 +141,9 @@ public:
     Builder(scene::Scene& scene, const BasicPracticeEnvData& areas) : scene_(scene), areas_(areas) {}
 
     CarPark build() {
-        lighting();
+        ground::openSky(scene_, 80, 520);
         auto& env = scene_.addRoot("Environment");
-        ground(env);
+        ground::lawn(env, kGroundSize, ground::lawnGrass());
         layBays();
         paving(env);
         paintBays(env);
@@ -163,27 +161,6 @@ private:
         std::array<Vec3, 4> corners;
         Vec3 pitch;  // to the next bay along the row
     };
-
-    void lighting() {
-        auto& l = scene_.addRoot("Lighting").addComponent<render::SceneLighting>();
-        l.environment.fog.start = 80;
-        l.environment.fog.end = 520;
-        l.environment.fog.maximum = 1.0f;
-        l.environment.sun.shadowDistance = 60;
-    }
-
-    void ground(SceneObject& env) {
-        auto& g = env.addChild("Ground");
-        MeshBuilder b;
-        b.planeGrid({kGroundSize, kGroundSize}, 100.0f);
-        auto grass = surface(render::Surface::Grass, {0.86f, 0.92f, 0.84f, 1}, 3, 7);
-        grass->castsShadow = false;
-        show(g, b, grass);
-        constexpr float kDepth = 1;  // m of solid ground under the lawn
-        auto& solid = g.addChild("Collider");
-        solid.setLocalPosition({0, -kDepth / 2, 0});
-        addGroundCollider(solid, physics::Box{{kGroundSize / 2, kDepth / 2, kGroundSize / 2}});
-    }
 
     static std::array<Vec3, 4> worldBay(const EnvData& area, std::array<Vec3, 4> local) {
         for (auto& p : local) p = area.ToWorldPos(p);

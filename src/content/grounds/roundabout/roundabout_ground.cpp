@@ -6,6 +6,7 @@
 
 #include "content/grounds/ground_collider.h"
 #include "content/grounds/ground_materials.h"
+#include "content/grounds/ground_pieces.h"
 #include "engine/physics/scene/rigidbody.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/procedural_textures.h"
@@ -43,12 +44,9 @@ std::shared_ptr<Material> surface(render::Surface kind, Vec4 colour, std::uint32
 }
 
 using ground::plain;
+using ground::show;
 std::shared_ptr<Material> paint(Vec4 colour, float bias = 2) {
     return ground::paint(colour, bias);
-}
-
-void show(SceneObject& o, MeshBuilder& b, std::shared_ptr<Material> material, bool still = true) {
-    o.addComponent<render::MeshRenderer>(std::make_shared<render::Mesh>(b.take()), std::move(material), still);
 }
 
 /// A flat ring (or disc, with `inner` 0) on the ground.
@@ -94,7 +92,7 @@ public:
         light.environment.fog.start = 90;
         light.environment.fog.end = 600;
         auto& env = scene_.addRoot("Environment");
-        ground(env);
+        ground::lawn(env, kGroundSize, ground::lawnGrass());
         roads(env);
         paintLines(env);
         island(env);
@@ -106,16 +104,6 @@ public:
     }
 
 private:
-    void ground(SceneObject& env) {
-        auto& g = env.addChild("Ground");
-        MeshBuilder b;
-        b.planeGrid({kGroundSize, kGroundSize}, 100.0f);
-        show(g, b, surface(render::Surface::Grass, {0.86f, 0.92f, 0.84f, 1}, 3, 7));
-        auto& solid = g.addChild("Collider");
-        solid.setLocalPosition({0, -0.5f, 0});
-        addGroundCollider(solid, physics::Box{{kGroundSize / 2, 0.5f, kGroundSize / 2}});
-    }
-
     void roads(SceneObject& env) {
         auto& o = env.addChild("Asphalt");
         MeshBuilder b;

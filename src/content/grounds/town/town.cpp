@@ -6,6 +6,7 @@
 
 #include "content/grounds/ground_collider.h"
 #include "content/grounds/ground_materials.h"
+#include "content/grounds/ground_pieces.h"
 #include "content/grounds/sign_text.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -93,7 +94,7 @@ std::shared_ptr<Material> lamp(Vec4 off, Vec3 glow) {
 }
 
 struct Materials {
-    std::shared_ptr<Material> grass = surface(render::Surface::Grass, {0.86f, 0.92f, 0.84f, 1}, 3, 7);
+    std::shared_ptr<Material> grass = ground::lawnGrass();
     std::shared_ptr<Material> asphalt = surface(render::Surface::Asphalt, {0.78f, 0.79f, 0.82f, 1}, 5, 3);
     std::shared_ptr<Material> junction = surface(render::Surface::Asphalt, {0.74f, 0.75f, 0.78f, 1}, 6, 3);
     std::shared_ptr<Material> pavement = surface(render::Surface::Concrete, {0.95f, 0.90f, 0.86f, 1}, 7, 2);
@@ -176,13 +177,13 @@ public:
     }
 
     Town build() {
-        lighting();
+        ground::openSky(scene_, 90, 600);
         auto& mapObject = scene_.addRoot("RoadData");
         auto& map = mapObject.addComponent<RoadData>();
         fillRoadData(net_, map);
         town_.roadData = Handle<RoadData>(&map);
         auto& env = scene_.addRoot("Environment");
-        ground(env);
+        ground::lawn(env, kGroundSize, m_.grass, {0, 0, -100});
         auto& lightsRoot = scene_.addRoot("TrafficLights");
         auto& manager = lightsRoot.addComponent<TrafficLightManager>();
         town_.lights = Handle<TrafficLightManager>(&manager);
@@ -197,26 +198,6 @@ public:
     }
 
 private:
-    void lighting() {
-        auto& l = scene_.addRoot("Lighting").addComponent<render::SceneLighting>();
-        l.environment.fog.start = 90;
-        l.environment.fog.end = 600;
-        l.environment.fog.maximum = 1.0f;
-        l.environment.sun.shadowDistance = 60;
-    }
-
-    void ground(SceneObject& env) {
-        auto& g = env.addChild("Ground");
-        MeshBuilder b;
-        b.place(Transform{{0, 0, -100}});
-        b.planeGrid({kGroundSize, kGroundSize}, 100.0f);
-        show(g, b, m_.grass);
-        constexpr float kDepth = 1.0f;  // m of solid ground under the lawn
-        auto& solid = g.addChild("Collider");
-        solid.setLocalPosition({0, -kDepth / 2, -100});
-        addGroundCollider(solid, physics::Box{{kGroundSize / 2, kDepth / 2, kGroundSize / 2}});
-    }
-
     float halfRoad(const SegmentData& s) const {
         return RoadConfig::DoubleYellowLine::HalfWidth() + s.laneWidth * static_cast<float>(s.laneCount) +
                RoadConfig::whiteLineWidth * static_cast<float>(s.laneCount - 1);

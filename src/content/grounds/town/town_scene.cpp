@@ -50,17 +50,8 @@ Town openTown(scene::Scene& scene, assets::AssetStore& store, TownView view) {
             } catch (const std::exception& e) {
                 log::error("The test car has no looks: {}", e.what());
             }
-            if (auto* controller = body.getComponent<VehicleController>()) {
-                try {
-                    controller->Config(*store.load<VehicleConfig>(kCarConfig));
-                    store.release<VehicleConfig>(kCarConfig);
-                } catch (const std::exception& e) {
-                    log::error("{}", e.what());
-                }
-            }
-            eye.setParent(&body, false);
-            eye.setLocalPosition(car.driverEye);
-            eye.setLocalRotation(quatFromEuler({kSeatLookDown, 0, 0}));
+            tuneCar(body, store, kCarConfig);
+            seatEye(eye, body, car, kSeatLookDown);
             break;
         }
     }

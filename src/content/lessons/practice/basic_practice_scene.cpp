@@ -11,7 +11,7 @@
 #include "engine/scene/world.h"
 #include "foundation/audio/edu_audio.h"
 #include "foundation/data/context.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "lessons/framework/launcher/launcher.h"
 #include "lessons/framework/lesson/director_component.h"
 #include "vehicle/cameras/camera_brain_view.h"
@@ -28,8 +28,7 @@ constexpr const char* kAreasKey = "basicpracticeenvdata";
 }  // namespace
 
 void buildBasicPracticeScene(scene::Scene& scene, assets::AssetStore& store) {
-    auto areas = std::make_shared<const BasicPracticeEnvData>(
-        data::parseData<BasicPracticeEnvData>(store.readText(store.pathOf(kAreasKey)), store.pathOf(kAreasKey)));
+    auto areas = std::make_shared<const BasicPracticeEnvData>(readRecord<BasicPracticeEnvData>(store, kAreasKey));
     CarPark park = buildCarPark(scene, *areas);
     if (auto* world = scene::World::current()) ensureLessonCar(*world);
     // Basic practice is watched from outside, where the view can be pinched.

@@ -1,25 +1,16 @@
 #include "lessons/framework/results/lesson_finish_failed.h"
 
+#include "engine/core/signal.h"
 #include "lessons/framework/results/lesson_finish_ui.h"
 
 namespace vesk {
-
-namespace {
-ui::Label& infoLabel(ui::Element& parent, const char* name, const char* style) {
-    auto& label = parent.make<ui::Label>();
-    label.setName(name);
-    label.addClass(style);
-    label.setPickingMode(ui::PickingMode::Ignore);
-    return label;
-}
-}  // namespace
 
 LessonFinish_Failed::LessonFinish_Failed() : ui::ElementBase(true, true, "LessonFinish_Failed") {
     addClass(RootUSS);
     background_ = &make<ui::Element>();
     background_->setName("Background");
     background_->addClass(BackgroundUSS);
-    title_ = &infoLabel(*background_, "Title", TitleUSS);
+    title_ = &makeInfoLabel(*background_, "Title", TitleUSS);
     recordContainer_ = &background_->make<ui::Element>();
     recordContainer_->setName("RecordContainer");
     recordContainer_->addClass(RecordContainerUSS);
@@ -28,19 +19,9 @@ LessonFinish_Failed::LessonFinish_Failed() : ui::ElementBase(true, true, "Lesson
     recordList_ = &recordContainer_->make<KouFenRecordListView>();
     recordList_->setName("List");
     recordList_->selectedChangedCallback = [this](int index) { onListSelectedChanged(index); };
-    basicInfoContainer_ = &background_->make<ui::Element>();
-    basicInfoContainer_->setName("BasicInfoContainer");
-    basicInfoContainer_->addClass(BasicInfoUSS);
-    basicInfoContainer_->setPickingMode(ui::PickingMode::Ignore);
-    labels_ = {&infoLabel(*basicInfoContainer_, "InfoLesson", BasicInfoLabelUSS),
-               &infoLabel(*basicInfoContainer_, "InfoFenshu", BasicInfoLabelUSS),
-               &infoLabel(*basicInfoContainer_, "InfoCar", BasicInfoLabelUSS),
-               &infoLabel(*basicInfoContainer_, "InfoMode", BasicInfoLabelUSS)};
+    info_ = std::make_unique<RunInfoLabels>(*background_, BasicInfoUSS, BasicInfoLabelUSS);
     buttons_ = std::make_unique<FinishButtons>(*background_, BottomButtonsUSS, [this](int meta) {
-        if (buttonCallback) {
-            auto callback = buttonCallback;
-            callback(static_cast<LessonFinishElementType>(meta));
-        }
+        invokeSlot(buttonCallback, static_cast<LessonFinishElementType>(meta));
     });
 }
 
@@ -48,10 +29,7 @@ void LessonFinish_Failed::SetInfo(const LessonFinishBasicInfo* basicInfo, std::s
                                   ExamDataPtr run) {
     if (basicInfo) {
         title_->setText(basicInfo->title);
-        labels_[0]->setText(basicInfo->lesson);
-        labels_[1]->setText(basicInfo->fenshu);
-        labels_[2]->setText(basicInfo->car);
-        labels_[3]->setText(basicInfo->mode);
+        info_->Set(*basicInfo);
     }
     run_ = std::move(run);
     // The list reads the run's records as they are now, so a restart's freeing shows as an empty table.
@@ -65,8 +43,9 @@ void LessonFinish_Failed::SetInfo(const LessonFinishBasicInfo* basicInfo, std::s
 }
 
 void LessonFinish_Failed::AnimShow() {
-    for (std::size_t k = 1; k <= labels_.size(); ++k)
-        LessonFinishUI::AnimAlpha(*labels_[k - 1], kFadeStepMs * static_cast<double>(k));
+    const auto& labels = info_->labels();
+    for (std::size_t k = 1; k <= labels.size(); ++k)
+        LessonFinishUI::AnimAlpha(*labels[k - 1], kFadeStepMs * static_cast<double>(k));
     auto* records = kouFenRecord();
     auto count = records ? records->records().size() : 0;
     for (std::size_t k = 1; k <= count; ++k)

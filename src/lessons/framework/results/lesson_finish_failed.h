@@ -12,6 +12,7 @@
 #include "lessons/framework/results/finish_buttons.h"
 #include "lessons/framework/results/kou_fen_record_list_view.h"
 #include "lessons/framework/results/koufen_record_image_view.h"
+#include "lessons/framework/results/run_info_labels.h"
 
 namespace vesk {
 
@@ -36,7 +37,7 @@ public:
     void Release() override;
 
     ui::Label& title() const { return *title_; }
-    const std::array<ui::Label*, 4>& infoLabels() const { return labels_; }
+    const std::array<ui::Label*, 4>& infoLabels() const { return info_->labels(); }
     KouFenRecordListView& recordList() const { return *recordList_; }
     KoufenRecordImageView& recordImage() const { return *recordImage_; }
     FinishButtons& buttons() const { return *buttons_; }
@@ -52,8 +53,7 @@ private:
     ui::Element* recordContainer_;
     KoufenRecordImageView* recordImage_;
     KouFenRecordListView* recordList_;
-    ui::Element* basicInfoContainer_;
-    std::array<ui::Label*, 4> labels_{};
+    std::unique_ptr<RunInfoLabels> info_;
     std::unique_ptr<FinishButtons> buttons_;
     ExamDataPtr run_;
 };

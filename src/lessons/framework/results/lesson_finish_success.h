@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/label.h"
 #include "foundation/ui/element_base.h"
 #include "lessons/framework/results/finish_buttons.h"
+#include "lessons/framework/results/run_info_labels.h"
 
 namespace vesk {
 
@@ -37,14 +38,13 @@ public:
 
     ui::Element& background() const { return *background_; }
     /// Lesson, score, car and mode, in this order.
-    const std::array<ui::Label*, 4>& infoLabels() const { return labels_; }
+    const std::array<ui::Label*, 4>& infoLabels() const { return info_->labels(); }
     FinishButtons& buttons() const { return *buttons_; }
     std::function<void(LessonFinishElementType)> buttonCallback;
 
 private:
     ui::Element* background_;
-    ui::Element* basicInfoContainer_;
-    std::array<ui::Label*, 4> labels_{};
+    std::unique_ptr<RunInfoLabels> info_;
     std::unique_ptr<FinishButtons> buttons_;
 };
 

@@ -38,6 +38,11 @@ float wrapSigned(float degrees) {
     return d;
 }
 
+render::SceneLighting* sceneLighting() {
+    auto* world = scene::World::current();
+    return world ? world->findComponent<render::SceneLighting>() : nullptr;
+}
+
 }  // namespace
 
 SceneViewingWindow::SceneViewingWindow(LessonUIManager& manager, SceneViewingUI* screen)
@@ -85,7 +90,7 @@ void SceneViewingWindow::OnShow(const std::any& parameters) {
     moveStrength_ = 0;
     if (!firstViewCamera_ || !godViewCamera_) takeCameras();
     placeCameras();
-    setFog(false);
+    hideFog();
     if (auto* config = std::any_cast<std::shared_ptr<UIConfig>>(&parameters); config && *config) {
         LowHeight = (*config)->sceneViewLowHeight;
         HighHeight = (*config)->sceneViewHighHeight;
@@ -141,16 +146,24 @@ void SceneViewingWindow::showTips() {
                     nullptr);
 }
 
-void SceneViewingWindow::setFog(bool on) {
-    auto* world = scene::World::current();
-    if (!world) return;
-    if (auto* lighting = world->findComponent<render::SceneLighting>()) lighting->environment.fog.enabled = on;
+void SceneViewingWindow::hideFog() {
+    auto* lighting = sceneLighting();
+    if (!lighting) return;
+    // A lesson may have switched the haze off itself; leaving gives back what the scene had.
+    if (!fogBefore_) fogBefore_ = lighting->environment.fog.enabled;
+    lighting->environment.fog.enabled = false;
+}
+
+void SceneViewingWindow::restoreFog() {
+    if (!fogBefore_) return;
+    if (auto* lighting = sceneLighting()) lighting->environment.fog.enabled = *fogBefore_;
+    fogBefore_.reset();
 }
 
 void SceneViewingWindow::OnHide() {
     LessonWindow::OnHide();
     isPressed_ = false;
-    setFog(true);
+    restoreFog();
     if (auto* lesson = uiManager().currentLesson()) lesson->Resume();
 }
 

@@ -4,6 +4,7 @@
 /// screen. And the empty shell window that the seat and mirror adjustment keeps a slot for.
 
 #include <limits>
+#include <optional>
 
 #include "engine/animation/virtual_camera.h"
 #include "engine/core/handle.h"
@@ -71,7 +72,9 @@ private:
     void showTips();
     animation::VirtualCamera* firstViewCamera() const { return firstViewCamera_.get(); }
     animation::VirtualCamera* godViewCamera() const { return godViewCamera_.get(); }
-    void setFog(bool on);
+    /// The scene's haze: off while looking about, then back as it was.
+    void hideFog();
+    void restoreFog();
 
     Handle<SceneViewingUI> ui_;
     Handle<VehicleCameraController> cameraController_;
@@ -88,6 +91,7 @@ private:
                    {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
                     std::numeric_limits<float>::infinity()}};
     float LowHeight = 1, HighHeight = 20;  ///< m
+    std::optional<bool> fogBefore_;
 };
 
 /// The empty shell window of the seat and mirror adjustment.

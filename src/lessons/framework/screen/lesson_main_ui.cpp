@@ -260,6 +260,8 @@ void LessonMainUI::ReStart() {
     if (headLightView_) headLightView_->ReStart();
     if (scoreView_) scoreView_->ReStart();
     HideEducationText();
+    // The route is chosen before driving off, and a new run starts back at the start.
+    if (auto* b = changeLane_.get()) b->removeClass(FadeOutStyle);
     // A new run starts on the bare screen: an adjuster left open as the last one ended (its result came up over
     // it) would lie there unseen and take every touch.
     if (auto* pad = rearMirrorModify_.get(); pad && controls::shown(*pad)) ShowRearMirrorModify(false);

@@ -12,34 +12,33 @@ namespace vesk {
 /// The licence classes an area serves.
 enum class C1C2 : std::int32_t { C1 = 0, C2 = 1, C1C2 = 2, B2 = 3, UnUsed = 4 };
 
-/// One item's marker, its area serving `Serves` unless set otherwise. Each item's marker is a
-/// type of its own, so that a scene can be asked for one item's areas.
-template <class Item, C1C2 Serves = C1C2::C1C2>
-struct AreaMarker : scene::Component {
-    C1C2 CType = Serves;
+/// What every item's marker says; an item's own type tells the items apart.
+struct ItemAreaMarker : scene::Component {
+    C1C2 CType = C1C2::C1C2;
 };
 
-struct CheFangProtoData : AreaMarker<CheFangProtoData> {};
-struct DaoCheProtoData : AreaMarker<DaoCheProtoData> {
+struct CheFangProtoData : ItemAreaMarker {};
+struct DaoCheProtoData : ItemAreaMarker {
     bool EnterOverQiMi = false;  ///< the start over the line, as the area's `enterOverQimiLine`
 };
-struct EmergencyProtoData : AreaMarker<EmergencyProtoData> {};
-struct HighwayProtoData : AreaMarker<HighwayProtoData> {};
-struct NarrowGateProtoData : AreaMarker<NarrowGateProtoData> {};
-struct NarrowRoadProtoData : AreaMarker<NarrowRoadProtoData> {};
-struct PoDaoProtoData : AreaMarker<PoDaoProtoData, C1C2::C1> {
+struct EmergencyProtoData : ItemAreaMarker {};
+struct HighwayProtoData : ItemAreaMarker {};
+struct NarrowGateProtoData : ItemAreaMarker {};
+struct NarrowRoadProtoData : ItemAreaMarker {};
+struct PoDaoProtoData : ItemAreaMarker {
+    PoDaoProtoData() { CType = C1C2::C1; }
     std::int32_t ItemCount = 2;
 };
-struct PoleTestProtoData : AreaMarker<PoleTestProtoData> {};
-struct QuXianProtoData : AreaMarker<QuXianProtoData> {};
-struct RainFogProtoData : AreaMarker<RainFogProtoData> {};
-struct SharpBendProtoData : AreaMarker<SharpBendProtoData> {};
-struct SingleSideBridgeProtoData : AreaMarker<SingleSideBridgeProtoData> {};
-struct TunnelProtoData : AreaMarker<TunnelProtoData> {
+struct PoleTestProtoData : ItemAreaMarker {};
+struct QuXianProtoData : ItemAreaMarker {};
+struct RainFogProtoData : ItemAreaMarker {};
+struct SharpBendProtoData : ItemAreaMarker {};
+struct SingleSideBridgeProtoData : ItemAreaMarker {};
+struct TunnelProtoData : ItemAreaMarker {
     float EnterZ = 7.4f;    ///< m along the area to the entrance
     float LeaveZ = 56.16f;  ///< m along the area to the exit
 };
-struct WuXiangProtoData : AreaMarker<WuXiangProtoData> {};
-struct ZhiJiaoProtoData : AreaMarker<ZhiJiaoProtoData> {};
+struct WuXiangProtoData : ItemAreaMarker {};
+struct ZhiJiaoProtoData : ItemAreaMarker {};
 
 }  // namespace vesk

@@ -16,22 +16,6 @@ float ZhiJiaoPhaseDetection::AngleBetween(Vec3 a, Vec3 b) {
     return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * kDegreesPerRadian;
 }
 
-Vec3 ZhiJiaoPhaseDetection::local(VehicleInterface::Point point) const {
-    return point && envData_ ? envData_->ToLocalPos(point->position()) : Vec3(0);
-}
-
-void ZhiJiaoPhaseDetection::SwitchToPhase(ZhiJiaoPhase phase) {
-    phase_ = phase;
-    // A copy: the handler may release this detection.
-    if (auto callback = phaseChangeCallback) callback(phase);
-}
-
-void ZhiJiaoPhaseDetection::Release() {
-    vehicle_ = nullptr;
-    envData_ = nullptr;
-    phaseChangeCallback = nullptr;
-}
-
 void ZhiJiaoPhaseDetection::Update() {
     if (!vehicle_ || !envData_) return;
     const bool left = envData_->type == ZhiJiaoType::Left;

@@ -7,14 +7,13 @@
 #include <functional>
 
 #include "foundation/data/yard_env_data.h"
-#include "lessons/framework/components/stop_timing_component.h"
-#include "vehicle/car/vehicle_interface.h"
+#include "lessons/yard/base/yard_phase_detection.h"
 
 namespace vesk {
 
 enum class ZhiJiaoPhase : std::int32_t { Begin = 0, In = 1, ToSteelLeft = 2, ToSteelBack = 3, Finish = 4, Invalid = 5 };
 
-class ZhiJiaoPhaseDetection {
+class ZhiJiaoPhaseDetection : public YardPhaseDetection<ZhiJiaoEnvData, ZhiJiaoPhase> {
 public:
     // Thresholds in the corner's frame.
     static constexpr float kBeginFrontZ = -14.5f;   ///< m
@@ -25,30 +24,12 @@ public:
     /// The turn takes no stops, so the stop timer is not heard.
     ZhiJiaoPhaseDetection(VehicleInterface* vehicle, const ZhiJiaoEnvData* envData,
                           StopTimingComponent* /*stopTimingComponent*/ = nullptr)
-        : vehicle_(vehicle), envData_(envData) {}
-    ZhiJiaoPhaseDetection(const ZhiJiaoPhaseDetection&) = delete;
-    ZhiJiaoPhaseDetection& operator=(const ZhiJiaoPhaseDetection&) = delete;
+        : YardPhaseDetection(vehicle, envData, nullptr, "ZhiJiao Phase: {}") {}
 
-    void Update();
-    void SetEnvData(const ZhiJiaoEnvData* envData) { envData_ = envData; }
-    void SwitchToPhase(ZhiJiaoPhase phase);
-    void Reset() { phase_ = ZhiJiaoPhase::Invalid; }
-    void ReStart() { phase_ = ZhiJiaoPhase::Invalid; }
-    /// Forgets car, corner and callback.
-    void Release();
-    ZhiJiaoPhase phase() const { return phase_; }
+    void Update() override;
 
     /// The unsigned angle between two directions, degrees.
     static float AngleBetween(Vec3 a, Vec3 b);
-
-    std::function<void(ZhiJiaoPhase)> phaseChangeCallback;
-
-private:
-    Vec3 local(VehicleInterface::Point point) const;
-
-    VehicleInterface* vehicle_;
-    const ZhiJiaoEnvData* envData_;
-    ZhiJiaoPhase phase_ = ZhiJiaoPhase::Invalid;
 };
 
 }  // namespace vesk

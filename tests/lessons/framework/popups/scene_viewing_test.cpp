@@ -233,7 +233,7 @@ struct WindowWithScreenTest : testing::PopupTest {
     ~WindowWithScreenTest() override { window->Release(); }
 };
 
-TEST_F(WindowWithScreenTest, TheSliderStartsAtTheStoredHeightAndTheHazeComesBackOnLeaving) {
+TEST_F(WindowWithScreenTest, TheSliderStartsAtTheStoredHeightAndTheHazeComesBackAsItWasOnLeaving) {
     LocalData::Instance().SetSceneViewMode(SceneViewMode::FirstPersion);
     window->Show(false, std::shared_ptr<UIConfig>(UIConfig::CreateDefault()));
     EXPECT_NEAR(screen->slider()->value(), 4.0f / 19.0f * 100, 1e-3f);
@@ -243,6 +243,12 @@ TEST_F(WindowWithScreenTest, TheSliderStartsAtTheStoredHeightAndTheHazeComesBack
     EXPECT_FLOAT_EQ(window->firstViewTargetPos().y, 20);
     window->Hide(false);
     EXPECT_TRUE(lighting->environment.fog.enabled);
+
+    // A lesson that cleared the haze itself finds it clear again.
+    lighting->environment.fog.enabled = false;
+    window->Show(false, std::shared_ptr<UIConfig>(UIConfig::CreateDefault()));
+    window->Hide(false);
+    EXPECT_FALSE(lighting->environment.fog.enabled);
 }
 
 TEST(SceneViewerWalk, TheTargetStopsAtTheYardBounds) {

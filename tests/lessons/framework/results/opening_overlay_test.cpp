@@ -80,7 +80,7 @@ TEST(DefaultClipTest, TheFlightUncoversRunsTheWholeTrackAndPartsTheTitleAtTheEnd
 
 // With no track in the scene the flight ends at once, and its object and overlay go with it.
 TEST(OpeningFlightTest, WithoutATrackTheFlightEndsAndTakesItsOverlayAway) {
-    testing::SquareText text;
+    ui::testing::SquareText text;
     ui::Panel panel;
     panel.setTextEngine(&text);
     auto& overlay = panel.createDocument("flight").root().make<OpeningAnimationUI>();
@@ -103,7 +103,7 @@ TEST(OpeningFlightTest, WithoutATrackTheFlightEndsAndTakesItsOverlayAway) {
 }
 
 struct FlightTest : ::testing::Test {
-    testing::SquareText text;
+    ui::testing::SquareText text;
     ui::Panel panel;
     OpeningAnimationUI& overlay = panel.createDocument("flight").root().make<OpeningAnimationUI>();
     scene::World world;

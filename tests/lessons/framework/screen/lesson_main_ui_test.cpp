@@ -201,7 +201,7 @@ TEST_F(ScreenTest, TheBrakeHintMovesOnlyAnAutomaticCarsPedal) {
     }
 }
 
-TEST_F(ScreenTest, AThrottlePressReadiesAManualCarBeforeItIsReported) {
+TEST_F(ScreenTest, AThrottlePressReadiesAManualCarBeforeItIsReportedAndHidesTheRouteForThatRun) {
     Context::selectedChapter = Chapter::K2RealEnv;  // a chapter whose car is always manual
     screen->SetUIConfig(config());
     frame();
@@ -221,6 +221,8 @@ TEST_F(ScreenTest, AThrottlePressReadiesAManualCarBeforeItIsReported) {
     run(0.3);
     EXPECT_EQ(clutch.back(), held);  // the release froze the clutch where it was
     EXPECT_NEAR(screen->clutchView()->value(), held, 0.02f);
+    screen->ReStart();
+    EXPECT_FALSE(named("ChangeLane").hasClass(LessonMainUI::FadeOutStyle)) << "a new run may choose its route again";
     Context::selectedChapter = Chapter::K2;
 }
 

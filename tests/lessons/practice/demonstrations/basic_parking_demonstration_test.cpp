@@ -10,11 +10,12 @@
 #include <fstream>
 
 #include "../../../content/cars/test_ground.h"
+#include "../../../content/planner/demonstration_stage.h"
 #include "content/planner/basic_parking.h"
 #include "content/planner/timeline_writer.h"
 #include "engine/animation/timeline.h"
 #include "engine/core/enum_names.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "lessons/practice/basic/basic_practice.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/input/vehicle_state_shadow.h"
@@ -32,9 +33,7 @@ assets::AssetStore& store() {
 }
 
 BasicPracticeEnvData carPark() {
-    auto& s = store();
-    return data::parseData<BasicPracticeEnvData>(s.readText(s.pathOf("basicpracticeenvdata")),
-                                                 s.pathOf("basicpracticeenvdata"));
+    return readRecord<BasicPracticeEnvData>(store(), "basicpracticeenvdata");
 }
 
 /// The catalogue's spawn point of a lesson, in its record's frame.
@@ -128,28 +127,6 @@ TEST(BasicParkingPlanTest, TheAssetsHoldThePlannersDemonstrations) {
     }
 }
 
-/// A lesson screen that shows nothing, where the lesson car looks for one.
-struct BlankScreen : LessonDisplay {
-    void ShowGuideOn(ElementType, int) override {}
-    void SetSteeringWheelRotation(float) override {}
-    void SetUILightState(int) override {}
-    void SetPressed(ElementType, bool) override {}
-    void SetHandBreak(bool) override {}
-    void SetGear(int, bool) override {}
-    void SetHorn() override {}
-    void SetClutch(float) override {}
-    void SetBreak(float) override {}
-    void SetSpeedValue(float) override {}
-    void SetRPGValue(float) override {}
-    void SetEducationText(const std::string&) override {}
-    void SetEducationTextAlpha(float) override {}
-};
-
-struct ScreenSource : scene::Component, LessonDisplaySource {
-    LessonDisplay* lessonMainWindow() override { return &screen; }
-    BlankScreen screen;
-};
-
 /// The car park moved onto the flat part of the test ground.
 BasicPracticeEnvData onTheFlat(BasicPracticeEnvData areas) {
     for (EnvData* a :
@@ -169,31 +146,16 @@ CarInParking playDemonstration(LessonType lesson, const BasicPracticeEnvData& ar
     pose.position = start.position;
     pose.rotation = quatFromEuler(start.rotation);
     DriveWorld demo(content::CarDimensions::saloon(), pose, "vehicleconfigbasicpractice");
-    demo.world.activeScene().addRoot("Launcher").addComponent<ScreenSource>();
+    addBlankScreen(demo.world);
     auto* vehicle = demo.car->getComponent<VeskVehicle>();
     VehicleStateShadow::Instance().Reset();
     vehicle->SetMode(VehicleMode::Edu);
     // The lock stays the car's own, as in the lesson.
     demo.run(0.5);
 
-    animation::TrackTypes types;
-    timeline::registerDemonstrationTracks(types);
-    animation::TrackType narration;
-    narration.name = "audio";
-    types.add(narration);
-    animation::Director director(types);
-    director.setTimeline(
-        std::make_shared<animation::Timeline>(animation::Timeline::fromJson(writeTimeline(plan, gearbox))));
-    director.bind(timeline::kCarTrack, Handle<Trackable>(vehicle));
-    director.bind(timeline::kCarUITrack, Handle<Trackable>(vehicle));
-    director.setSpeed(speed);
-    bool stopped = false;
-    auto done = director.stopped.connect([&] { stopped = true; });
-    director.play();
-    demo.run(director.duration() / speed + 3, 60, [&](double) {
-        if (!stopped) director.update(1.0 / 60);
-    });
-    EXPECT_TRUE(stopped) << "the demonstration stops at its end";
+    DemonstrationPlayer player(writeTimeline(plan, gearbox), *vehicle, speed);
+    demo.run(player.duration() + 3, 60, [&](double) { player.frame(); });
+    EXPECT_TRUE(player.stopped) << "the demonstration stops at its end";
     auto corners = bayCorners(lesson, areas);
     if (!corners) return CarInParking::Count;
     Parking bay((*corners)[0], (*corners)[1], (*corners)[2], (*corners)[3]);

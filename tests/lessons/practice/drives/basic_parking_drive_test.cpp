@@ -9,7 +9,7 @@
 #include "drive/driver.h"
 #include "engine/core/enum_names.h"
 #include "foundation/data/context.h"
-#include "foundation/data/data_loading.h"
+#include "foundation/data/data_asset_loaders.h"
 #include "lessons/framework/launcher/launcher.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/physics/vehicle_controller.h"
@@ -115,8 +115,7 @@ struct BasicParkingDrive : ::testing::Test {
     }
     BasicPracticeEnvData areas() {
         static assets::AssetStore store(VESK_SOURCE_ASSETS);
-        return data::parseData<BasicPracticeEnvData>(store.readText(store.pathOf("basicpracticeenvdata")),
-                                                     store.pathOf("basicpracticeenvdata"));
+        return readRecord<BasicPracticeEnvData>(store, "basicpracticeenvdata");
     }
 
     app::LaunchOptions options;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../drives/quiet_driver.h"
 #include "drive/driver.h"
 #include "engine/core/enum_names.h"
 #include "foundation/data/context.h"
@@ -39,23 +40,6 @@ inline void PrintTo(const RoadRun& run, std::ostream* out) {
 inline std::string nameOf(const RoadRun& run) {
     return std::string(enumName(run.lesson)) + (run.licence == LicenseType::C1 ? "Manual" : "Automatic");
 }
-
-inline app::LaunchOptions quietOptions() {
-    app::LaunchOptions options;
-    options.scene = "empty";
-    return options;
-}
-
-/// The screen as the model learner touches it, through the drive tool's fingers.
-class FingersOn : public learner::TouchScreen {
-public:
-    explicit FingersOn(drive::Driver& driver) : driver_(driver) {}
-    ui::Element* find(std::initializer_list<std::string_view> path) override { return driver_.findVisible(path); }
-    void touch(ui::PointerAction action, int finger, Vec2 point) override { driver_.finger(action, finger, point); }
-
-private:
-    drive::Driver& driver_;
-};
 
 /// Opens a road item as the lobby would after the learner's choices, and waits until the lesson has started.
 class RoadLesson {
@@ -117,7 +101,7 @@ public:
 
 private:
     drive::Driver driver_;
-    FingersOn screen_;
+    DriverScreen screen_;
     learner::ModelLearner learner_;
     bool started_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "../../framework/fake_car.h"
 #include "engine/core/clock.h"
 #include "foundation/data/context.h"
 #include "lessons/yard/daoche/dao_che_examer.h"
@@ -14,51 +15,10 @@ namespace vesk {
 namespace {
 
 constexpr double kFrame = 0.02;
-constexpr float kHalfTrack = 0.75f, kHalfWheelbase = 1.31f, kFrontZ = 2.26f, kBackZ = -2.24f;
 
-/// A saloon's reference points, placed by its middle and heading in the world.
-class HandCar : public VehicleInterface {
-public:
-    void place(Vec2 middle, float headingDegrees) {
-        float a = glm::radians(headingDegrees);
-        Vec3 f{std::sin(a), 0, std::cos(a)}, r{std::cos(a), 0, -std::sin(a)};
-        Vec3 m{middle.x, 0, middle.y};
-        front_.setPosition(m + f * kFrontZ);
-        back_.setPosition(m + f * kBackZ);
-        const std::array<Vec2, 4> wheel{Vec2{-kHalfTrack, kHalfWheelbase}, Vec2{kHalfTrack, kHalfWheelbase},
-                                        Vec2{-kHalfTrack, -kHalfWheelbase}, Vec2{kHalfTrack, -kHalfWheelbase}};
-        for (std::size_t i = 0; i < 4; ++i) wheels_[i].setPosition(m + r * wheel[i].x + f * wheel[i].y);
-        left_.setPosition(m - r * 0.88f);
-        right_.setPosition(m + r * 0.88f);
-    }
-    float speedKmh = 0;
-
-    Point front() override { return &front_; }
-    Point back() override { return &back_; }
-    Point left() override { return &left_; }
-    Point right() override { return &right_; }
-    Vec3 direction() override { return directionBetween(back(), front()); }
-    Point leftRealMirrorBottom() override { return nullptr; }
-    Point frontMiddle() override { return nullptr; }
-    Point headLightLeft() override { return nullptr; }
-    Point headLightRight() override { return nullptr; }
-    Point steeringWheelZeroPoint() override { return nullptr; }
-    float speed() override { return speedKmh; }
-    std::vector<Point> wheels() override { return {&wheels_[0], &wheels_[1], &wheels_[2], &wheels_[3]}; }
-    Point frontLeftWheel() override { return &wheels_[0]; }
-    Point frontRightWheel() override { return &wheels_[1]; }
-    Point backLeftWheel() override { return &wheels_[2]; }
-    Point backRightWheel() override { return &wheels_[3]; }
-    Point rightWiperRoot() override { return nullptr; }
-    Point backLeftWheelForIndicator() override { return nullptr; }
-    Point engineCoverLeftEdge() override { return nullptr; }
-    void SetHeadLightVisible(bool) override {}
-    void SetBreakLightVisible(bool) override {}
-
-private:
-    scene::SceneObject front_, back_, left_, right_;
-    std::array<scene::SceneObject, 4> wheels_;
-};
+/// A saloon's reference points.
+constexpr testing::FakeCar::Shape kSaloon{
+    .halfTrack = 0.75f, .halfWheelbase = 1.31f, .frontZ = 2.26f, .backZ = -2.24f, .halfWidth = 0.88f};
 
 DaoCheEnvData garage(DaoCheType type) {
     DaoCheEnvData g;
@@ -85,7 +45,7 @@ struct RulesTest : ::testing::TestWithParam<DaoCheType> {
     void at(float x, float z, float degrees = 0) {
         float s = env.type == DaoCheType::Right ? 1.0f : -1.0f;
         Vec3 w = env.ToWorldPos({s * x, 0, z});
-        car.place({w.x, w.z}, s * degrees);
+        car.placeAt({w.x, 0, w.z}, s * degrees);
         car.speedKmh = 3;
         frames(1);
     }
@@ -108,7 +68,7 @@ struct RulesTest : ::testing::TestWithParam<DaoCheType> {
     }
 
     DaoCheEnvData env;
-    HandCar car;
+    testing::FakeCar car{kSaloon};
     StopTimingComponent stop;
     ExamTimer timer;
     DaoChePhaseDetection detection;

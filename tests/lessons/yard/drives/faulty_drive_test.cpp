@@ -6,8 +6,6 @@
 #include <functional>
 #include <optional>
 
-#include "foundation/audio/start_end_audio.h"
-#include "foundation/data/kou_fen_tables.h"
 #include "yard_lesson_fixture.h"
 
 namespace vesk::testing {
@@ -86,38 +84,7 @@ TEST_P(FaultyReverseParking, IsNamedChargedPhotographedAndSpoken) {
     ASSERT_TRUE(drive.ready());
     drive.yard().spoken();
     ASSERT_NO_FATAL_FAILURE(fault.drive(drive));
-    // The examiner's line waits behind any announcement being spoken.
-    std::vector<std::string> spoken;
-    drive.yard().driver().stepUntil(
-        [&] {
-            for (auto& line : drive.yard().spoken()) spoken.push_back(line);
-            auto* audio = StartEndAudio::Instance();
-            return audio && !audio->IsPlaying() && audio->WaitingCount() == 0;
-        },
-        10 * kFramesASecond);
-
-    auto* lesson = drive.yard().lesson();
-    const auto* table = lesson->k2ExamTextAudio();
-    ASSERT_NE(table, nullptr);
-    const int points = table->GetPoint(fault.code);
-    const auto& sheet = lesson->examData();
-    const auto& records = sheet.kouFenRecord().records();
-    if (points > 0) {
-        ASSERT_FALSE(records.empty()) << fault.name;
-        EXPECT_EQ(records.front().id, static_cast<int>(fault.code)) << fault.name;
-        EXPECT_EQ(records.front().point, points) << fault.name;
-        EXPECT_EQ(records.front().reason, table->GetText(fault.code)) << fault.name;
-        ASSERT_FALSE(records.front().photos.empty()) << fault.name;
-        EXPECT_NE(records.front().photos.front(), nullptr) << fault.name;
-        EXPECT_EQ(sheet.currentPoint, ExamData::kFullPoints - points) << fault.name;
-    } else {
-        EXPECT_TRUE(records.empty()) << fault.name;
-        EXPECT_EQ(sheet.currentPoint, ExamData::kFullPoints) << fault.name;
-    }
-    // An exam ends as soon as the score is below the pass mark.
-    EXPECT_EQ(lesson->isFinished, sheet.currentPoint < kPassMark) << fault.name;
-    EXPECT_NE(std::find(spoken.begin(), spoken.end(), table->GetAudio(fault.code).key), spoken.end())
-        << fault.name << ": " << ::testing::PrintToString(spoken);
+    expectCharged(*drive.yard().lesson(), fault.code, spokenUntilQuiet(drive.yard()), fault.name, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRule, FaultyReverseParking, ::testing::ValuesIn(kFaults),

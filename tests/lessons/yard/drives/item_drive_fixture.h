@@ -28,36 +28,16 @@ inline std::optional<planner::Plan> planOf(const EnvData& area) {
     return std::nullopt;
 }
 
-/// The model learner's view of the driver's screen.
-class DriverScreen : public learner::TouchScreen {
+/// Side parking, the slope or the curves carried along the demonstrator's plan, or driven by the model learner.
+class ItemDrive : public GlideDrive {
 public:
-    explicit DriverScreen(drive::Driver& driver) : driver_(driver) {}
-    ui::Element* find(std::initializer_list<std::string_view> path) override { return driver_.findVisible(path); }
-    void touch(ui::PointerAction action, int finger, Vec2 point) override { driver_.finger(action, finger, point); }
+    explicit ItemDrive(const YardRun& run) : GlideDrive(run, planOf) {}
 
-private:
-    drive::Driver& driver_;
-};
-
-class ItemDrive {
-public:
-    explicit ItemDrive(const YardRun& run) : yard_(run) {
-        if (!yard_.started() || !yard_.k2()) return;
-        env_ = yard_.k2()->curEnv;
-        if (env_) plan_ = planOf(*env_);
-        // The part is made in the lesson's first frame.
-        yard_.seconds(0.1f);
-    }
-
-    bool ready() { return env_ && plan_ && yard_.k2() && yard_.k2()->subLesson; }
-    YardLesson& yard() { return yard_; }
     K2& lesson() { return *yard_.k2(); }
     template <class Env>
     const Env& env() const {
         return dynamic_cast<const Env&>(*env_);
     }
-    const planner::Plan& plan() const { return *plan_; }
-    LessonMainWindow& window() { return *yard_.window(); }
 
     /// The driven part's phase as a number, -1 before the first.
     int phase() {
@@ -99,90 +79,6 @@ public:
         learner.letGo();
         return until();
     }
-
-    /// Places the car `by` m off the plan (area frame, x across, z along) for the rest of the drive.
-    void shift(Vec2 by) { shift_ = by; }
-
-    /// Carries the car along the plan until `until` holds, then lets it stand with no speed; false when the plan
-    /// ends first. The move that ends at required stop `overrunStop` (1 is the first) runs on `overrun` metres.
-    bool glide(const std::function<bool(const GlidePoint&)>& until, int overrunStop = 0, float overrun = 0) {
-        GlidePoint at;
-        at.pose = plan_->start;
-        for (std::size_t i = 0; i < plan_->steps.size(); ++i) {
-            const auto& step = plan_->steps[i];
-            if (step.kind == planner::Step::Kind::Hold) {
-                stand(std::max(step.hold.seconds, 0.7f));
-                if (step.hold.required) ++at.requiredStops;
-                if (until(at)) return true;
-                continue;
-            }
-            const auto& move = step.move;
-            bool beforeStop = i + 1 < plan_->steps.size() && plan_->steps[i + 1].kind == planner::Step::Kind::Hold &&
-                              plan_->steps[i + 1].hold.required;
-            float length = move.length + (beforeStop && at.requiredStops + 1 == overrunStop ? overrun : 0);
-            planner::CarPose from = at.pose;
-            for (float s = 0; s < length; s += kGlideStep) {
-                at.pose = plan_->advance(from, move, s);
-                at.front = at.pose.toArea({0, plan_->car.frontZ}) + shift_;
-                place(at.pose, move.direction);
-                if (until(at)) {
-                    stand(0);
-                    return true;
-                }
-            }
-            at.pose = plan_->advance(from, move, move.length);
-        }
-        return false;
-    }
-    /// A point of the car (in its own frame) in the area, where the glide has it.
-    Vec2 point(const GlidePoint& at, planner::CarPoint p) const { return at.pose.toArea(plan_->car.point(p)) + shift_; }
-
-    void stand(float seconds) {
-        if (auto* body = rigidbody()) body->body().setVelocity(Vec3(0));
-        yard_.seconds(seconds);
-    }
-
-    // The learner's fingers, through the window as the screen would report them.
-    void gear(GearEnum g) { window().OnGearChanged(g); }
-    void readyToDrive(GearEnum g) {
-        window().OnHandBreakChanged(false);
-        window().OnBreakChanged(0);
-        gear(g);
-        window().OnClutchChanged(1);
-    }
-    void steer(float value) { window().OnSteerWheelChanged(EventType::Drag, value); }
-    void brake() {
-        window().OnClutchChanged(0);
-        window().OnBreakChanged(1);
-    }
-    void throttle(bool pressed) {
-        window().OnButtonClicked(LessonMainWindow::ElementType::Throttle,
-                                 pressed ? EventType::PointerDown : EventType::PointerUp);
-    }
-    void signal(TurnLightState state) { window().OnLightStateChanged(state); }
-    void handbrake(bool pulled) { window().OnHandBreakChanged(pulled); }
-
-private:
-    physics::Rigidbody* rigidbody() {
-        auto* car = yard_.car();
-        return car && car->controller() ? car->controller()->rigidbody() : nullptr;
-    }
-    void place(const planner::CarPose& pose, planner::Direction direction) {
-        auto* car = yard_.car();
-        const float yaw = glm::degrees(pose.heading);
-        Vec2 p = pose.position + shift_;
-        SpawnPoint at{env_->ToWorldPos({p.x, 0, p.y}), env_->ToWorldRot({0, yaw, 0})};
-        at.position.y = car->object().position().y;
-        car->Set(at);
-        Vec2 f = pose.forward() * (direction == planner::Direction::Forward ? kGlideSpeed : -kGlideSpeed);
-        if (auto* body = rigidbody()) body->body().setVelocity(env_->ToWorldDir({f.x, 0, f.y}));
-        yard_.driver().step(1);
-    }
-
-    YardLesson yard_;
-    const EnvData* env_ = nullptr;
-    std::optional<planner::Plan> plan_;
-    Vec2 shift_{0.0f};
 };
 
 }  // namespace vesk::testing

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "../../../drives/quiet_driver.h"
 #include "content/cars/car_rig.h"
 #include "drive/driver.h"
 #include "engine/core/enum_names.h"
@@ -44,23 +45,6 @@ inline void PrintTo(const ItemRun& run, std::ostream* out) {
 inline std::string testName(const ItemRun& run) {
     return fmt::format("{}Route{}{}", enumName(run.lesson), run.route, enumName(run.licence));
 }
-
-inline app::LaunchOptions quietOptions() {
-    app::LaunchOptions options;
-    options.scene = "empty";
-    return options;
-}
-
-/// The model learner's view of the drive tool's screen.
-class DriverTouchScreen : public learner::TouchScreen {
-public:
-    explicit DriverTouchScreen(drive::Driver& driver) : driver_(driver) {}
-    ui::Element* find(std::initializer_list<std::string_view> path) override { return driver_.findVisible(path); }
-    void touch(ui::PointerAction action, int finger, Vec2 point) override { driver_.finger(action, finger, point); }
-
-private:
-    drive::Driver& driver_;
-};
 
 class ItemLesson {
 public:
@@ -133,7 +117,7 @@ public:
 private:
     ItemRun run_;
     drive::Driver driver_;
-    DriverTouchScreen screen_;
+    DriverScreen screen_;
     bool started_ = false;
     std::string failure_;
 };

@@ -39,7 +39,7 @@ TEST_P(WholeYardTest, EveryItemIsExaminedAndPassedInOneDrive) {
     ASSERT_FALSE(known.empty());
     std::sort(known.begin(), known.end());
     if (run.reversed) std::reverse(known.begin(), known.end());
-    DriverTouchScreen screen(item.driver());
+    DriverScreen screen(item.driver());
     learner::ModelLearner learner(screen);
     for (auto [x, lesson] : known) learner.order.push_back(lesson);
     auto why = learner.begin(*test, *item.car());

@@ -90,18 +90,7 @@ class LorryItemExam : public ::testing::TestWithParam<Item> {};
 TEST_P(LorryItemExam, StandingAtTheStartCostsNothingAndTheModelLearnerScoresFullMarks) {
     LorryLesson l(GetParam().lesson, LessonMode::Exam);
     ASSERT_TRUE(l.started());
-    l.seconds(5);
-    auto standing = l.state();
-    EXPECT_EQ(standing["score"], 100);
-    EXPECT_TRUE(standing["deductions"].empty()) << standing["deductions"].dump();
-
-    auto drove = l.driver().run("autodrive");
-    EXPECT_TRUE(drove.value("ok", false)) << drove.dump();
-    auto after = l.state();
-    EXPECT_EQ(after["finished"], true);
-    EXPECT_EQ(after["score"], 100) << after["deductions"].dump();
-    EXPECT_TRUE(after["deductions"].empty()) << after["deductions"].dump();
-    EXPECT_TRUE(after["errors"].empty()) << after["errors"].dump();
+    l.expectFullMarksDriven();
     GetParam().check(l);
 }
 

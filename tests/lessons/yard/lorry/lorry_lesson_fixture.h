@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "../../../drives/quiet_driver.h"
 #include "content/cars/car_rig.h"
 #include "drive/driver.h"
 #include "engine/core/enum_names.h"
@@ -22,23 +23,6 @@ namespace vesk::testing {
 
 inline constexpr int kFramesASecond = 60;
 inline constexpr float kFrame = 1.0f / kFramesASecond;
-
-/// The screen as the model learner has it, through the driver's hit test and fingers.
-class DriverScreen : public learner::TouchScreen {
-public:
-    explicit DriverScreen(drive::Driver& driver) : driver_(driver) {}
-    ui::Element* find(std::initializer_list<std::string_view> path) override { return driver_.findVisible(path); }
-    void touch(ui::PointerAction action, int finger, Vec2 point) override { driver_.finger(action, finger, point); }
-
-private:
-    drive::Driver& driver_;
-};
-
-inline app::LaunchOptions quietOptions() {
-    app::LaunchOptions options;
-    options.scene = "empty";
-    return options;
-}
 
 /// One of the lorry's items, open in a mode on a route and started.
 class LorryLesson {
@@ -100,6 +84,24 @@ public:
         }
         learner.letGo();
         return true;
+    }
+
+    /// Stands five seconds at the start, then lets the model learner drive the exam to its end, expecting full
+    /// marks throughout and no error; the state at the end.
+    nlohmann::json expectFullMarksDriven() {
+        seconds(5);
+        auto standing = state();
+        EXPECT_EQ(standing["score"], 100);
+        EXPECT_TRUE(standing["deductions"].empty()) << standing["deductions"].dump();
+
+        auto drove = driver_.run("autodrive");
+        EXPECT_TRUE(drove.value("ok", false)) << drove.dump();
+        auto after = state();
+        EXPECT_EQ(after["finished"], true);
+        EXPECT_EQ(after["score"], 100) << after["deductions"].dump();
+        EXPECT_TRUE(after["deductions"].empty()) << after["deductions"].dump();
+        EXPECT_TRUE(after["errors"].empty()) << after["errors"].dump();
+        return after;
     }
 
 private:

@@ -33,18 +33,7 @@ class LorrySharedItem : public ::testing::TestWithParam<Shared> {};
 TEST_P(LorrySharedItem, StandingAtTheStartCostsNothingAndTheModelLearnerScoresFullMarks) {
     LorryLesson l(GetParam().lesson, LessonMode::Exam, GetParam().route);
     ASSERT_TRUE(l.started());
-    l.seconds(5);
-    auto standing = l.state();
-    EXPECT_EQ(standing["score"], 100);
-    EXPECT_TRUE(standing["deductions"].empty()) << standing["deductions"].dump();
-
-    auto drove = l.driver().run("autodrive");
-    EXPECT_TRUE(drove.value("ok", false)) << drove.dump();
-    auto after = l.state();
-    EXPECT_EQ(after["finished"], true);
-    EXPECT_EQ(after["score"], 100) << after["deductions"].dump();
-    EXPECT_TRUE(after["deductions"].empty()) << after["deductions"].dump();
-    EXPECT_TRUE(after["errors"].empty()) << after["errors"].dump();
+    auto after = l.expectFullMarksDriven();
     if (GetParam().lesson == LessonType::PoDao) {
         // Stopped with the bumper on the line, not short of it on the ramp.
         const auto& spoken = after["spoken"];
