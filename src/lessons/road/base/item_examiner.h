@@ -28,6 +28,8 @@ public:
     bool isStarted() const { return isStarted_; }
     bool isChecked() const { return isChecked_; }
     bool isFinish() const { return isFinish_; }
+    bool lookedLeft() const { return lookedLeft_; }
+    bool lookedRight() const { return lookedRight_; }
     float timeSpeedOver30km() const { return timeSpeedOver30km_; }
     TrafficLightState trafficLightState() const { return trafficLightState_; }
 

@@ -1,31 +1,15 @@
 #pragma once
-/// Driving past a bus stop (lesson 255): inside the item the learner brakes, looks left and right and stays at or
-/// below 40 km/h but for a second; all is judged as the car front passes the end, and the run ends once the rear
-/// has passed it too.
+/// Driving past a bus stop (lesson 255): a zone to pass slowly, braking and looking left and right.
 
 #include "lessons/road/base/k3_item.h"
+#include "lessons/road/base/slow_zone_examiner.h"
 
 namespace vesk {
 
-class BusStationExaminer : public K3Examer {
+class BusStationExaminer : public SlowZoneExaminer {
 public:
-    static constexpr float kFastTime = 1.0f;  ///< s above the limit that still pass
-
-    BusStationExaminer(VehicleInterface* vehicle, const RoadData* envData, bool isExam);
-
-    void Update() override;
-    void ReStart() override;
-    void OnBreakPressed(bool pressed) override;
-    static K3StepTable GetCheckSteps();
-    void CheckStatus();
-    void SetFinish();
-
-    bool isStarted = false, isFinish = false, isChecked = false;
-    float timeSpeedOver30km = 0;  ///< s above the limit
-    bool lookedLeft = false, lookedRight = false, isSlowdown = false;
-
-private:
-    const RoadData* envData_;
+    BusStationExaminer(VehicleInterface* vehicle, const RoadData* envData, bool isExam)
+        : SlowZoneExaminer(vehicle, envData, isExam, LessonType::BusStation) {}
 };
 
 using BusStationEducation = K3Education;

@@ -1,24 +1,14 @@
 #pragma once
-/// The school-area item (256): inside the zone the learner brakes, looks both ways and stays above the speed limit
-/// for at most 1 s. The check comes as the front leaves the zone's end; the item ends as the rear leaves it.
+/// The school-area item (256): a zone to pass slowly, braking and looking both ways.
 
-#include "lessons/road/base/item_examiner.h"
+#include "lessons/road/base/slow_zone_examiner.h"
 
 namespace vesk {
 
-class SchoolAreaExaminer : public ItemExaminer {
+class SchoolAreaExaminer : public SlowZoneExaminer {
 public:
-    static constexpr float kLimitSeconds = 1;  ///< s above the speed limit that the item allows
-
-    SchoolAreaExaminer(VehicleInterface* vehicle, const RoadData* envData, bool isExam);
-    void Update() override;
-    void ReStart() override { resetItem(); }
-    void OnBreakPressed(bool pressed) override;
-
-    K3StepTable GetCheckSteps() const override;
-
-private:
-    void check();
+    SchoolAreaExaminer(VehicleInterface* vehicle, const RoadData* envData, bool isExam)
+        : SlowZoneExaminer(vehicle, envData, isExam, LessonType::SchoolArea) {}
 };
 
 }  // namespace vesk

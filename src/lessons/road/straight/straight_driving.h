@@ -3,11 +3,12 @@
 /// the start, and the learner looks left and right before the car front passes the end; the run ends once the rear
 /// has passed it too.
 
+#include "lessons/road/base/item_examiner.h"
 #include "lessons/road/base/k3_item.h"
 
 namespace vesk {
 
-class StraightDrivingExaminer : public K3Examer {
+class StraightDrivingExaminer : public ItemExaminer {
 public:
     static constexpr float kSteadyWheel = 0.05f;  ///< of full lock either way from the value at the start
 
@@ -15,19 +16,14 @@ public:
 
     void Update() override;
     void ReStart() override;
-    static K3StepTable GetCheckSteps();
-    void SetFinish();
+    K3StepTable GetCheckSteps() const override;
 
-    bool isStarted = false, isFinish = false, isChecked = false;
     float initalSteerWheel = 0;
     bool isVehicleStable = true;
-    bool isLookedLeft = false, isLookedRight = false;
 
 private:
     void OnSteeringWheelChanged(float value);
     void CheckStatus();
-
-    const RoadData* envData_;
 };
 
 using StraightDrivingEducation = K3Education;

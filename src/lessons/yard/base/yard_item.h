@@ -16,6 +16,8 @@
 ///         static constexpr bool kItemTimer = ...;  // whether the examiner has a count-down
 ///         // The phase from which an exam counts as really started; none: from the start.
 ///         static constexpr std::optional<Phase> kRealStartPhase = ...;
+///         // Optional: the road-wheel angle at full steering that its demonstration is planned for, degrees.
+///         static constexpr float kDemonstrationLock = ...;
 ///
 ///         // An item without them, the lorry's own items: the controls its screen offers besides the usual.
 ///         static void ConfigureScreen(UIConfig& config);
@@ -89,7 +91,7 @@ public:
         auto* car = Context::vehicle.get();
         phaseDetection_ = std::make_unique<typename Item::Detection>(car, envData_, stopTimingComponent_);
         phaseDetection_->phaseChangeCallback = [this](Phase phase) { OnPhaseChanged(phase); };
-        if (car) car->MaxSteerAngle(kYardDemonstrationLock);
+        if (car) car->MaxSteerAngle(kLock);
         EnableCurbCollider(false);
         Init();
     }
@@ -120,16 +122,25 @@ public:
         if (phaseDetection_) phaseDetection_->SetEnvData(envData_);
         if (indicator_) indicator_->SetEnvData(envData_);
     }
-    void OnPhaseChanged(Phase phase) {
-        logYardPhase<Item>(phase);
-        if (indicator_) indicator_->SetPhase(phase);
-    }
 
     typename Item::Detection* phaseDetection() const { return phaseDetection_.get(); }
     typename Item::Indicator* indicator() const { return indicator_.get(); }
     const Env* envData() const { return envData_; }
 
+protected:
+    virtual void OnPhaseChanged(Phase phase) {
+        logYardPhase<Item>(phase);
+        if (indicator_) indicator_->SetPhase(phase);
+    }
+
 private:
+    static constexpr float kLock = [] {
+        if constexpr (requires { Item::kDemonstrationLock; })
+            return Item::kDemonstrationLock;
+        else
+            return kYardDemonstrationLock;
+    }();
+
     const Env* envData_;
     std::unique_ptr<typename Item::Indicator> indicator_;
     std::unique_ptr<typename Item::Detection> phaseDetection_;

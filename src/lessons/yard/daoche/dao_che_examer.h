@@ -20,7 +20,7 @@ public:
 
     void Release() override;
     void ReStart() override;
-    void SetEnv(const DaoCheEnvData* envData) { envData_ = envData; }
+    void SetEnvData(const DaoCheEnvData* envData) { envData_ = envData; }
     void SetPhase(DaoChePhase phase);
     DaoChePhase currentPhase() const { return currentPhase_; }
     ExamTimer* examTimer() const { return examTimer_; }

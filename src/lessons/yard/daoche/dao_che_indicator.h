@@ -15,7 +15,7 @@ public:
         : indicatorManager_(std::move(indicatorManager)), envData_(envData) {}
 
     void SetPhase(DaoChePhase phase);
-    void SetEnv(const DaoCheEnvData* envData) { envData_ = envData; }
+    void SetEnvData(const DaoCheEnvData* envData) { envData_ = envData; }
     void Reset() { hideAll(); }
     void ReStart() { hideAll(); }
     /// Releases the manager, and with it every mark built.

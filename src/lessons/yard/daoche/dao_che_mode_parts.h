@@ -1,11 +1,12 @@
 #pragma once
 /// The three mode parts of reverse parking: the demonstration with its guide marks, the helped run with marks and
-/// examiner, and the exam, which counts as really started once the car first backs towards the garage.
+/// examiner, and the exam, which counts as really started once the car first backs towards the garage. Each is the
+/// yard's own part for this item, and besides shows the side view of the garage as the phases go by.
 
-#include <memory>
+#include <optional>
 
 #include "engine/core/handle.h"
-#include "lessons/yard/base/k2_mode_parts.h"
+#include "lessons/yard/base/yard_item.h"
 #include "lessons/yard/daoche/dao_che_examer.h"
 #include "lessons/yard/daoche/dao_che_indicator.h"
 #include "lessons/yard/daoche/dao_che_phase_detection.h"
@@ -14,80 +15,60 @@ namespace vesk {
 
 class K2;
 
-class DaoCheEducation : public K2Education {
-public:
-    /// Road-wheel angle at full steering in the demonstration, degrees.
-    static constexpr float kMaxSteerAngle = 34.45f;
+struct DaoCheItem {
+    using Env = DaoCheEnvData;
+    using Phase = DaoChePhase;
+    using Detection = DaoChePhaseDetection;
+    using Examer = DaoCheExamer;
+    using Indicator = DaoCheIndicator;
+    static constexpr bool kItemTimer = true;
+    static constexpr std::optional<Phase> kRealStartPhase = DaoChePhase::ToCheckIfNeedSteelBackR;
+    static constexpr float kDemonstrationLock = 34.45f;
+};
 
+class DaoCheEducation : public YardItemEducation<DaoCheItem> {
+public:
     DaoCheEducation(K2& lesson, scene::SceneObject* eduRoot, SpawnPoint spawnPoint, AssetRef timeline,
                     const DaoCheEnvData* envData, K2IndicatorManagerPtr indicatorManager, int envIndex,
                     K2SceneMiscData* sceneMiscData, bool showIndicator);
 
-    void Update() override;
     void ReStart() override;
-    void Reset() override;
     void Release() override;
-    void SetEnv(const EnvData* envData, int index) override;
-    void OnPhaseChanged(DaoChePhase phase);
 
-    DaoChePhaseDetection* phaseDetection() const { return phaseDetection_.get(); }
-    DaoCheIndicator* indicator() const { return indicator_.get(); }
+protected:
+    void OnPhaseChanged(DaoChePhase phase) override;
 
 private:
-    std::unique_ptr<DaoChePhaseDetection> phaseDetection_;
-    const DaoCheEnvData* envData_;
-    std::unique_ptr<DaoCheIndicator> indicator_;
     Handle<K2> k2_;
 };
 
-class DaoCheExercise : public K2Exercise {
+class DaoCheExercise : public YardItemExercise<DaoCheItem> {
 public:
     DaoCheExercise(K2& lesson, VeskVehicle* vehicle, SpawnPoint spawnPoint, const DaoCheEnvData* envData,
                    K2IndicatorManagerPtr indicatorManager, int envIndex, bool showIndicator);
 
-    void Update() override;
     void ReStart() override;
-    void Reset() override;
     void Release() override;
-    void SetEnv(const EnvData* envData, int index) override;
-    void OnPhaseChanged(DaoChePhase phase);
 
-    DaoChePhaseDetection* phaseDetection() const { return phaseDetection_.get(); }
-    DaoCheExamer* examer() const { return examer_.get(); }
-    DaoCheIndicator* indicator() const { return indicator_.get(); }
+protected:
+    void OnPhaseChanged(DaoChePhase phase) override;
 
 private:
-    std::unique_ptr<DaoChePhaseDetection> phaseDetection_;
-    const DaoCheEnvData* envData_;
-    std::unique_ptr<DaoCheIndicator> indicator_;
-    K2IndicatorManagerPtr indicatorManager_;
-    std::unique_ptr<DaoCheExamer> examer_;
     Handle<K2> k2_;
-    bool showIndicator_ = false;
 };
 
-class DaoCheExam : public K2Exam {
+class DaoCheExam : public YardItemExam<DaoCheItem> {
 public:
     DaoCheExam(K2* lesson, VeskVehicle* vehicle, SpawnPoint spawnPoint, const DaoCheEnvData* envData);
 
-    void Update() override;
     void ReStart() override;
-    void Reset() override;
     void Release() override;
-    void SetEnv(const EnvData* envData, int index) override;
-    bool IsRealStarted() const override { return isRealStarted_; }
-    void IsRealStarted(bool started) override { isRealStarted_ = started; }
-    void OnPhaseChanged(DaoChePhase phase);
 
-    DaoChePhaseDetection* phaseDetection() const { return phaseDetection_.get(); }
-    DaoCheExamer* examer() const { return examer_.get(); }
+protected:
+    void OnPhaseChanged(DaoChePhase phase) override;
 
 private:
-    std::unique_ptr<DaoChePhaseDetection> phaseDetection_;
-    const DaoCheEnvData* envData_;
-    std::unique_ptr<DaoCheExamer> examer_;
     Handle<K2> k2_;
-    bool isRealStarted_ = false;
 };
 
 }  // namespace vesk

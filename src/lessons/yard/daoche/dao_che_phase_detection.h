@@ -56,8 +56,10 @@ public:
     void Update();
     /// Unsubscribes and forgets car, area and callback.
     void Release();
-    void SetEnv(const DaoCheEnvData* envData) { envData_ = envData; }
+    void SetEnvData(const DaoCheEnvData* envData) { envData_ = envData; }
     void SetPhase(DaoChePhase phase);
+    /// Back to no phase, without telling anyone.
+    void Reset() { SetPhase(DaoChePhase::Invalid); }
     DaoChePhase phase() const { return phase_; }
     void OnStopped(float seconds, int stopId);
 

@@ -114,7 +114,7 @@ TEST_F(RoadItemTest, StraightDrivingHeldStillWithBothLooksPasses) {
     bus().SetSteerWheel(0.2f);  // before the item: the value at its start is the reference
     auto examiner = make<StraightDrivingExaminer>();
     run(*examiner, 1, LessonType::StraightDriving, &along, kOuterLane, 8);
-    ASSERT_TRUE(examiner->isStarted);
+    ASSERT_TRUE(examiner->isStarted());
     bus().SetSteerWheel(0.24f);
     bus().LookLeft();
     bus().LookRight();
@@ -136,7 +136,7 @@ TEST_F(RoadItemTest, StraightDrivingDeductsASwerveAtOnceAndMissingLooksAtTheEnd)
     bus().LookRight();
     run(*examiner, 15, LessonType::StraightDriving, &along, kOuterLane, 8);
     EXPECT_EQ(codes, (Codes{K::NotKeepVehicleStraight, K::NotLookTrafficThroughMirrors}));
-    EXPECT_TRUE(examiner->isLookedRight && !examiner->isLookedLeft);
+    EXPECT_TRUE(examiner->lookedRight() && !examiner->lookedLeft());
 }
 
 // --- Meeting, bus stop, gears ---

@@ -1,4 +1,4 @@
-#include "lessons/road/school_area/school_area_examiner.h"
+#include "lessons/road/base/slow_zone_examiner.h"
 
 #include "lessons/framework/steps/k3_steps.h"
 
@@ -6,16 +6,16 @@ namespace vesk {
 
 using Step = K3ExamSteps;
 
-SchoolAreaExaminer::SchoolAreaExaminer(VehicleInterface* vehicle, const RoadData* envData, bool isExam)
-    : ItemExaminer(vehicle, envData, isExam, LessonType::SchoolArea, BothWays) {}
+SlowZoneExaminer::SlowZoneExaminer(VehicleInterface* vehicle, const RoadData* envData, bool isExam, LessonType lesson)
+    : ItemExaminer(vehicle, envData, isExam, lesson, BothWays) {}
 
-K3StepTable SchoolAreaExaminer::GetCheckSteps() const {
+K3StepTable SlowZoneExaminer::GetCheckSteps() const {
     return {
         {Step::SlowDown, "减速"}, {Step::LookLeft, "左回看"}, {Step::LookRight, "右回看"}, {Step::Limit30KM, "30KM"}};
 }
 
-void SchoolAreaExaminer::Update() {
-    if (isFinish_ || !envData_ || released()) return;
+void SlowZoneExaminer::Update() {
+    if (isFinish_ || !envData_ || !vehicle_ || released()) return;
     // Only inside the zone, before the check.
     if (counting()) countSpeed();
     const Vec3 front = frontPos();
@@ -27,7 +27,7 @@ void SchoolAreaExaminer::Update() {
     if (envData_->IsOutEnd(backPos(), lesson_)) finish();
 }
 
-void SchoolAreaExaminer::check() {
+void SlowZoneExaminer::check() {
     isChecked_ = true;
     const bool fast = timeSpeedOver30km_ > kLimitSeconds;
     if (fast || !isSlowdown_) KouFen(K3KouFen::NotSlowDownAsRequired);
@@ -39,7 +39,7 @@ void SchoolAreaExaminer::check() {
     }
 }
 
-void SchoolAreaExaminer::OnBreakPressed(bool) {
+void SlowZoneExaminer::OnBreakPressed(bool) {
     if (!counting()) return;
     isSlowdown_ = true;
     K3Steps::SetStep(Step::SlowDown, true);
