@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "app/startup_checks.h"
 #include "drive/driver.h"
+#include "engine/audio/speech.h"
 #include "engine/core/clock.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene/camera_view.h"
@@ -59,6 +61,14 @@ vesk::app::LaunchOptions benchOptions() {
 vesk::drive::Driver& driver() {
     static auto made = std::make_unique<vesk::drive::Driver>(benchOptions());
     return *made;
+}
+
+/// The CPU time of every thread of the process: the software renderer's workers as well as the main thread. Unlike
+/// wall time it hardly depends on how busy the machine is.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double seconds(Clock::time_point from) {
@@ -111,11 +121,13 @@ void DrivingFrame(benchmark::State& state, const Ground& ground) {
     drive(d, true);
     d.step(30);
     std::vector<double> ms;
+    double cpuFrom = processCpuMs();
     for (auto _ : state) {
         auto began = Clock::now();
         d.step(1);
         ms.push_back(seconds(began) * 1000);
     }
+    state.counters["cpu_ms"] = (processCpuMs() - cpuFrom) / static_cast<double>(ms.size());
     const auto& stats = d.app().display().renderer().stats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
@@ -129,11 +141,13 @@ void DrivingFrame(benchmark::State& state, const Ground& ground) {
                 pictures.push_back(camera);
             }
     std::vector<double> screenOnly;
+    cpuFrom = processCpuMs();
     for (int i = 0; i < 20; ++i) {
         auto began = Clock::now();
         d.step(1);
         screenOnly.push_back(seconds(began) * 1000);
     }
+    state.counters["screen_only_cpu_ms"] = (processCpuMs() - cpuFrom) / static_cast<double>(screenOnly.size());
     std::sort(screenOnly.begin(), screenOnly.end());
     state.counters["screen_only_ms"] = screenOnly[screenOnly.size() / 2];
     state.counters["screen_only_triangles"] = d.app().display().renderer().stats().triangles;
@@ -171,6 +185,9 @@ void DeductionFrame(benchmark::State& state, const Ground& ground) {
     d.app().runtime().setDrawing(true);
     if (auto* car = vesk::Context::vehicle.get()) car->RearCameraEnabled(true);
     d.step(10);
+    // The examiner's lines are made on a worker from the lesson's start, in a few seconds: sooner than a learner
+    // makes a first fault.
+    vesk::audio::Speech::main().finishPreparing();
     std::vector<double> ms;
     for (auto _ : state) {
         auto* lesson = d.lesson();
@@ -246,6 +263,7 @@ void TripsLobbyLessonLobby(benchmark::State& state) {
             open(state, g);
             backToLobby(d);
         }
+        vesk::audio::Speech::main().finishPreparing();  // the examiner's lines, made once a process
         long before = residentKiB();
         long most = before;
         for (int trip = 0; trip < 100; ++trip) {
@@ -279,13 +297,14 @@ void registerAll() {
             ->Iterations(3)
             ->UseRealTime();
     }
-    benchmark::RegisterBenchmark("StartToUsableLobby", StartToUsableLobby)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3)
-        ->UseRealTime();
+    // The trips first: a later start makes a program of its own and takes the first one's car with it.
     benchmark::RegisterBenchmark("TripsLobbyLessonLobby", TripsLobbyLessonLobby)
         ->Unit(benchmark::kSecond)
         ->Iterations(1)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("StartToUsableLobby", StartToUsableLobby)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
         ->UseRealTime();
 }
 

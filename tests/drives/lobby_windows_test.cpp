@@ -557,14 +557,32 @@ TEST_F(LobbyWindows, TheOverviewFliesToTheDollysEndAndBackInTwiceItsDuration) {
     EXPECT_NEAR(camera->overallCamera->pathPosition, 0, 0.01f);
 }
 
-TEST_F(LobbyWindows, BackOnTheHomeScreenAsksBeforeQuitting) {
+TEST_F(LobbyWindows, BackOnTheHomeScreenAsksBeforeQuittingAndOnlyTheOkButtonQuits) {
     start();
     chooseLicence();
-    run("key Escape down");
-    run("key Escape up");
-    seconds(0.3f);
-    EXPECT_FALSE(element("是否退出Vesk学车？").is_null());
-    EXPECT_FALSE(driver_->app().runtime().quitRequested());
+    auto back = [this] {
+        run("key Escape down");
+        run("key Escape up");
+        seconds(0.3f);
+        EXPECT_FALSE(element("是否退出Vesk学车？").is_null());
+    };
+    auto closed = [this](const char* how) {
+        seconds(0.3f);
+        EXPECT_TRUE(element("是否退出Vesk学车？").is_null()) << how;
+        EXPECT_FALSE(driver_->app().runtime().quitRequested()) << how;
+    };
+    back();
+    auto ok = element("确定"), cancel = element("取消");
+    ASSERT_FALSE(ok.is_null());
+    ASSERT_FALSE(cancel.is_null());
+    EXPECT_LT(ok["rect"][0].get<float>(), cancel["rect"][0].get<float>()) << "确定 on the left, 取消 on the right";
+    run("tap 取消");
+    closed("取消 closes the question");
+    back();
+    run("down 1 60 60");
+    run("up 1");
+    closed("a tap beside the alert closes it too");
+    back();
     run("tap 确定");
     EXPECT_TRUE(driver_->app().runtime().quitRequested());
 }

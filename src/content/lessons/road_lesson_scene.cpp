@@ -98,7 +98,10 @@ void buildRoadLessonScene(scene::Scene& scene, assets::AssetStore& store) {
     launcher.cameraController = Handle<VehicleCameraController>(&rig);
     launcher.envData = areas;
     try {
-        launcher.miscData = std::make_shared<const K3ExamTextAudio>(readRecord<K3ExamTextAudio>(store, kDeductionsKey));
+        auto deductions = std::make_shared<const K3ExamTextAudio>(readRecord<K3ExamTextAudio>(store, kDeductionsKey));
+        // The examiner's lines are made ahead, so that the frame that deducts does not wait for the voice.
+        AudioClips::Prepare(deductions->SpokenLines());
+        launcher.miscData = deductions;
     } catch (const std::exception& e) {
         log::error("The road has no deduction table: {}", e.what());
     }

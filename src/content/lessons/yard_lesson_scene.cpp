@@ -14,6 +14,7 @@
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
+#include "foundation/audio/audio_clips.h"
 #include "foundation/audio/edu_audio.h"
 #include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
@@ -228,7 +229,10 @@ void buildYard(scene::Scene& scene, assets::AssetStore& store, YardKind kind, co
     // Already loaded; the reference says which file the records come from.
     launcher.envDataRef = AssetRef{site.areas};
     try {
-        launcher.miscData = readData<K2ExamTextAudio>(store, kDeductionsKey);
+        auto deductions = readData<K2ExamTextAudio>(store, kDeductionsKey);
+        // The examiner's lines are made ahead, so that the frame that deducts does not wait for the voice.
+        AudioClips::Prepare(deductions->SpokenLines());
+        launcher.miscData = deductions;
     } catch (const std::exception& e) {
         log::error("The yard has no deduction table: {}", e.what());
     }

@@ -65,13 +65,13 @@ bool Speech::ensureVoice() {
 }
 
 bool Speech::available() {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(voiceMutex_);
     return ensureVoice();
 }
 
 Clip Speech::synthesize(std::string_view text) {
     std::string spoken = normalizeForSpeech(text);
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(voiceMutex_);
     Clip clip{std::string(text), sampleRate_, {}};
     if (!ensureVoice() || spoken.empty()) return clip;
     clip.sampleRate = sampleRate_;
@@ -90,17 +90,55 @@ Clip Speech::synthesize(std::string_view text) {
 std::shared_ptr<const Clip> Speech::clip(std::string_view text) {
     std::string key(text);
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(cacheMutex_);
         if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     }
     auto made = std::make_shared<const Clip>(synthesize(text));
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(cacheMutex_);
     return cache_.try_emplace(std::move(key), std::move(made)).first->second;
+}
+
+void Speech::prepare(std::vector<std::string> lines) {
+    std::lock_guard lock(cacheMutex_);
+    for (auto& line : lines) {
+        if (!line.empty() && !cache_.contains(line)) toPrepare_.push_back(std::move(line));
+    }
+    if (preparing_ || toPrepare_.empty()) return;
+    preparing_ = true;
+    // The last worker has left its loop (it clears `preparing_` on its way out); joining it waits for no line.
+    worker_ = std::jthread([this](std::stop_token stop) { prepareLines(stop); });
+}
+
+void Speech::prepareLines(std::stop_token stop) {
+    std::unique_lock lock(cacheMutex_);
+    while (!toPrepare_.empty() && !stop.stop_requested()) {
+        std::string line = std::move(toPrepare_.front());
+        toPrepare_.pop_front();
+        if (cache_.contains(line)) continue;
+        lock.unlock();
+        auto made = std::make_shared<const Clip>(synthesize(line));
+        lock.lock();
+        cache_.try_emplace(std::move(line), std::move(made));
+    }
+    preparing_ = false;
+    prepared_.notify_all();
+}
+
+void Speech::finishPreparing() {
+    std::unique_lock lock(cacheMutex_);
+    prepared_.wait(lock, [&] { return !preparing_; });
+}
+
+Speech::~Speech() {
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
+    }
 }
 
 std::string Speech::phonemes(std::string_view text) {
     std::string spoken = normalizeForSpeech(text);
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(voiceMutex_);
     if (!ensureVoice()) return {};
     std::string result;
     const void* at = spoken.c_str();
@@ -114,7 +152,7 @@ std::string Speech::phonemes(std::string_view text) {
 }
 
 void Speech::clearCache() {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(cacheMutex_);
     cache_.clear();
 }
 

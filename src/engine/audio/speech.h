@@ -1,14 +1,20 @@
 #pragma once
 /// The examiner's and the instructor's voice: Mandarin speech made from a line's text. A line's clip is made on first
-/// use, with its leading and trailing silence trimmed, and kept by its text.
+/// use, with its leading and trailing silence trimmed, and kept by its text. Lines that will be wanted at a moment
+/// that cannot wait (an examiner's deductions) are prepared ahead on a worker of their own.
 ///
 ///     auto clip = audio::Speech::main().clip("向右打满方向盘");
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/clip.h"
 
@@ -33,6 +39,11 @@ public:
     std::shared_ptr<const Clip> clip(std::string_view text);
     /// Makes a line's clip afresh. Safe to call from a worker thread.
     Clip synthesize(std::string_view text);
+    /// Makes the clips of `lines` on a worker, those not made yet, in their order; `clip` then finds them kept. A
+    /// line asked for meanwhile is made at once by the caller, as without preparing.
+    void prepare(std::vector<std::string> lines);
+    /// Waits until the prepared lines are made (tests, benchmarks).
+    void finishPreparing();
     /// What the voice makes of a text, in its phoneme names with tone numbers ("x'iaN51_| j'iou51_|").
     std::string phonemes(std::string_view text);
 
@@ -41,14 +52,22 @@ public:
     /// Forgets the kept clips.
     void clearCache();
 
-private:
-    bool ensureVoice();  // with mutex_ held
+    ~Speech();
 
-    std::mutex mutex_;
+private:
+    bool ensureVoice();  // with voiceMutex_ held
+    void prepareLines(std::stop_token stop);
+
+    std::mutex voiceMutex_;  // the voice speaks one line at a time
     bool tried_ = false;
     bool ready_ = false;
     int sampleRate_ = 0;
+    std::mutex cacheMutex_;  // the kept clips and the lines to prepare, never held while speaking
     std::unordered_map<std::string, std::shared_ptr<const Clip>> cache_;
+    std::deque<std::string> toPrepare_;
+    bool preparing_ = false;
+    std::condition_variable prepared_;
+    std::jthread worker_;
 };
 
 }  // namespace vesk::audio

@@ -9,6 +9,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/renderer_state.h"
+#include "engine/render/shaders.h"
 #include "engine/render/texture.h"
 
 namespace vesk::render {
@@ -18,8 +19,8 @@ using namespace pass;
 namespace {
 constexpr float kShadowNormalOffset = 0.04f;  // m a receiver is pushed out along its normal before the lookup
 constexpr float kShadowFadeStart = 0.8f;      // of the map's half width, where shadows start to fade out
-constexpr int kMaxSpotLights = 6;             // as many as the shader takes: four lamps and two more
-constexpr int kMaxDarkVolumes = 2;            // as many as the shader takes
+constexpr std::size_t kMaxSpotLights = 4;     // as many as the shader takes
+constexpr std::size_t kMaxDarkVolumes = 2;    // as many as the shader takes
 constexpr Vec4 kDefaultUvScale{1, 1, 0, 0};
 constexpr float kDefaultSpecular = 0.15f;
 constexpr float kShowAll = 1e30f;
@@ -32,8 +33,46 @@ constexpr int kNamedTextureLastUnit = 7;
 const Mat4 kRowsFromTop = glm::scale(Mat4(1), Vec3(1, -1, 1));
 }  // namespace
 
+void Renderer::State::selectLights(const Environment& env, const Camera& camera) {
+    // The spot lights nearest the camera that can reach its surroundings.
+    passSpots.clear();
+    for (const auto& l : env.spotLights) {
+        if (l.intensity > 0 && l.range > 0) passSpots.push_back(&l);
+    }
+    auto reach = [&](const SpotLight* l) { return glm::length(l->position - camera.pose.position) - l->range; };
+    std::sort(passSpots.begin(), passSpots.end(), [&](auto* a, auto* b) { return reach(a) < reach(b); });
+    if (passSpots.size() > kMaxSpotLights) passSpots.resize(kMaxSpotLights);
+
+    // The dark volumes nearest the camera, with the box round each in the world.
+    std::vector<const DarkVolume*> darks;
+    for (const auto& d : env.darkVolumes) darks.push_back(&d);
+    auto away = [&](const DarkVolume* d) {
+        Vec3 local = Vec3(d->worldToLocal * Vec4(camera.pose.position, 1.0f));
+        return glm::length(glm::max(glm::abs(local) - d->halfExtents, Vec3(0)));
+    };
+    std::sort(darks.begin(), darks.end(), [&](auto* a, auto* b) { return away(a) < away(b); });
+    if (darks.size() > kMaxDarkVolumes) darks.resize(kMaxDarkVolumes);
+    passDarks.clear();
+    for (const DarkVolume* d : darks) {
+        passDarks.push_back({d, Bounds{-d->halfExtents, d->halfExtents}.transformed(glm::inverse(d->worldToLocal))});
+    }
+}
+
+unsigned Renderer::State::litFeaturesOf(const Bounds& b, bool shadows) const {
+    unsigned features = shadows ? shaders::lit::kSunShadow : 0;
+    // A lamp lights nothing past its range, and a dark volume darkens nothing outside its box.
+    if (std::any_of(passSpots.begin(), passSpots.end(),
+                    [&](const SpotLight* l) { return distanceTo(b, l->position) < l->range; })) {
+        features |= shaders::lit::kSpotLights;
+    }
+    if (std::any_of(passDarks.begin(), passDarks.end(), [&](const PassDark& d) { return overlaps(b, d.reach); })) {
+        features |= shaders::lit::kDarkVolumes;
+    }
+    return features;
+}
+
 void Renderer::State::setFrameUniforms(const gl::Program& p, const RenderScene& scene, const Camera& camera,
-                                       const Mat4& viewProj, bool shadows, const Mat4& lightViewProj) {
+                                       const Mat4& viewProj, bool isLit, const Mat4& lightViewProj) {
     const Environment& env = scene.environment;
     p.use();
     setMat4(p, "uViewProjection", viewProj);
@@ -43,30 +82,24 @@ void Renderer::State::setFrameUniforms(const gl::Program& p, const RenderScene& 
     setVec3(p, "uFogColour", env.fog.colour);
     glUniform3f(p.uniform("uFogRange"), env.fog.start, std::max(env.fog.end, env.fog.start + 0.01f), env.fog.maximum);
     glUniform1i(p.uniform("uTexture"), 0);
-    if (&p != &lit) return;
+    if (!isLit) return;
     Vec3 sunDir = glm::length(env.sun.direction) > 0 ? glm::normalize(env.sun.direction) : -kUp;
     setVec3(p, "uSunDirection", sunDir);
     setVec3(p, "uSunColour", env.sun.colour * env.sun.intensity);
     setVec3(p, "uSkyLight", env.sky.skyLight);
     setVec3(p, "uGroundLight", env.sky.groundLight);
-    glUniform1i(p.uniform("uShadows"), shadows ? 1 : 0);
+    // A program without shadows has no map to look up; its receivers stay where they are.
+    bool shadows = p.uniform("uShadowMap") >= 0;
     glUniform1i(p.uniform("uShadowMap"), 1);
     setMat4(p, "uLightViewProjection", lightViewProj);
     glUniform1f(p.uniform("uShadowNormalOffset"), shadows ? kShadowNormalOffset : 0.0f);
     glUniform3f(p.uniform("uShadowParams"), 1.0f / static_cast<float>(std::max(settings.shadowMapSize, 16)),
                 env.sun.shadowStrength, kShadowFadeStart);
 
-    // The spot lights nearest the camera that can reach its surroundings.
-    std::vector<const SpotLight*> spots;
-    for (const auto& l : env.spotLights) {
-        if (l.intensity > 0 && l.range > 0) spots.push_back(&l);
-    }
-    auto reach = [&](const SpotLight* l) { return glm::length(l->position - camera.pose.position) - l->range; };
-    std::sort(spots.begin(), spots.end(), [&](auto* a, auto* b) { return reach(a) < reach(b); });
-    int count = std::min(static_cast<int>(spots.size()), kMaxSpotLights);
+    int count = static_cast<int>(passSpots.size());
     glUniform1i(p.uniform("uSpotCount"), count);
     for (int i = 0; i < count; ++i) {
-        const SpotLight& l = *spots[static_cast<std::size_t>(i)];
+        const SpotLight& l = *passSpots[static_cast<std::size_t>(i)];
         std::string index = "[" + std::to_string(i) + "]";
         Vec3 dir = glm::length(l.direction) > 0 ? glm::normalize(l.direction) : kForward;
         setVec3(p, ("uSpotPosition" + index).c_str(), l.position);
@@ -77,24 +110,22 @@ void Renderer::State::setFrameUniforms(const gl::Program& p, const RenderScene& 
         glUniform3f(p.uniform("uSpotShape" + index), l.range, outer, inner);
     }
 
-    // The dark volumes nearest the camera.
-    std::vector<const DarkVolume*> darks;
-    for (const auto& d : env.darkVolumes) darks.push_back(&d);
-    auto away = [&](const DarkVolume* d) {
-        Vec3 local = Vec3(d->worldToLocal * Vec4(camera.pose.position, 1.0f));
-        return glm::length(glm::max(glm::abs(local) - d->halfExtents, Vec3(0)));
-    };
-    std::sort(darks.begin(), darks.end(), [&](auto* a, auto* b) { return away(a) < away(b); });
-    int dark = std::min(static_cast<int>(darks.size()), kMaxDarkVolumes);
+    int dark = static_cast<int>(passDarks.size());
     glUniform1i(p.uniform("uDarkCount"), dark);
     for (int i = 0; i < dark; ++i) {
-        const DarkVolume& d = *darks[static_cast<std::size_t>(i)];
+        const DarkVolume& d = *passDarks[static_cast<std::size_t>(i)].volume;
         std::string index = "[" + std::to_string(i) + "]";
         setMat4(p, ("uDarkToLocal" + index).c_str(), d.worldToLocal);
         glUniform4f(p.uniform("uDarkShape" + index), d.halfExtents.x, d.halfExtents.y, d.halfExtents.z,
                     std::max(d.fade, 0.01f));
         glUniform1f(p.uniform("uDarkSky" + index), d.skyShare);
     }
+}
+
+const gl::Program& Renderer::State::litProgram(unsigned features) {
+    gl::Program& p = lit[features];
+    if (!p.id()) p = gl::Program(shaders::kMeshVertex, shaders::litFragment(features), "lit");
+    return p;
 }
 
 void Renderer::State::setMaterial(const gl::Program& p, const Material& m) {
@@ -183,7 +214,9 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
     Mat4 drawViewProj = kRowsFromTop * viewProj;
     Vec3 eye = camera.pose.position, forward = camera.pose.forward();
 
-    const std::vector<DrawItem>& items = itemsOf(scene);
+    const std::vector<DrawItem>& items = itemsOf(scene, eye);
+    bool shadows = camera.shadows && scene.environment.sun.shadows && scene.environment.sun.intensity > 0;
+    selectLights(scene.environment, camera);
     opaque.clear();
     transparent.clear();
     for (const DrawItem& item : items) {
@@ -199,7 +232,8 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
         const Mesh* mesh = meshAt(item, distance);
         if (mesh->data().indices.empty()) continue;
         float depth = item.material->transparent ? glm::dot(b.centre() - eye, forward) : distance;
-        (item.material->transparent ? transparent : opaque).push_back(Visible{&item, mesh, depth, depth});
+        unsigned features = item.material->shading == Shading::Lit ? litFeaturesOf(b, shadows) : 0;
+        (item.material->transparent ? transparent : opaque).push_back(Visible{&item, mesh, depth, depth, features});
     }
     // Opaque: materials together, the groups and the items in them front to back (the rasteriser pays per shaded
     // pixel, so near things first hide the rest); transparent: back to front.
@@ -216,12 +250,12 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
     std::sort(opaque.begin(), opaque.end(), [&](const Visible& a, const Visible& b) {
         if (a.groupDepth != b.groupDepth) return a.groupDepth < b.groupDepth;
         if (a.item->material != b.item->material) return before(a.item->material, b.item->material);
+        if (a.features != b.features) return a.features < b.features;
         return a.depth < b.depth;
     });
     std::sort(transparent.begin(), transparent.end(),
               [](const Visible& a, const Visible& b) { return a.depth > b.depth; });
 
-    bool shadows = camera.shadows && scene.environment.sun.shadows && scene.environment.sun.intensity > 0;
     Mat4 lightViewProj(1);
     if (shadows) lightViewProj = drawShadowMap(scene, items, camera, reuseShadows);
 
@@ -257,15 +291,21 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
     glActiveTexture(GL_TEXTURE0);
 
     setFrameUniforms(unlit, scene, camera, drawViewProj, false, lightViewProj);
-    setFrameUniforms(lit, scene, camera, drawViewProj, shadows, lightViewProj);
+    // Each lit program takes the view's uniforms when it is first used in it.
+    unsigned litReady = 0;
 
     const Material* current = nullptr;
     const gl::Program* program = nullptr;
     auto drawList = [&](const std::vector<Visible>& list) {
         for (const Visible& v : list) {
             const Material& m = *v.item->material;
-            const gl::Program& p = m.shading == Shading::Lit ? lit : unlit;
+            bool isLit = m.shading == Shading::Lit;
+            const gl::Program& p = isLit ? litProgram(v.features) : unlit;
             if (&p != program) {
+                if (isLit && !(litReady & (1u << v.features))) {
+                    setFrameUniforms(p, scene, camera, drawViewProj, true, lightViewProj);
+                    litReady |= 1u << v.features;
+                }
                 p.use();
                 program = &p;
                 current = nullptr;

@@ -74,11 +74,20 @@ void RenderTarget::allocate() {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     needsResolve_ = false;
+    pictureDrawnOver_ = false;
 }
 
 void RenderTarget::bindForDrawing() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     needsResolve_ = settings_.samples > 0;
+}
+
+void RenderTarget::bindPictureForDrawing() {
+    if (settings_.samples == 0) return bindForDrawing();
+    if (pictureDrawnOver_) needsResolve_ = true;
+    resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveBuffer_);
+    pictureDrawnOver_ = true;
 }
 
 void RenderTarget::resolve() {
@@ -88,6 +97,7 @@ void RenderTarget::resolve() {
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     needsResolve_ = false;
+    pictureDrawnOver_ = false;
 }
 
 Image RenderTarget::read() {

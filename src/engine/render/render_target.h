@@ -36,6 +36,10 @@ public:
 
     /// For the renderer: binds the framebuffer to draw into and marks the picture as needing a resolve.
     void bindForDrawing();
+    /// For the renderer: binds the resolved picture itself, past the samples, to draw over what was drawn into them
+    /// (the UI, which smooths its own edges, so pays for one pixel where the samples cost four). The samples are
+    /// resolved first, and again before each such drawing, so that the picture never keeps the last one.
+    void bindPictureForDrawing();
     /// Copies the multisampled picture into the texture, when it changed since.
     void resolve();
     /// The framebuffer that holds the resolved picture, to copy from.
@@ -53,6 +57,7 @@ private:
     std::uint32_t colourSamples_ = 0;
     std::uint32_t depthBuffer_ = 0;
     bool needsResolve_ = false;
+    bool pictureDrawnOver_ = false;  // drawn into past the samples since they were last resolved
 };
 
 }  // namespace vesk::render

@@ -11,11 +11,8 @@
 namespace vesk::render {
 
 namespace {
-bool batchable(const DrawItem& item) {
-    return item.isStatic && item.mesh && item.material && !item.material->transparent;
-}
-
-/// Tells one set of static items from another: which meshes (and their versions), materials, layers and places.
+/// Tells one set of static items from another: which meshes (and their versions), materials and their colours,
+/// layers and places.
 std::uint64_t staticSignature(const std::vector<DrawItem>& items) {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&](const void* data, std::size_t size) {
@@ -23,10 +20,11 @@ std::uint64_t staticSignature(const std::vector<DrawItem>& items) {
         for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
     };
     for (const DrawItem& item : items) {
-        if (!batchable(item)) continue;
+        if (!StaticBatch::takes(item)) continue;
         std::uint64_t ids[3] = {item.mesh->trackingId(), item.mesh->version(), item.material->trackingId()};
         mix(ids, sizeof ids);
         mix(&item.layer, sizeof item.layer);
+        mix(&item.material->colour, sizeof item.material->colour);  // the batch carries it in its vertices
         mix(&item.world[0][0], sizeof(float) * 16);
     }
     return h;
@@ -36,7 +34,9 @@ std::uint64_t staticSignature(const std::vector<DrawItem>& items) {
 Renderer::Renderer(glm::ivec2 screenSize, const RendererSettings& settings) : state_(std::make_unique<State>()) {
     State& s = *state_;
     s.settings = settings;
-    s.lit = gl::Program(shaders::kMeshVertex, shaders::litFragment(), "lit");
+    // The lit programs of the plain day are made at once; those with lamps or dark volumes on first need.
+    s.litProgram(0);
+    s.litProgram(shaders::lit::kSunShadow);
     s.unlit = gl::Program(shaders::kMeshVertex, shaders::unlitFragment(), "unlit");
     s.shadow = gl::Program(shaders::kShadowVertex, shaders::kShadowFragment, "shadow");
     s.sky = gl::Program(shaders::kFullScreenVertex, shaders::kSkyFragment, "sky");
@@ -157,20 +157,20 @@ void Renderer::drawNow(const RenderScene& scene, const Camera& camera) {
     state_->targetOf(camera.target).resolve();
 }
 
-const std::vector<DrawItem>& Renderer::State::itemsOf(const RenderScene& scene) {
-    if (settings.staticBatchCell <= 0 || std::none_of(scene.items.begin(), scene.items.end(), batchable)) {
+const std::vector<DrawItem>& Renderer::State::itemsOf(const RenderScene& scene, Vec3 eye) {
+    if (settings.staticBatchCell <= 0 || std::none_of(scene.items.begin(), scene.items.end(), StaticBatch::takes)) {
         return scene.items;
     }
     std::uint64_t signature = staticSignature(scene.items);
     if (batchedSignature != signature) {
-        staticBatch.build(scene.items, settings.staticBatchCell);
+        staticBatch.build(scene.items, StaticBatchSettings{.cellSize = settings.staticBatchCell});
         batchedSignature = signature;
     }
     drawnItems.clear();
     for (const DrawItem& item : scene.items) {
-        if (!batchable(item)) drawnItems.push_back(item);
+        if (!StaticBatch::takes(item)) drawnItems.push_back(item);
     }
-    drawnItems.insert(drawnItems.end(), staticBatch.items().begin(), staticBatch.items().end());
+    staticBatch.select(eye, drawnItems);
     return drawnItems;
 }
 

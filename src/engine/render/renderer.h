@@ -24,9 +24,10 @@ struct RendererSettings {
     int samples = 4;              ///< multisampling of the screen
     int shadowMapSize = 2048;     ///< texels a side
     float backdropScale = 0.25f;  ///< size of the blurred backdrop against the screen
-    /// Merges opaque static items that share a material and a layer, a mesh for each cell of this size (m); 0 for
-    /// none. The merged meshes are kept until the static items change.
-    float staticBatchCell = 50.0f;
+    /// Merges opaque static items that share a way of drawing and a layer, a mesh for each cell of this size (m), and
+    /// for blocks of cells further off (`StaticBatch`); 0 for none. The merged meshes are kept until the static items
+    /// change.
+    float staticBatchCell = 100.0f;
 };
 
 /// What a frame cost, counted from `beginFrame`.
@@ -55,7 +56,8 @@ public:
     /// Draws one camera's view at once and finishes its target, so that it can be read straight away.
     void drawNow(const RenderScene& scene, const Camera& camera);
     /// Draws UI triangles over a target (empty: the screen); `panelSize` is the panel in its own pixels and fills
-    /// the target.
+    /// the target. They go into the target's resolved picture, not its samples, so they come after every camera
+    /// that draws into it this frame.
     void drawUi(const UiDrawList& list, Vec2 panelSize, Handle<RenderTarget> target = {});
     /// Asks for the screen to be blurred into the backdrop that `UiFill::BackdropBlur` shows; `radius` in backdrop
     /// pixels. The blur is made when the UI first shows the backdrop this frame, from the screen as it is then, so a

@@ -2,12 +2,14 @@
 /// The renderer's state and the small functions its passes share (the camera pass, shadows, particles, the UI and blurs
 /// each have a file). Only this folder includes it.
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shaders.h"
 #include "engine/render/static_batch.h"
 
 namespace vesk::render {
@@ -21,6 +23,7 @@ struct Visible {
     const Mesh* mesh = nullptr;  // the near or the far one
     float depth = 0;             // m in front of the camera
     float groupDepth = 0;
+    unsigned features = 0;  // of a lit surface: the lit program it takes (`shaders::lit`)
 };
 
 inline const Mesh* meshAt(const DrawItem& item, float distance) {
@@ -29,6 +32,10 @@ inline const Mesh* meshAt(const DrawItem& item, float distance) {
 
 inline float distanceTo(const Bounds& b, Vec3 eye) {
     return glm::length(glm::clamp(eye, b.min, b.max) - eye);
+}
+
+inline bool overlaps(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
 
 inline bool onLayer(std::uint32_t mask, int layer) {
@@ -49,7 +56,8 @@ struct Renderer::State {
     std::unique_ptr<RenderTarget> screen;
     std::unique_ptr<RenderTarget> backdrop;
     std::unique_ptr<RenderTarget> blurScratch;
-    gl::Program lit, unlit, shadow, sky, blur, ui;
+    gl::Program unlit, shadow, sky, blur, ui;
+    std::array<gl::Program, shaders::lit::kVariants> lit;  // made on first use, by their features
     GLuint shadowMap = 0, shadowFramebuffer = 0;
     GLuint emptyVertexArray = 0;
     GLuint uiVertexArray = 0, uiVertexBuffer = 0, uiIndexBuffer = 0;
@@ -73,6 +81,13 @@ struct Renderer::State {
     std::optional<std::uint64_t> batchedSignature;
     std::vector<DrawItem> drawnItems;  // the moving items and the batches, for the camera being drawn
     std::vector<pass::Visible> opaque, transparent;
+    // The lights of the view being drawn.
+    struct PassDark {
+        const DarkVolume* volume = nullptr;
+        Bounds reach;  // the world box round it
+    };
+    std::vector<const SpotLight*> passSpots;
+    std::vector<PassDark> passDarks;
     std::vector<gl::MeshVertex> particleVertices;
     std::vector<std::uint32_t> particleIndices;
 
@@ -101,12 +116,15 @@ struct Renderer::State {
         stats.triangles += static_cast<int>(triangles);
     }
 
-    const std::vector<DrawItem>& itemsOf(const RenderScene& scene);
+    const std::vector<DrawItem>& itemsOf(const RenderScene& scene, Vec3 eye);
     void drawCamera(const RenderScene& scene, const Camera& camera, bool reuseShadows);
     Mat4 drawShadowMap(const RenderScene& scene, const std::vector<DrawItem>& items, const Camera& camera,
                        bool reuseShadows);
+    void selectLights(const Environment& env, const Camera& camera);
+    unsigned litFeaturesOf(const Bounds& b, bool shadows) const;
+    const gl::Program& litProgram(unsigned features);
     void setFrameUniforms(const gl::Program& p, const RenderScene& scene, const Camera& camera, const Mat4& viewProj,
-                          bool shadows, const Mat4& lightViewProj);
+                          bool isLit, const Mat4& lightViewProj);
     void setMaterial(const gl::Program& p, const Material& m);
     void drawItem(const gl::Program& p, const DrawItem& item, const Mesh& mesh);
     void drawSky(const RenderScene& scene, const Camera& camera, const Mat4& viewProj);

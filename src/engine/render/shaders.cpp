@@ -45,8 +45,12 @@ vec3 haze(vec3 c, vec3 world, vec3 eye) {
 )";
 }  // namespace
 
-std::string litFragment() {
-    return std::string("#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n") + kHaze + R"(
+std::string litFragment(unsigned features) {
+    std::string source = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+    if (features & lit::kSunShadow) source += "#define SUN_SHADOW\n";
+    if (features & lit::kSpotLights) source += "#define SPOT_LIGHTS\n";
+    if (features & lit::kDarkVolumes) source += "#define DARK_VOLUMES\n";
+    return source + kHaze + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -60,21 +64,13 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
 uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
-uniform sampler2DShadow uShadowMap;
-uniform bool uShadows;
-uniform vec3 uShadowParams;  // texel size, strength, fade start (0..1 of the map's half width)
-uniform int uSpotCount;
-uniform vec3 uSpotPosition[6];
-uniform vec3 uSpotDirection[6];
-uniform vec3 uSpotColour[6];
-uniform vec3 uSpotShape[6];  // range, cos outer, cos inner
-uniform int uDarkCount;
-uniform mat4 uDarkToLocal[2];
-uniform vec4 uDarkShape[2];  // half extents, fade
-uniform float uDarkSky[2];
 uniform float specular;
 uniform float glossiness;
 out vec4 fragColour;
+
+#ifdef SUN_SHADOW
+uniform sampler2DShadow uShadowMap;
+uniform vec3 uShadowParams;  // texel size, strength, fade start (0..1 of the map's half width)
 
 float sunShadow() {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
@@ -91,6 +87,35 @@ float sunShadow() {
     float fade = smoothstep(uShadowParams.z, 1.0, reach);
     return mix(1.0 - uShadowParams.y * (1.0 - lit), 1.0, fade);
 }
+#endif
+
+#ifdef SPOT_LIGHTS
+uniform int uSpotCount;
+uniform vec3 uSpotPosition[4];
+uniform vec3 uSpotDirection[4];
+uniform vec3 uSpotColour[4];
+uniform vec3 uSpotShape[4];  // range, cos outer, cos inner
+
+vec3 spotLight(vec3 n) {
+    vec3 light = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uSpotCount) break;
+        vec3 d = uSpotPosition[i] - vWorld;
+        float dist = length(d);
+        vec3 l = d / max(dist, 0.0001);
+        float cone = smoothstep(uSpotShape[i].y, uSpotShape[i].z, dot(-l, uSpotDirection[i]));
+        float fall = clamp(1.0 - dist / uSpotShape[i].x, 0.0, 1.0);
+        light += uSpotColour[i] * max(dot(n, l), 0.0) * cone * fall * fall;
+    }
+    return light;
+}
+#endif
+
+#ifdef DARK_VOLUMES
+uniform int uDarkCount;
+uniform mat4 uDarkToLocal[2];
+uniform vec4 uDarkShape[2];  // half extents, fade
+uniform float uDarkSky[2];
 
 // How much of the sun (x) and of the sky (y) reaches here, through the dark volumes.
 vec2 openness() {
@@ -104,6 +129,7 @@ vec2 openness() {
     }
     return open;
 }
+#endif
 
 void main() {
     vec4 base = uColour * vColour * texture(uTexture, vUv);
@@ -112,20 +138,22 @@ void main() {
     vec3 toEye = normalize(uCameraPosition - vWorld);
     vec3 toSun = -uSunDirection;
     float facing = max(dot(n, toSun), 0.0);
+#ifdef DARK_VOLUMES
     vec2 open = openness();
-    float shade = ((uShadows && facing > 0.0) ? sunShadow() : 1.0) * open.x;
+#else
+    vec2 open = vec2(1.0);
+#endif
+#ifdef SUN_SHADOW
+    float shade = (facing > 0.0 ? sunShadow() : 1.0) * open.x;
+#else
+    float shade = open.x;
+#endif
     vec3 light = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) * open.y + uSunColour * facing * shade;
     float gloss = pow(max(dot(n, normalize(toSun + toEye)), 0.0), glossiness) * specular * shade * step(0.0001, facing);
     vec3 shine = uSunColour * gloss;
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uSpotCount) break;
-        vec3 d = uSpotPosition[i] - vWorld;
-        float dist = length(d);
-        vec3 l = d / max(dist, 0.0001);
-        float cone = smoothstep(uSpotShape[i].y, uSpotShape[i].z, dot(-l, uSpotDirection[i]));
-        float fall = clamp(1.0 - dist / uSpotShape[i].x, 0.0, 1.0);
-        light += uSpotColour[i] * max(dot(n, l), 0.0) * cone * fall * fall;
-    }
+#ifdef SPOT_LIGHTS
+    light += spotLight(n);
+#endif
     vec3 c = base.rgb * light + shine + uEmission;
     fragColour = vec4(haze(c, vWorld, uCameraPosition), base.a);
 }

@@ -1,47 +1,184 @@
 #include "engine/render/static_batch.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 
-#include "engine/render/material.h"
-
 namespace vesk::render {
 
-void StaticBatch::clear() {
-    items_.clear();
-    meshes_.clear();
+namespace {
+using Cell = std::pair<int, int>;  // x, z
+
+Cell cellOf(Vec3 p, float cellSize) {
+    return {static_cast<int>(std::floor(p.x / cellSize)), static_cast<int>(std::floor(p.z / cellSize))};
 }
 
-void StaticBatch::build(std::span<const DrawItem> items, float cellSize) {
-    clear();
-    using Key = std::tuple<std::uint64_t, int, int, int>;  // material, layer, cell x, cell z
-    struct Group {
-        const Material* material = nullptr;
-        int layer = 0;
-        std::vector<const DrawItem*> members;
-    };
-    std::map<Key, Group> groups;
-    for (const DrawItem& item : items) {
-        if (!item.isStatic || !item.mesh || !item.material || item.material->transparent) continue;
-        Vec3 centre = item.mesh->bounds().transformed(item.world).centre();
-        int cx = static_cast<int>(std::floor(centre.x / cellSize));
-        int cz = static_cast<int>(std::floor(centre.z / cellSize));
-        Group& g = groups[Key{item.material->trackingId(), item.layer, cx, cz}];
-        g.material = item.material;
-        g.layer = item.layer;
-        g.members.push_back(&item);
+int blockOf(int cell, int cellsABlock) {
+    return static_cast<int>(std::floor(static_cast<float>(cell) / static_cast<float>(cellsABlock)));
+}
+
+/// The triangles of `data` whose middles lie in each cell, carried by `world`; each cell's as the indices of its
+/// first corners.
+std::map<Cell, std::vector<std::size_t>> trianglesByCell(const MeshData& data, const Mat4& world, float cellSize) {
+    std::map<Cell, std::vector<std::size_t>> cells;
+    const auto& idx = data.indices;
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+        Vec3 middle = (data.positions[idx[i]] + data.positions[idx[i + 1]] + data.positions[idx[i + 2]]) / 3.0f;
+        cells[cellOf(Vec3(world * Vec4(middle, 1.0f)), cellSize)].push_back(i);
     }
-    for (auto& [key, g] : groups) {
-        if (g.members.size() == 1) {
-            items_.push_back(*g.members.front());  // nothing to merge it with
+    return cells;
+}
+
+/// The part of `data` made of the triangles that start at `firsts`, with only the vertices they use. `stamp` and
+/// `remap` are scratch of one entry a vertex; `mark` must differ from every earlier call's.
+MeshData part(const MeshData& data, const std::vector<std::size_t>& firsts, std::vector<std::size_t>& stamp,
+              std::vector<std::uint32_t>& remap, std::size_t mark) {
+    MeshData out;
+    for (std::size_t first : firsts) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::uint32_t v = data.indices[first + k];
+            if (stamp[v] != mark) {
+                stamp[v] = mark;
+                remap[v] = static_cast<std::uint32_t>(out.positions.size());
+                out.positions.push_back(data.positions[v]);
+                if (!data.normals.empty()) out.normals.push_back(data.normals[v]);
+                if (!data.uvs.empty()) out.uvs.push_back(data.uvs[v]);
+                if (!data.colours.empty()) out.colours.push_back(data.colours[v]);
+            }
+            out.indices.push_back(remap[v]);
+        }
+    }
+    return out;
+}
+
+/// Whether two materials draw alike but for their colour.
+bool sameButColour(const Material& a, const Material& b) {
+    return a.shading == b.shading && a.texture == b.texture && a.emission == b.emission &&
+           a.transparent == b.transparent && a.doubleSided == b.doubleSided && a.depthBias == b.depthBias &&
+           a.castsShadow == b.castsShadow && a.floats() == b.floats() && a.vectors() == b.vectors() &&
+           a.textures() == b.textures();
+}
+
+/// A piece of an item in one cell: its whole mesh, or the part of it in the cell.
+struct Piece {
+    const DrawItem* item = nullptr;
+    const MeshData* data = nullptr;
+    bool whole() const { return data == &item->mesh->data(); }
+};
+}  // namespace
+
+bool StaticBatch::takes(const DrawItem& item) {
+    return item.isStatic && item.mesh && item.material && !item.material->transparent && !item.farMesh;
+}
+
+void StaticBatch::clear() {
+    blocks_.clear();
+    meshes_.clear();
+    materials_.clear();
+}
+
+void StaticBatch::build(std::span<const DrawItem> items, const StaticBatchSettings& settings) {
+    clear();
+    settings_ = settings;
+    const float cellSize = std::max(settings.cellSize, 1.0f);
+    const int cellsABlock = std::max(settings.cellsABlock, 1);
+
+    // Materials alike but for their colour draw as one, white, with the colours in the vertices.
+    std::vector<const Material*> looks;  // one of each kind, by the kind's number
+    std::map<const Material*, std::size_t> lookOf;
+    for (const DrawItem& item : items) {
+        if (!takes(item) || lookOf.contains(item.material)) continue;
+        std::size_t k = 0;
+        while (k < looks.size() && !sameButColour(*looks[k], *item.material)) ++k;
+        if (k == looks.size()) looks.push_back(item.material);
+        lookOf[item.material] = k;
+    }
+    std::vector<const Material*> shared(looks.size(), nullptr);
+    auto sharedLook = [&](std::size_t k) {
+        if (!shared[k]) {
+            materials_.push_back(std::make_unique<Material>(*looks[k]));
+            materials_.back()->colour = Vec4(1);
+            shared[k] = materials_.back().get();
+        }
+        return shared[k];
+    };
+
+    using Key = std::tuple<std::size_t, int, int, int>;  // kind of material, layer, cell x, cell z
+    std::map<Key, std::vector<Piece>> cells;
+    std::vector<std::unique_ptr<MeshData>> parts;  // of items that reach over several cells
+    std::vector<std::size_t> stamp;
+    std::vector<std::uint32_t> remap;
+    std::size_t mark = 0;
+    for (const DrawItem& item : items) {
+        if (!takes(item)) continue;
+        auto place = [&](Cell cell, const MeshData* data) {
+            cells[Key{lookOf[item.material], item.layer, cell.first, cell.second}].push_back(Piece{&item, data});
+        };
+        const MeshData& data = item.mesh->data();
+        auto byCell = trianglesByCell(data, item.world, cellSize);
+        if (byCell.size() <= 1) {
+            // One cell holds it whole (or it has no triangles, and is drawn as it is).
+            place(byCell.empty() ? cellOf(item.mesh->bounds().transformed(item.world).centre(), cellSize)
+                                 : byCell.begin()->first,
+                  &data);
             continue;
         }
-        MeshData merged;
-        for (const DrawItem* item : g.members) merged.append(item->mesh->data(), item->world);
-        meshes_.push_back(std::make_unique<Mesh>(std::move(merged)));
-        items_.push_back(DrawItem{meshes_.back().get(), g.material, Mat4(1), g.layer, true, nullptr, 0});
+        // Scenery built as one mesh over the whole ground is cut by cell, so that culling still works.
+        stamp.assign(data.vertexCount(), std::numeric_limits<std::size_t>::max());
+        remap.resize(data.vertexCount());
+        for (const auto& [cell, firsts] : byCell) {
+            parts.push_back(std::make_unique<MeshData>(part(data, firsts, stamp, remap, mark++)));
+            place(cell, parts.back().get());
+        }
     }
+
+    // One draw item for a set of pieces: a lone whole item as it is, otherwise their merged mesh.
+    auto merge = [&](const std::vector<const Piece*>& pieces, std::size_t look, int layer) {
+        if (pieces.size() == 1 && pieces.front()->whole()) return *pieces.front()->item;
+        MeshData merged;
+        for (const Piece* piece : pieces) {
+            auto base = merged.positions.size();
+            merged.append(*piece->data, piece->item->world);
+            merged.colours.resize(merged.positions.size(), Vec4(1));
+            for (auto i = base; i < merged.positions.size(); ++i) merged.colours[i] *= piece->item->material->colour;
+        }
+        meshes_.push_back(std::make_unique<Mesh>(std::move(merged)));
+        return DrawItem{meshes_.back().get(), sharedLook(look), Mat4(1), layer, true, nullptr, 0};
+    };
+    std::map<Cell, std::size_t> blockAt;
+    std::map<std::tuple<std::size_t, int, Cell>, std::vector<const Piece*>> blockPieces;  // kind, layer, block
+    for (const auto& [key, pieces] : cells) {
+        auto [look, layer, x, z] = key;
+        Cell block{blockOf(x, cellsABlock), blockOf(z, cellsABlock)};
+        auto [at, made] = blockAt.try_emplace(block, blocks_.size());
+        if (made) blocks_.emplace_back();
+        std::vector<const Piece*> all;
+        for (const Piece& piece : pieces) all.push_back(&piece);
+        Block& b = blocks_[at->second];
+        b.cells.push_back(merge(all, look, layer));
+        b.bounds.add(b.cells.back().mesh->bounds().transformed(b.cells.back().world));
+        auto& inBlock = blockPieces[{look, layer, block}];
+        inBlock.insert(inBlock.end(), all.begin(), all.end());
+    }
+    for (const auto& [key, pieces] : blockPieces) {
+        auto [look, layer, block] = key;
+        blocks_[blockAt[block]].whole.push_back(merge(pieces, look, layer));
+    }
+}
+
+void StaticBatch::select(Vec3 eye, std::vector<DrawItem>& out) const {
+    for (const Block& b : blocks_) {
+        bool far = glm::length(glm::clamp(eye, b.bounds.min, b.bounds.max) - eye) > settings_.blocksBeyond;
+        const auto& chosen = far ? b.whole : b.cells;
+        out.insert(out.end(), chosen.begin(), chosen.end());
+    }
+}
+
+std::vector<DrawItem> StaticBatch::cells() const {
+    std::vector<DrawItem> out;
+    for (const Block& b : blocks_) out.insert(out.end(), b.cells.begin(), b.cells.end());
+    return out;
 }
 
 }  // namespace vesk::render

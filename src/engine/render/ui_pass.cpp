@@ -40,7 +40,7 @@ void Renderer::drawUi(const UiDrawList& list, Vec2 panelSize, Handle<RenderTarge
     RenderTarget& target = s.targetOf(targetHandle);
     // Pictures the UI shows must be finished before it samples them.
     s.resolveDrawn(&target);
-    target.bindForDrawing();
+    target.bindPictureForDrawing();
     s.markDrawn(target);
     int tw = target.width(), th = target.height();
     glViewport(0, 0, tw, th);

@@ -81,6 +81,19 @@ AudioClip AudioClips::Spoken(std::string_view text) {
     });
 }
 
+void AudioClips::Prepare(const std::vector<AssetRef>& lines) {
+    auto* store = assetStore();
+    auto& clips = kept();
+    std::vector<std::string> spoken;
+    for (const AssetRef& line : lines) {
+        if (!line.isSet() || clips.contains(line.key)) continue;
+        auto path = RecordingPath(line.key);
+        if (!path.empty() && store && store->exists(path)) continue;
+        spoken.push_back(line.key);
+    }
+    audio::Speech::main().prepare(std::move(spoken));
+}
+
 void AudioClips::Clear() {
     kept().clear();
 }

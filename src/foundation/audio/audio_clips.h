@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/clip.h"
 #include "foundation/data/asset_ref.h"
@@ -23,6 +24,9 @@ public:
     static AudioClip Spoken(std::string_view text);
     /// The clip an announcement of the data files refers to; null for an empty reference.
     static AudioClip Spoken(const AssetRef& line) { return Spoken(line.key); }
+    /// Makes ready, on a worker, the voice's clips of lines that will be wanted at a moment that cannot wait for them
+    /// (an examiner's deductions), so that `Spoken` finds them made. Lines with a recording need nothing.
+    static void Prepare(const std::vector<AssetRef>& lines);
     /// Forgets the kept clips, so that the next use looks again (tests, a changed asset folder).
     static void Clear();
 

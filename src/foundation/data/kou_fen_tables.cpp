@@ -41,6 +41,15 @@ AssetRef K2ExamTextAudio::GetFinishAudio(LessonType lesson) const {
     return firstOr(goData, lesson, AssetRef{}, &GoStartFinishTextAudio::finishAudio);
 }
 
+std::vector<AssetRef> K2ExamTextAudio::SpokenLines() const {
+    std::vector<AssetRef> lines;
+    for (const auto& item : koufenData) lines.push_back(item.audio);
+    for (const auto& tip : tipData) lines.push_back(tip.audio);
+    for (const auto& g : goData) lines.insert(lines.end(), {g.goAudio, g.startAudio, g.finishAudio});
+    lines.push_back(c2PodaoPassDirectly.audio);
+    return lines;
+}
+
 void K2ExamTextAudio::CreateKouFenData() {
     for (int code = 0; code < kYardKouFenCount; ++code)
         koufenData.push_back({static_cast<C1C2KouFen>(code), {}, {}, 0});
@@ -68,6 +77,13 @@ AssetRef K3ExamTextAudio::GetStartAudio(LessonType lesson) const {
 }
 AssetRef K3ExamTextAudio::GetFinishAudio(LessonType lesson) const {
     return firstOr(goData, lesson, AssetRef{}, &K3StartFinishTextAudio::finishAudio);
+}
+
+std::vector<AssetRef> K3ExamTextAudio::SpokenLines() const {
+    std::vector<AssetRef> lines;
+    for (const auto& item : koufenData) lines.push_back(item.audio);
+    for (const auto& g : goData) lines.insert(lines.end(), {g.startAudio, g.finishAudio});
+    return lines;
 }
 
 void K3ExamTextAudio::CreateKouFenData() {

@@ -59,6 +59,8 @@ public:
     AssetRef GetGoAudio(LessonType lesson) const;
     AssetRef GetStartAudio(LessonType lesson) const;
     AssetRef GetFinishAudio(LessonType lesson) const;
+    /// Every line the table speaks: the deductions first, then the tips and the announcements.
+    std::vector<AssetRef> SpokenLines() const;
 
     /// Appends an empty entry for each of the 47 codes, for authoring.
     void CreateKouFenData();
@@ -91,6 +93,8 @@ public:
     AssetRef GetAudioClip(K3KouFen type) const;
     AssetRef GetStartAudio(LessonType lesson) const;
     AssetRef GetFinishAudio(LessonType lesson) const;
+    /// Every line the table speaks: the deductions first, then the announcements.
+    std::vector<AssetRef> SpokenLines() const;
 
     /// Appends an empty entry for each of the 84 codes, for authoring.
     void CreateKouFenData();

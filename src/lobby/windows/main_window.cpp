@@ -167,7 +167,8 @@ void MainWindow::Update() {
         quit();
         return;
     }
-    ui::Alert::Show(kQuitText, "取消", "确定", true, nullptr, quit);
+    // "确定" quits; "取消", on the highlighted side, only closes, and so does a tap beside the alert.
+    ui::Alert::Show(kQuitText, "确定", "取消", true, quit, nullptr);
 }
 
 Task<LicenseType> MainWindow::ShowLicenseSelect() {

@@ -63,6 +63,23 @@ TEST(SpeechTest, SpeaksAShortInstructionInMandarinTrimmed) {
     EXPECT_EQ(speech.clip("向右打满方向盘"), clip) << "made once, kept by its text";
 }
 
+TEST(SpeechTest, PreparedLinesAreMadeOnAWorkerAsAtOnce) {
+    auto& speech = Speech::main();
+    speech.clearCache();
+    const std::vector<std::string> lines{"压线，扣一百分", "车身出线，扣一百分", "中途停车，扣五分"};
+    speech.prepare(lines);
+    // A line asked for while the worker speaks the others is made by the caller, and only once.
+    auto asked = speech.clip(lines[2]);
+    speech.prepare({lines[0], ""});  // again, and an empty line: nothing more to do
+    speech.finishPreparing();
+    for (const auto& line : lines) {
+        auto kept = speech.clip(line);
+        ASSERT_TRUE(kept) << line;
+        EXPECT_NEAR(kept->length(), speech.synthesize(line).length(), 0.05) << line;  // the voice varies a little
+    }
+    EXPECT_EQ(speech.clip(lines[2]), asked);
+}
+
 TEST(SpeechTest, ReadsChineseAndLettersAsChineseWithTones) {
     auto& speech = Speech::main();
     for (const char* text : {"向右打满方向盘", "C1科目二，开启ABS，速度1.5公里"}) {

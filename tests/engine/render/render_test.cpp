@@ -223,6 +223,26 @@ TEST_F(Drawing, UiCommandsAreClippedAndBlendedWithStraightAlpha) {
     errors_.clear();
 }
 
+TEST_F(Drawing, UiOverTheScreenIsDrawnAfreshEachFrame) {
+    // The UI goes over the screen's resolved picture; a frame in which no camera draws the screen must not lay it over
+    // the last frame's UI.
+    Camera black;
+    black.clear = ClearMode::Colour;
+    black.clearColour = {0, 0, 0, 1};
+    RenderScene nothing;
+    UiDrawList list;
+    Rect whole{0, 0, kWidth, kHeight};
+    list.quad(UiFill::Colour, {}, whole, whole, rgba(255, 255, 255, 128));
+    renderer_->beginFrame();
+    renderer_->draw(nothing, black);
+    for (int frame = 0; frame < 3; ++frame) {
+        if (frame > 0) renderer_->beginFrame();
+        renderer_->drawUi(list, {kWidth, kHeight});
+        renderer_->endFrame();
+        EXPECT_NEAR(at(renderer_->capture(), {100, 100}).brightness(), 128, 6) << "frame " << frame;
+    }
+}
+
 TEST_F(Drawing, StaticItemsAreBatchedUntilTheyChange) {
     BoxOnGrass s;
     MeshBuilder b;
@@ -257,6 +277,39 @@ TEST_F(Drawing, StaticItemsAreBatchedUntilTheyChange) {
     Image without = drawAndCapture(*renderer_, s.scene, s.camera);
     EXPECT_LT(difference(moved, without), 0.5);
     EXPECT_GT(difference(moved, batched), 1.0);
+}
+
+TEST_F(Drawing, StaticSceneryIsCutByCellAndSharesDrawsAcrossColours) {
+    // Two rows of posts over two kilometres, each row one mesh, red and blue: as a town's trees are built.
+    BoxOnGrass s;
+    MeshBuilder rows[2];
+    for (int i = 0; i < 200; ++i) {
+        rows[i % 2].place(Transform{{-1000 + i * 10.0f, 0.5f, 6}}).box({0.4f, 1, 0.4f});
+    }
+    Mesh red(rows[0].take()), blue(rows[1].take());
+    Material redPaint, bluePaint;
+    redPaint.colour = {0.9f, 0.2f, 0.2f, 1};
+    bluePaint.colour = {0.2f, 0.3f, 0.9f, 1};
+    auto withRows = [&](bool isStatic) {
+        RenderScene scene = s.scene;
+        scene.items.push_back(DrawItem{&red, &redPaint, Mat4(1), 0, isStatic});
+        scene.items.push_back(DrawItem{&blue, &bluePaint, Mat4(1), 0, isStatic});
+        return scene;
+    };
+    drawAndCapture(*renderer_, s.scene, s.camera);
+    FrameStats without = renderer_->stats();
+    Image loose = drawAndCapture(*renderer_, withRows(false), s.camera);
+    FrameStats looseStats = renderer_->stats();
+    Image batched = drawAndCapture(*renderer_, withRows(true), s.camera);
+    FrameStats batchedStats = renderer_->stats();
+    // The rows' triangles drawn, in the view and its shadow map: only those of the cells near the camera.
+    int looseRows = looseStats.triangles - without.triangles, batchedRows = batchedStats.triangles - without.triangles;
+    EXPECT_LT(batchedRows * 4, looseRows);
+    EXPECT_GT(batchedRows, 0);
+    EXPECT_LE(batchedStats.drawCalls, looseStats.drawCalls) << "red and blue posts share their cells' draws";
+    double sum = 0;
+    for (std::size_t i = 0; i < loose.pixels.size(); ++i) sum += std::abs(loose.pixels[i] - batched.pixels[i]);
+    EXPECT_LT(sum / static_cast<double>(loose.pixels.size()), 0.5);
 }
 
 TEST_F(Drawing, MirroredAndPlainViewsBothShowTheNearFace) {
