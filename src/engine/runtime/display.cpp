@@ -27,6 +27,11 @@ Display::Display(int width, int height, bool headless, const text::FontSet& font
     panel_.setImageSource(&images_);
     panel_.setScreenSize(Vec2(window_->size()));
     text_.setScale(panel_.scale());
+    text_.atlas().setPageTextures([this](const text::CoveragePage& page) {
+        glyphPages_.push_back(
+            std::make_unique<render::Texture>(render::Texture::coverage(page.width, page.height, page.pixels)));
+        return glyphPages_.back()->ref();
+    });
     loader_ = std::make_unique<ui::UiLoader>([](std::string_view path) -> std::optional<std::string> {
         auto& store = assets::AssetStore::main();
         if (!store.exists(path)) return std::nullopt;
@@ -39,6 +44,7 @@ Display::~Display() {
     if (gMain == this) gMain = nullptr;
     panel_.setTextEngine(nullptr);
     panel_.setImageSource(nullptr);
+    text_.atlas().setPageTextures({});
     images_.clear();
     glyphPages_.clear();
     sceneRenderer_.reset();
@@ -55,22 +61,18 @@ void Display::syncGlyphPages() {
     auto& atlas = text_.atlas();
     for (int i = 0; i < atlas.pageCount(); ++i) {
         const auto& page = atlas.page(i);
-        if (static_cast<int>(glyphPages_.size()) <= i) {
-            glyphPages_.push_back(
-                std::make_unique<render::Texture>(render::Texture::coverage(page.width, page.height, page.pixels)));
-            atlas.uploaded(i, glyphPages_.back()->ref());
-        } else if (page.dirty) {
-            glyphPages_[static_cast<std::size_t>(i)]->updateCoverage(0, 0, page.width, page.height, page.pixels);
-            atlas.uploaded(i, glyphPages_[static_cast<std::size_t>(i)]->ref());
-        }
+        if (!page.dirty) continue;
+        auto& texture = *glyphPages_.at(static_cast<std::size_t>(i));
+        texture.updateCoverage(0, 0, page.width, page.height, page.pixels);
+        atlas.uploaded(i, texture.ref());
     }
 }
 
 void Display::drawFrame(scene::World& world) {
     renderer_->beginFrame();
     sceneRenderer_->drawCameras(world);
-    // Glyphs met in layout get their page's texture before painting; glyphs first drawn while painting land on pages
-    // that already have one, and are uploaded after.
+    // Glyphs met in layout are uploaded before painting; glyphs first met while painting (a label of a fixed size is
+    // never measured) are uploaded after, into the texture their page was given when it was added.
     syncGlyphPages();
     uiList_.clear();
     panel_.paint(uiList_);

@@ -48,7 +48,7 @@ public:
     bool pumpEvents();
 
 private:
-    /// Gives every glyph page a texture and uploads what changed.
+    /// Uploads the glyph pages that changed into the textures they were given when added.
     void syncGlyphPages();
 
     std::unique_ptr<render::Window> window_;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -46,6 +47,10 @@ void GlyphAtlas::uploaded(int pageIndex, render::TextureRef texture) {
     auto& p = pages_.at(static_cast<std::size_t>(pageIndex));
     p.dirty = false;
     p.texture = texture;
+}
+
+void GlyphAtlas::setPageTextures(std::function<render::TextureRef(const CoveragePage&)> make) {
+    makeTexture_ = std::move(make);
 }
 
 render::Rect GlyphAtlas::uv(const AtlasGlyph& g) const {
@@ -139,6 +144,7 @@ void GlyphAtlas::place(AtlasGlyph& g, int width, int height) {
     fresh.width = std::max(pageSize_, w);
     fresh.height = std::max(pageSize_, h);
     fresh.pixels.assign(static_cast<std::size_t>(fresh.width) * static_cast<std::size_t>(fresh.height), 0);
+    if (makeTexture_) fresh.texture = makeTexture_(fresh);
     pages_.push_back(std::move(fresh));
     space_.push_back(PageSpace{{Shelf{0, h, w}}, h});
     g.page = static_cast<int>(pages_.size() - 1);

@@ -4,6 +4,7 @@
 /// drawn ahead; sizes are rounded to a few steps so that a label animating its size does not fill the pages.
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -12,8 +13,9 @@
 
 namespace vesk::text {
 
-/// One page of glyph coverage, 0 (none) to 255 (full), rows from the top. The renderer uploads `pixels` when
-/// `dirty`, calls `GlyphAtlas::uploaded` with its texture, and draws the page with `render::UiFill::Coverage`.
+/// One page of glyph coverage, 0 (none) to 255 (full), rows from the top. The page has its texture from the moment it
+/// is added (see `GlyphAtlas::setPageTextures`); the renderer uploads `pixels` into it when `dirty`, calls
+/// `GlyphAtlas::uploaded`, and draws the page with `render::UiFill::Coverage`.
 struct CoveragePage {
     int width = 0;
     int height = 0;
@@ -52,6 +54,10 @@ public:
     bool dirty() const;
     /// The renderer has taken the page's pixels into `texture`.
     void uploaded(int pageIndex, render::TextureRef texture);
+    /// Makes each page's texture as the page is added. A glyph first met while the UI paints may start a page, and
+    /// its quad takes the page's texture there and then: without one it would be drawn as a solid box. The page's
+    /// pixels follow at its next upload, before the frame is drawn.
+    void setPageTextures(std::function<render::TextureRef(const CoveragePage&)> make);
     /// Texture coordinates of a glyph, 0..1 over its page.
     render::Rect uv(const AtlasGlyph& glyph) const;
 
@@ -75,6 +81,7 @@ private:
     std::vector<CoveragePage> pages_;
     std::vector<PageSpace> space_;
     std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
+    std::function<render::TextureRef(const CoveragePage&)> makeTexture_;
 };
 
 }  // namespace vesk::text
