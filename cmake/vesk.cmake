@@ -8,9 +8,9 @@ target_compile_options(vesk_options INTERFACE -Wall -Wextra -Wpedantic -Werror -
                                               -Wno-gnu-zero-variadic-macro-arguments -fno-fast-math)
 # The precompiled header carries no time stamp, so the compiler cache can reuse what it was built with.
 target_compile_options(vesk_options INTERFACE "SHELL:-Xclang -fno-pch-timestamp")
-target_include_directories(vesk_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
-target_compile_definitions(vesk_options INTERFACE VESK_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets"
-                                                  GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/source_assets.h.in ${CMAKE_BINARY_DIR}/generated/source_assets.h @ONLY)
+target_include_directories(vesk_options INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+target_compile_definitions(vesk_options INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 if(VESK_SANITIZE)
     # -O1, as the sanitizers' own guides advise: unoptimised, the maths templates make every simulated drive many
     # times slower, and the checks are the same.

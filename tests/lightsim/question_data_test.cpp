@@ -9,6 +9,7 @@
 #include "foundation/data/data_loading.h"
 #include "lightsim/light_simulation_audio_data.h"
 #include "lightsim/question_data.h"
+#include "source_assets.h"
 
 namespace vesk::lightsim {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "engine/assets/json_reader.h"
 #include "engine/core/log.h"
+#include "source_assets.h"
 
 namespace vesk::assets {
 

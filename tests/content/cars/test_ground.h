@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "foundation/data/data_asset_loaders.h"
 #include "foundation/data/vehicle_config.h"
+#include "source_assets.h"
 #include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk::testing {

@@ -22,6 +22,7 @@
 #include "engine/scene/world.h"
 #include "foundation/data/data_asset_loaders.h"
 #include "lessons/framework/views/top_camera.h"
+#include "source_assets.h"
 #include "vehicle/mirrors/rear_mirror_camera.h"
 #include "yard_layout_checks.h"
 

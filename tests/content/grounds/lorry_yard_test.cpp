@@ -15,6 +15,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 #include "foundation/data/data_asset_loaders.h"
+#include "source_assets.h"
 #include "yard_layout_checks.h"
 
 namespace vesk::content {

@@ -7,6 +7,7 @@
 
 #include "../../engine/assets/damaged_json.h"
 #include "engine/assets/asset_store.h"
+#include "source_assets.h"
 
 namespace vesk::content {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "content/planner/timeline_writer.h"
 #include "engine/animation/timeline.h"
+#include "source_assets.h"
 #include "yard_items.h"
 
 namespace vesk::testing {

@@ -13,6 +13,7 @@
 #include "content/planner/timeline_writer.h"
 #include "engine/animation/timeline.h"
 #include "parking_records.h"
+#include "source_assets.h"
 
 namespace vesk::testing {
 namespace {

@@ -17,6 +17,7 @@
 #include "engine/assets/asset_store.h"
 #include "foundation/data/data_asset_loaders.h"
 #include "foundation/data/yard_area_asset.h"
+#include "source_assets.h"
 
 namespace vesk::testing {
 

@@ -9,6 +9,7 @@
 
 #include "../assets/damaged_json.h"
 #include "engine/animation/timeline.h"
+#include "source_assets.h"
 
 namespace vesk::animation {
 namespace {

@@ -12,6 +12,7 @@
 #include "../../engine/assets/damaged_json.h"
 #include "engine/assets/asset_store.h"
 #include "foundation/data/data_loading.h"
+#include "source_assets.h"
 
 namespace vesk {
 namespace {

@@ -9,6 +9,7 @@
 #include "foundation/data/pdata.h"
 #include "foundation/data/selections.h"
 #include "foundation/data/ui_layout_tables.h"
+#include "source_assets.h"
 
 namespace vesk {
 namespace {

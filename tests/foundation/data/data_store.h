@@ -3,6 +3,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "foundation/data/data_asset_loaders.h"
+#include "source_assets.h"
 
 namespace vesk {
 

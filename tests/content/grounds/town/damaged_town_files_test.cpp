@@ -9,6 +9,7 @@
 #include "content/grounds/town/town_scene.h"
 #include "engine/assets/asset_store.h"
 #include "engine/scene/world.h"
+#include "source_assets.h"
 
 namespace vesk::content {
 namespace {

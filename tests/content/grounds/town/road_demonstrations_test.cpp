@@ -12,6 +12,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/scene/world.h"
 #include "lessons/road/network/edu_path.h"
+#include "source_assets.h"
 
 namespace vesk::content {
 namespace {

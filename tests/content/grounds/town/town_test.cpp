@@ -16,6 +16,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 #include "lessons/road/network/traffic_light_manager.h"
+#include "source_assets.h"
 #include "vehicle/car/traffic_light.h"
 
 namespace vesk::content {

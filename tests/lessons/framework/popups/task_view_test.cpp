@@ -6,6 +6,7 @@
 
 #include "lessons/framework/screen/task_view.h"
 #include "popup_fixture.h"
+#include "source_assets.h"
 
 namespace vesk {
 namespace {

@@ -4,6 +4,7 @@
 #include "lessons/framework/popups/tips/tip_system.h"
 #include "lessons/framework/popups/tips/tips_view.h"
 #include "popup_fixture.h"
+#include "source_assets.h"
 
 namespace vesk {
 namespace {

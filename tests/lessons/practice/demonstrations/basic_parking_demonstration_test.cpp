@@ -17,6 +17,7 @@
 #include "engine/core/enum_names.h"
 #include "foundation/data/data_asset_loaders.h"
 #include "lessons/practice/basic/basic_practice.h"
+#include "source_assets.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/input/vehicle_state_shadow.h"
 #include "vehicle/timeline/demonstration_track_types.h"

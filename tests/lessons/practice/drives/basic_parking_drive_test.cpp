@@ -11,6 +11,7 @@
 #include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
 #include "lessons/framework/launcher/launcher.h"
+#include "source_assets.h"
 #include "vehicle/car/vesk_vehicle.h"
 #include "vehicle/physics/vehicle_controller.h"
 

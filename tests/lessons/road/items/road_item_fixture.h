@@ -16,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "lessons/road/base/k3_examer.h"
 #include "lessons/road/network/road_data.h"
+#include "source_assets.h"
 #include "vehicle/input/vehicle_state_shadow.h"
 
 namespace vesk::testing {

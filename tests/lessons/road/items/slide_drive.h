@@ -20,6 +20,7 @@
 #include "engine/scene/scene_object.h"
 #include "lessons/road/base/item_examiner.h"
 #include "lessons/road/network/road_data.h"
+#include "source_assets.h"
 #include "vehicle/car/vehicle_interface.h"
 #include "vehicle/input/vehicle_state_shadow.h"
 

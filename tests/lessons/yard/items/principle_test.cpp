@@ -13,6 +13,7 @@
 #include "item_lesson.h"
 #include "lessons/framework/components/parking.h"
 #include "lessons/yard/principle/dao_che_principle.h"
+#include "source_assets.h"
 
 namespace vesk::testing {
 namespace {
