@@ -267,12 +267,28 @@ uniform int uFill;  // colour, texture, coverage, backdrop blur
 uniform sampler2D uTexture;
 uniform sampler2D uBackdrop;
 uniform vec2 uTargetSize;
+uniform vec2 uPanelSize;
+uniform vec4 uRoundBox;    // panel units: x, y, width, height; no width keeps every pixel
+uniform vec4 uRoundRadii;  // panel units: top-left, top-right, bottom-right, bottom-left
 out vec4 fragColour;
+// How much of this pixel lies inside the rounded box, smoothed over one pixel.
+float insideRoundBox() {
+    if (uRoundBox.z <= 0.0) return 1.0;
+    vec2 p = gl_FragCoord.xy / uTargetSize * uPanelSize;  // rows run as panel y does
+    vec2 halfSize = uRoundBox.zw * 0.5;
+    vec2 q = p - uRoundBox.xy - halfSize;
+    float r = q.y < 0.0 ? (q.x < 0.0 ? uRoundRadii.x : uRoundRadii.y) : (q.x < 0.0 ? uRoundRadii.w : uRoundRadii.z);
+    vec2 d = abs(q) - halfSize + r;
+    float outside = length(max(d, 0.0)) + min(max(d.x, d.y), 0.0) - r;
+    float pixel = uPanelSize.x / uTargetSize.x;
+    return clamp(0.5 - outside / pixel, 0.0, 1.0);
+}
 void main() {
     if (uFill == 0) fragColour = vColour;
     else if (uFill == 1) fragColour = texture(uTexture, vUv) * vColour;
     else if (uFill == 2) fragColour = vec4(vColour.rgb, vColour.a * texture(uTexture, vUv).r);
     else fragColour = vec4(texture(uBackdrop, gl_FragCoord.xy / uTargetSize).rgb, 1.0) * vColour;
+    fragColour.a *= insideRoundBox();
 }
 )";
 

@@ -223,6 +223,30 @@ TEST_F(Drawing, UiCommandsAreClippedAndBlendedWithStraightAlpha) {
     errors_.clear();
 }
 
+TEST_F(Drawing, APictureInARoundedBoxLeavesItsCornersClear) {
+    RenderTarget target(100, 100);
+    Camera black;
+    black.target = &target;
+    black.clear = ClearMode::Colour;
+    black.clearColour = {0, 0, 0, 1};
+    RenderScene nothing;
+    renderer_->drawNow(nothing, black);
+
+    UiDrawList list;
+    Rect whole{0, 0, 100, 100};
+    list.quad(UiFill::Colour, {}, whole, whole, rgba(255, 255, 255));
+    list.commands.back().corners = RoundedClip{Rect{10, 10, 80, 80}, {30, 30, 0, 30}};
+    renderer_->beginFrame();
+    renderer_->drawUi(list, {100, 100}, &target);
+    Image image = target.read();
+    EXPECT_GT(at(image, {50, 50}).brightness(), 240);
+    EXPECT_LT(at(image, {13, 13}).brightness(), 15) << "the round top-left corner is cut";
+    EXPECT_LT(at(image, {86, 13}).brightness(), 15);
+    EXPECT_GT(at(image, {87, 87}).brightness(), 240) << "the square bottom-right corner is whole";
+    EXPECT_GT(at(image, {12, 50}).brightness(), 240) << "straight sides are whole";
+    EXPECT_LT(at(image, {5, 50}).brightness(), 15) << "and nothing shows outside the box";
+}
+
 TEST_F(Drawing, UiOverTheScreenIsDrawnAfreshEachFrame) {
     // The UI goes over the screen's resolved picture; a frame in which no camera draws the screen must not lay it over
     // the last frame's UI.
