@@ -214,6 +214,43 @@ TEST_P(ScreenLayout, TheLightKnobsPositionsEachTakeAFinger) {
         for (std::size_t b = a + 1; b < positions.size(); ++b) EXPECT_FALSE(overlap(positions[a], positions[b]));
 }
 
+TEST_P(ScreenLayout, TheModeChoicesCardHoldsItsTextInTheMiddleWhateverItsLength) {
+    run("step 90");
+    run("tap #C1");
+    run("step 90");
+    // The longest description of the car yard's items, and one of the shortest of the road's.
+    for (auto [chapter, lesson] : {std::pair{"科目二", "倒车入库"}, std::pair{"科目三", "起步"}}) {
+        SCOPED_TRACE(lesson);
+        run(std::string("tap ") + chapter);
+        run("step 60");
+        driver_->run("tap 取消");  // the location request, on the first list only
+        run("step 30");
+        run(std::string("tap ") + lesson);
+        run("step 90");
+        const auto picture = find("LessonPicture");
+        const auto card = find("ScrollView");
+        const auto text = find("LessonDetail");
+        ASSERT_TRUE(picture && card && text);
+        EXPECT_NEAR(picture->right(), card->x, kTolerance) << "picture and text make one card";
+        EXPECT_NEAR(picture->y, card->y, kTolerance);
+        EXPECT_NEAR(picture->h, card->h, kTolerance);
+        EXPECT_NEAR(text->y + text->h / 2, card->y + card->h / 2, 1) << "a short text is not left at the top";
+        // The card stands centred over the row of modes.
+        std::vector<Box> modes;
+        for (const auto& e : elements())
+            if (hasClass(e, "ModeSelectButton")) modes.push_back(boxOf(e));
+        ASSERT_FALSE(modes.empty());
+        float rowCentre = (modes.front().x + modes.back().right()) / 2;
+        EXPECT_NEAR((picture->x + card->right()) / 2, rowCentre, 1);
+        expectWhollyOnScreen();
+        for (int back = 0; back < 2; ++back) {  // to the list, then home
+            run("key Escape down");
+            run("key Escape up");
+            run("step 60");
+        }
+    }
+}
+
 TEST_P(ScreenLayout, APassedRunsLinesComeToRestOnOneEdge) {
     run("scene lesson-result");
     run("step 360");
