@@ -126,6 +126,7 @@ TEST_F(LobbyWindows, WithAHostSetNothingGoesOutBeforeTheAgreementIsAccepted) {
     start("http://127.0.0.1:9");
     seconds(3);
     EXPECT_TRUE(showsText("欢迎使用Vesk学车"));
+    EXPECT_TRUE(named("C1").is_null()) << "the agreement stands alone; the licence chooser waits for it";
     // A dead host fails the connectivity test at once: no alert means no request was made.
     EXPECT_FALSE(showsText("检测到网络状态较差，请检查您的手机联网状态后重新尝试。"));
     EXPECT_FALSE(LocalData::Instance().AggredUserPrivateAggrement());
@@ -133,6 +134,7 @@ TEST_F(LobbyWindows, WithAHostSetNothingGoesOutBeforeTheAgreementIsAccepted) {
     seconds(2);
     EXPECT_TRUE(LocalData::Instance().AggredUserPrivateAggrement());
     EXPECT_TRUE(showsText("检测到网络状态较差，请检查您的手机联网状态后重新尝试。"));
+    EXPECT_FALSE(named("C1").is_null()) << "then the chooser";
 }
 
 TEST_F(LobbyWindows, SettingsTakeEffectAtOnceAndTheLastTabOpensAgainAfterARestart) {
