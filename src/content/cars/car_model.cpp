@@ -64,8 +64,9 @@ constexpr float kRimShare = 0.62f;          // of the wheel radius
 constexpr int kTyreSegments = 18;
 constexpr int kRimSegments = 12;
 constexpr int kRimSpokes = 5;
-constexpr float kPanelGap = 0.006f;  // m, door shut lines
-constexpr float kProud = 0.004f;     // m that trim stands off the panel it sits on
+constexpr float kWheelMarkWidth = 0.022f;  // m along the steering wheel's rim
+constexpr float kPanelGap = 0.006f;        // m, door shut lines
+constexpr float kProud = 0.004f;           // m that trim stands off the panel it sits on
 
 struct Materials {
     std::shared_ptr<Material> body;  // vertex colours on white: paint, trim, chrome, lenses
@@ -385,7 +386,7 @@ void gauge(MeshBuilder& b, Vec3 centre, float radius, float needleTurn) {
     beam(b, centre - Vec3(0, 0, 0.008f), tip, {0.006f, 0.004f}, kNeedle, Vec3(0, 0, 1));
 }
 
-/// A steering wheel in the plane of its object's x and y, turning about z: rim, three spokes, hub and a mark at
+/// A steering wheel in the plane of its object's x and y, turning about z: rim, three spokes, hub and a band at
 /// the top so that a turn shows.
 MeshData steeringWheel(float rimRadius, float tube) {
     MeshBuilder b;
@@ -406,8 +407,9 @@ MeshData steeringWheel(float rimRadius, float tube) {
     b.cylinder(rimRadius * 0.3f, 0.06f, 12);
     b.colour(kChrome).place(Transform{Vec3(0, 0, -0.022f), quatFromEuler({90, 0, 0})});
     b.cylinder(rimRadius * 0.1f, 0.01f, 8);
-    beam(b, Vec3(-0.02f, rimRadius, -0.005f), Vec3(0.02f, rimRadius, -0.005f), {tube * 2.3f, tube * 2.3f}, kWheelMark,
-         Vec3(0, 0, -1));
+    // The mark is a band wrapped round the rim at the top, as a school car's wheel has, not a block on it.
+    b.colour(kWheelMark).place(Transform{Vec3(0, rimRadius, 0), quatFromEuler({0, 0, 90})});
+    b.cylinder(tube * 1.15f, kWheelMarkWidth, kTube * 2);
     return b.take();
 }
 
