@@ -23,9 +23,11 @@ float drawnAngle(float a) {
     return a;
 }
 
-constexpr float kProbeAbove = 2.0f;   // m over the car's ground that a probe for the ground starts
-constexpr float kProbeDepth = 4.0f;   // m that it looks down
-constexpr float kLevelEnough = 0.7f;  // the least upward share of a normal that is ground, not a cone's side
+constexpr float kStillDistance = 0.001f;    // m the car may settle without the lines being laid again
+constexpr float kStillFacing = 0.9999999f;  // the least |cos| of half the turn it may settle by, likewise
+constexpr float kProbeAbove = 2.0f;         // m over the car's ground that a probe for the ground starts
+constexpr float kProbeDepth = 4.0f;         // m that it looks down
+constexpr float kLevelEnough = 0.7f;        // the least upward share of a normal that is ground, not a cone's side
 
 constexpr physics::LayerMask kNotGround = physics::layerBit(scene::Layers::Indicator) |
                                           physics::layerBit(scene::Layers::PoleCollider) |
@@ -199,16 +201,27 @@ void ReverseTrajectory2::layOnGround(scene::SceneObject& car, Line& line) {
 void ReverseTrajectory2::Update(float steering) {
     if (!visibleInner_) return;
     const float a = drawnAngle(-(maxSteerAngle_ * steering));
+    bool bent = false;
     if (std::abs(preAngle_ - a) > kAngleStep) {
         preAngle_ = a;
         auto [left, right] = arcs(a, forward_, wheelBase, wheelWidth, lineLength_);
         applyArc(left, left_);
         applyArc(right, right_);
+        bent = true;
     }
     auto* car = transParent_.get();
     if (!car) return;
+    // A car standing still keeps its lines where they lie.
+    const Vec3 at = car->position();
+    const Quat facing = car->rotation();
+    if (!bent && laid_ && glm::distance(at, laidAt_) < kStillDistance &&
+        std::abs(glm::dot(facing, laidFacing_)) > kStillFacing)
+        return;
     layOnGround(*car, left_);
     layOnGround(*car, right_);
+    laid_ = true;
+    laidAt_ = at;
+    laidFacing_ = facing;
 }
 
 std::unique_ptr<ReverseTrajectory2> makeGuideLines(scene::SceneObject& car, bool forward, float maxSteerAngle,

@@ -92,6 +92,9 @@ private:
     Handle<scene::SceneObject> transParent_;
     Line left_, right_;
     render::MeshData strip_;
+    bool laid_ = false;
+    Vec3 laidAt_{0};  // the car's pose when the lines were last laid
+    Quat laidFacing_ = identityQuat();
 };
 
 /// The guide-line pair of a built car in one direction: ahead from "Pivots/FrontTrajectory" over the front wheels,

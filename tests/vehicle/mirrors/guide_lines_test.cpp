@@ -184,6 +184,14 @@ TEST_F(RampFixture, LinesLieOnTheGroundTheyCrossUpARampAndBehindTheCar) {
             if (line == front.meshObjectLeft()) EXPECT_GT(highest, 0.25f) << "the front line climbs the ramp";
         }
     }
+    // Standing still, the lines are not laid again; moving on, they are.
+    const auto& mesh = *front.meshObjectLeft()->getComponent<render::MeshRenderer>()->mesh;
+    const auto version = mesh.version();
+    front.Update(-0.6f);
+    EXPECT_EQ(mesh.version(), version);
+    car.setPosition({0, 0, 0.5f});
+    front.Update(-0.6f);
+    EXPECT_NE(mesh.version(), version);
 }
 
 TEST(GuideLines, TheEarlierReversingArcsTurnAtTheirOwnLock) {
