@@ -45,6 +45,9 @@ constexpr Vec4 kDashTop{0.1f, 0.105f, 0.115f, 1};
 constexpr Vec4 kUpholstery{0.3f, 0.31f, 0.33f, 1};
 constexpr Vec4 kHeadliner{0.78f, 0.77f, 0.74f, 1};
 constexpr Vec4 kMirrorGlass{0.62f, 0.7f, 0.78f, 1};
+constexpr Vec4 kMirrorSky{0.66f, 0.78f, 0.93f, 1};
+constexpr Vec4 kMirrorGround{0.36f, 0.4f, 0.38f, 1};
+constexpr float kMirrorSkyShare = 0.55f;  // of a door mirror's glass, above its reflected horizon
 constexpr Vec4 kGaugeFace{0.03f, 0.03f, 0.04f, 1};
 constexpr Vec4 kGaugeMark{0.93f, 0.95f, 0.97f, 1};
 constexpr Vec4 kNeedle{0.95f, 0.3f, 0.2f, 1};
@@ -372,7 +375,12 @@ void doorMirror(MeshBuilder& b, Vec3 at, float side, float bodyHalf, Vec4 paint,
     Vec3 arm{side * (bodyHalf + 0.01f), at.y - size.y * 0.3f, at.z + size.z * 0.2f};
     beam(b, arm, at + Vec3(-side * size.x * 0.3f, -size.y * 0.2f, 0.02f), {0.035f, 0.035f}, kTrim);
     roundedBox(b, at + Vec3(0, 0, size.z * 0.15f), size, std::min(size.x, size.y) * 0.35f, paint);
-    box(b, at + Vec3(0, 0, -size.z * 0.36f), {size.x * 0.86f, size.y * 0.8f, 0.01f}, kMirrorGlass);
+    // The glass holds a reflection as the driver glimpses it: sky over the ground behind, split at a horizon.
+    const Vec2 glass{size.x * 0.86f, size.y * 0.8f};
+    const float sky = glass.y * kMirrorSkyShare, ground = glass.y - sky;
+    const Vec3 face = at + Vec3(0, 0, -size.z * 0.36f);
+    box(b, face + Vec3(0, glass.y / 2 - sky / 2, 0), {glass.x, sky, 0.01f}, kMirrorSky);
+    box(b, face + Vec3(0, -glass.y / 2 + ground / 2, 0), {glass.x, ground, 0.01f}, kMirrorGround);
 }
 
 /// A small round gauge facing the driver at `centre`, looking along -z.
