@@ -2,14 +2,12 @@
 // nothing that a learner reads or presses is squeezed, clipped or covered by its neighbour.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "drive/driver.h"
+#include "drive_fixture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/panel.h"
 #include "foundation/data/context.h"
@@ -47,26 +45,14 @@ bool hasClass(const nlohmann::json& element, const std::string& name) {
     return false;
 }
 
-class ScreenLayout : public ::testing::TestWithParam<std::pair<int, int>> {
+class ScreenLayout : public testing::DriveFixture<::testing::TestWithParam<std::pair<int, int>>> {
 protected:
     void SetUp() override {
-        data_ = std::filesystem::temp_directory_path() / ("vesk-screen-layout-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        DriveFixture::SetUp();
         app::LaunchOptions options;
-        options.dataDir = data_.string();
         options.width = GetParam().first;
         options.height = GetParam().second;
-        driver_ = std::make_unique<drive::Driver>(options);
-    }
-    void TearDown() override {
-        driver_.reset();
-        std::filesystem::remove_all(data_);
-    }
-    nlohmann::json run(const std::string& command) {
-        auto answer = driver_->run(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
-        return answer;
+        start(options);
     }
     std::vector<nlohmann::json> elements() {
         auto list = run("ui").value("elements", nlohmann::json::array());
@@ -106,9 +92,6 @@ protected:
             }
         }
     }
-
-    std::filesystem::path data_;
-    std::unique_ptr<drive::Driver> driver_;
 };
 
 TEST_P(ScreenLayout, TheDrivingScreensButtonsKeepTheirShapeAndTheirNeighboursApart) {
