@@ -244,6 +244,44 @@ void main() {
 }
 )";
 
+const char* const kEdgeSmoothingFragment = R"(#version 300 es
+precision highp float;
+in vec2 vClip;
+uniform sampler2D uSource;
+uniform vec2 uTexel;  // one pixel, in uv
+out vec4 fragColour;
+const float kEdgeLeast = 1.0 / 32.0;  // a step in brightness smaller than this is no edge
+const float kEdgeShare = 1.0 / 8.0;   // nor one smaller than this share of the brightest neighbour
+const float kDirectionFloor = 1.0 / 128.0;
+const float kDirectionDamping = 1.0 / 8.0;
+const float kReach = 8.0;  // pixels along the edge, at most
+float brightness(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec2 uv = vClip * 0.5 + 0.5;
+    vec4 centre = texture(uSource, uv);
+    float m = brightness(centre.rgb);
+    float nw = brightness(texture(uSource, uv + vec2(-0.5, -0.5) * uTexel).rgb);
+    float ne = brightness(texture(uSource, uv + vec2(0.5, -0.5) * uTexel).rgb);
+    float sw = brightness(texture(uSource, uv + vec2(-0.5, 0.5) * uTexel).rgb);
+    float se = brightness(texture(uSource, uv + vec2(0.5, 0.5) * uTexel).rgb);
+    float lo = min(m, min(min(nw, ne), min(sw, se)));
+    float hi = max(m, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(kEdgeLeast, hi * kEdgeShare)) {
+        fragColour = centre;
+        return;
+    }
+    // Across the edge is where the brightness changes most; the blend runs square to that.
+    vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float damping = max((nw + ne + sw + se) * 0.25 * kDirectionDamping, kDirectionFloor);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -kReach, kReach) * uTexel;
+    vec3 near = 0.5 * (texture(uSource, uv - along / 6.0).rgb + texture(uSource, uv + along / 6.0).rgb);
+    vec3 wide = 0.5 * near + 0.25 * (texture(uSource, uv - along * 0.5).rgb + texture(uSource, uv + along * 0.5).rgb);
+    // The wider blend unless it reached past the edge into something else.
+    float w = brightness(wide);
+    fragColour = vec4(w < lo || w > hi ? near : wide, centre.a);
+}
+)";
+
 const char* const kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
