@@ -1,8 +1,8 @@
 #pragma once
 /// Draws the frame: each camera's view of a `RenderScene` into the screen or a render target (culled, sorted, lit,
 /// shadowed, hazed, with sky and particles), the UI's triangles over a target, blurs, and the capture of the
-/// finished frame. Static items are batched on their own. The world is drawn into the screen one sample a pixel and
-/// its edges smoothed before the UI goes over it (or multisampled, by the settings); the screen is copied to the
+/// finished frame. Static items are batched on their own. The world is drawn into the screen multisampled (or, by the
+/// settings, one sample a pixel with its edges smoothed before the UI goes over it); the screen is copied to the
 /// window at the end of the frame.
 ///
 /// A frame: `beginFrame`, then `draw` for each camera (mirrors and pictures before the views that show them),
@@ -22,7 +22,10 @@
 namespace vesk::render {
 
 struct RendererSettings {
-    int samples = 0;              ///< multisampling of the screen
+    /// Multisampling of the screen. One sample a pixel with `edgeSmoothing` costs about two thirds as much on the
+    /// software rasteriser, but lines thinner than a pixel (far fence rails, far painted lines) then break up or
+    /// vanish instead of showing faintly, so the screen keeps its samples until those have far models a pixel wide.
+    int samples = 4;
     bool edgeSmoothing = true;    ///< of the screen, when it has no samples (`EdgeSmoothing`)
     int shadowMapSize = 2048;     ///< texels a side
     float backdropScale = 0.25f;  ///< size of the blurred backdrop against the screen
