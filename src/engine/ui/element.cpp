@@ -205,6 +205,9 @@ void Element::setStyle(StyleProperty p, StyleValue value) {
         throw StyleError(fmt::format("inline style of {}: a value of the wrong kind for \"{}\"",
                                      name_.empty() ? typeName_ : name_,
                                      p == StyleProperty::Count ? "?" : propertyInfo(p).name));
+    // Controls set their pose every frame; the same value again restyles nothing.
+    auto held = std::ranges::find_if(inline_, [&](const Declaration& old) { return old.property == p; });
+    if (held != inline_.end() && held->typed && *held->typed == value) return;
     std::erase_if(inline_, [&](const Declaration& old) { return old.property == p; });
     inline_.push_back({p, {}, {}, 0, std::move(value)});
     markStyleDirty();
