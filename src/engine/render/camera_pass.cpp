@@ -23,7 +23,6 @@ constexpr std::size_t kMaxSpotLights = 4;     // as many as the shader takes
 constexpr std::size_t kMaxDarkVolumes = 2;    // as many as the shader takes
 constexpr Vec4 kDefaultUvScale{1, 1, 0, 0};
 constexpr float kDefaultSpecular = 0.15f;
-constexpr float kShowAll = 1e30f;
 constexpr float kDefaultGlossiness = 24.0f;
 constexpr float kPaintSlopeBias = 1.0f;
 constexpr int kNamedTextureFirstUnit = 2;
@@ -259,7 +258,7 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
               [](const Visible& a, const Visible& b) { return a.depth > b.depth; });
 
     Mat4 lightViewProj(1);
-    if (shadows) lightViewProj = drawShadowMap(scene, items, camera, reuseShadows);
+    if (shadows) lightViewProj = drawShadowMap(scene, items, camera, viewProj, reuseShadows);
 
     target.bindForDrawing();
     markDrawn(target);

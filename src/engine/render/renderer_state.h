@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -17,6 +18,9 @@ namespace vesk::render {
 class Material;
 
 namespace pass {
+/// "_ShowT" for everything that does not reveal itself part-way: every v shows.
+inline constexpr float kShowAll = 1e30f;
+
 /// An item a camera sees, with what it is sorted by.
 struct Visible {
     const DrawItem* item = nullptr;
@@ -53,6 +57,7 @@ inline void setVec3(const gl::Program& p, const char* name, Vec3 v) {
 struct Renderer::State {
     RendererSettings settings;
     glm::ivec2 screenSize{0};
+    std::unique_ptr<EdgeSmoothing> edgeSmoothing;  // before the screen, which uses it
     std::unique_ptr<RenderTarget> screen;
     std::unique_ptr<RenderTarget> backdrop;
     std::unique_ptr<RenderTarget> blurScratch;
@@ -63,6 +68,7 @@ struct Renderer::State {
     GLuint uiVertexArray = 0, uiVertexBuffer = 0, uiIndexBuffer = 0;
     GLuint particleVertexArray = 0, particleVertexBuffer = 0, particleIndexBuffer = 0;
     GLuint whiteTexture = 0;
+    GLuint puffTexture = 0;  // white, its alpha falling from the middle to nothing at the rim
     FrameStats stats;
     std::uint64_t frame = 0;
     std::optional<float> backdropRadius;  // a blur asked for and not yet made
@@ -118,8 +124,9 @@ struct Renderer::State {
 
     const std::vector<DrawItem>& itemsOf(const RenderScene& scene, Vec3 eye);
     void drawCamera(const RenderScene& scene, const Camera& camera, bool reuseShadows);
+    /// Round the camera, or round the scene's fixed focus to be shared; `viewProj` is the camera's.
     Mat4 drawShadowMap(const RenderScene& scene, const std::vector<DrawItem>& items, const Camera& camera,
-                       bool reuseShadows);
+                       const Mat4& viewProj, bool reuseShadows);
     void selectLights(const Environment& env, const Camera& camera);
     unsigned litFeaturesOf(const Bounds& b, bool shadows) const;
     const gl::Program& litProgram(unsigned features);
