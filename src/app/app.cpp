@@ -148,6 +148,7 @@ App::App(LaunchOptions options, bool interactive) : options_(std::move(options))
     // A program made anew in the same process (the tests make several) starts as a new process would: no choices
     // carried over, and the lobby's first start runs again.
     Context::Reset();
+    Clock::main().reset();
     lobby::Lobby::FirstTimeLoad = true;
     if (options_.seed) Random::main().seed(*options_.seed);
     assets_ = std::make_unique<assets::AssetStore>(assets::findAssetRoot());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <random>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/physics/scene/physics_scene.h"
 #include "engine/physics/world.h"
 #include "engine/render/camera.h"
@@ -454,7 +456,7 @@ std::vector<std::int32_t> LightSimulation::getRandomQuestions() {
     const auto count = static_cast<std::int32_t>(QuestionData::Main().Items.size());
     std::vector<std::int32_t> drawn{0};
     const std::uint32_t s =
-        seed ? *seed : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        seed ? *seed : static_cast<std::uint32_t>(Random::main().range(0, std::numeric_limits<std::int32_t>::max()));
     std::mt19937 random(s);
     std::uniform_int_distribution<std::int32_t> pick(1, count - 2);
     const std::size_t wanted = std::min<std::size_t>(kRandomQuestions, static_cast<std::size_t>(count - 2));

@@ -65,7 +65,7 @@ public:
     Handle<LightSimulationSoundEffectAudio> soundEffectAudio;
     Handle<LightSimulationCheckResultAudio> checkResultAudio;
     Handle<LightSimulationAudioData> audioData;
-    /// The random draw of the simulation; fixed by tests, fresh from the clock otherwise.
+    /// The random draw of the simulation; fixed by tests, from the program's one source of chance otherwise.
     std::optional<std::uint32_t> seed;
 
     LightSimulation();

@@ -1,5 +1,6 @@
 #include "services/phone_registration.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 
 namespace vesk::services {
@@ -45,7 +46,7 @@ void ServerUserData::LoginOrRegist(const std::string& phoneNum) {
     log::info("The phone number is not registered yet.");
     PhoneUserData record;
     record.ID = phoneNum;
-    record.RT = std::chrono::system_clock::now();
+    record.RT = Clock::main().wallNow();
     record.UT = 0;
     record.XP = 0;
     userData_ = record;

@@ -1,5 +1,6 @@
 #include "services/rating.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "foundation/settings/local_data.h"
@@ -53,7 +54,7 @@ void Rating::ShowRatingWindow(OpenRatingPopup open, std::int32_t delay) {
     auto& settings = LocalData::Instance();
     auto record = settings.GetRatingRecord();
     record->times += 1;
-    record->lastTime = std::chrono::system_clock::now();
+    record->lastTime = Clock::main().wallNow();
     settings.SetRatingRecord(record);
     lastLessonScore_ = 0;
     if (delay <= 0)

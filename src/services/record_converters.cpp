@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/clock.h"
+
 namespace vesk::services {
 
 namespace {
@@ -73,7 +75,7 @@ Time InComeConverter::GetMonthEnd(std::int32_t index) {
 }
 
 Time InComeConverter::GetCurMonthEnd() {
-    return GetMonthEnd(GetIndex(std::chrono::system_clock::now()));
+    return GetMonthEnd(GetIndex(Clock::main().wallNow()));
 }
 
 AttributeValue InComeConverter::ToEntry(const MonthCounts& value) {

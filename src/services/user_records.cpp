@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/clock.h"
+
 namespace vesk::services {
 
 namespace {
@@ -66,7 +68,7 @@ TableItem keysOf(const Record& r) {
 
 UserInfo UserInfo::Create(const std::string& uid) {
     auto r = keyed<UserInfo>(uid);
-    r.Ti = std::chrono::system_clock::now();
+    r.Ti = Clock::main().wallNow();
     r.GpId = "";
     return r;
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "foundation/data/context.h"
 #include "foundation/data/yard_area_asset.h"
+#include "foundation/loading/loading.h"
 #include "foundation/settings/local_data.h"
 #include "lessons/framework/launcher/launcher.h"
 #include "lessons/framework/launcher/lesson_table.h"
@@ -188,6 +189,21 @@ TEST(LessonCommands, TheModelLearnerSaysWhereItGivesUp) {
     EXPECT_NE(error(answer).find("is not in view"), std::string::npos) << error(answer);
     EXPECT_NE(error(answer).find("leg 1 of"), std::string::npos) << error(answer);
     EXPECT_NE(error(answer).find("in the area"), std::string::npos) << error(answer);
+}
+
+TEST(LessonCommands, ALaunchWhileAnotherSceneLoadsWaitsUntilThatLoadHasBuiltItsOwnLesson) {
+    // A load under way, as a tap on the mode picker starts it, when a road lesson is asked for: the yard must not
+    // be built with the road lesson in it.
+    drive::Driver driver{app::LaunchOptions{}};
+    ASSERT_TRUE(driver.run("lesson 206 Exercise C1").value("ok", false));
+    Loading::StartLoad(Context::selectedLesson.scene, {}, {}, {});
+    driver.step(1);
+    auto answer = driver.run("lesson 261 Exercise C1");
+    ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+    auto state = driver.run("state");
+    EXPECT_EQ(state["scene"], "scenes/road");
+    EXPECT_EQ(state["lesson"], 261);
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "drive/driver.h"
 
+#include <chrono>
 #include <sstream>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/render/image_file.h"
 #include "lessons/framework/lesson/lesson.h"
 
@@ -10,6 +12,19 @@ namespace vesk::drive {
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;  // the virtual clock's frame
+// Where the dates of a seeded run start, so that nothing in it hangs on the day it was run.
+constexpr auto kSeededStart = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{8};
+
+/// Dates and intervals go on the virtual clock, from the start of a seeded run or from now.
+app::LaunchOptions withVirtualDates(app::LaunchOptions options) {
+    std::chrono::system_clock::time_point start =
+        options.seed ? std::chrono::system_clock::time_point(kSeededStart) : std::chrono::system_clock::now();
+    Clock::main().setWallClock([start] {
+        return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                           std::chrono::duration<double>(Clock::main().time()));
+    });
+    return options;
+}
 
 nlohmann::json fail(std::string message) {
     return {{"ok", false}, {"error", std::move(message)}};
@@ -26,13 +41,17 @@ std::vector<std::string> words(std::string_view line) {
 }
 }  // namespace
 
-Driver::Driver(app::LaunchOptions options) : app_(std::make_unique<app::App>(std::move(options), false)) {
+Driver::Driver(app::LaunchOptions options)
+    : app_(std::make_unique<app::App>(withVirtualDates(std::move(options)), false)) {
     app_->runtime().setDrawing(false);
     app_->openScene(app_->firstScene());
     step(1);
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    app_.reset();
+    Clock::main().setWallClock(nullptr);
+}
 
 void Driver::step(int frames) {
     for (int i = 0; i < frames; ++i) app_->runtime().frame(kFrameSeconds);

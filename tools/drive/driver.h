@@ -1,8 +1,9 @@
 #pragma once
 /// The drive tool's interpreter: the real program with no display and no sound device, on a virtual clock of 60
-/// frames a second. Each command line gets one line of JSON: {"ok":true,...} or {"ok":false,"error":"..."}.
-/// The tests of whole runs use it as a library. `lesson` launches a lesson as the lobby would, `state` reports it,
-/// and `autodrive` lets the model learner drive it with fingers on the screen.
+/// frames a second; its dates follow that clock too, from a fixed day when the run is seeded. Each command line gets
+/// one line of JSON: {"ok":true,...} or {"ok":false,"error":"..."}. The tests of whole runs use it as a library.
+/// `lesson` launches a lesson as the lobby would, `state` reports it, and `autodrive` lets the model learner drive it
+/// with fingers on the screen.
 
 #include <nlohmann/json.hpp>
 

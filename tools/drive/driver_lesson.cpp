@@ -306,6 +306,12 @@ nlohmann::json Driver::startLesson(const std::vector<std::string>& w) {
     if (!mode || *mode == LessonMode::Invalid)
         return fail("the mode is Education, Exercise or Exam, not \"" + w[2] + "\"");
     if (!licence) return fail("the licence is C1, C2 or B2, not \"" + w[3] + "\"");
+    // A load under way (one the lobby began, say) builds, when it ends, the lesson that the choices then name: it
+    // ends before they are made anew, so that it builds its own and this one follows.
+    auto loadUnderWay = [&] {
+        return app_->world().loading() || (Loading::instance() && Loading::instance()->isLoading());
+    };
+    if (!stepUntil([&] { return !loadUnderWay(); }, kLaunchFrames)) return fail("another scene is still loading");
     if (!PData::lessonData()) {
         auto& store = assets::AssetStore::main();
         Task<> loading = PData::Init(store);

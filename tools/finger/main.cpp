@@ -1,11 +1,13 @@
 // vesk-finger: the random finger over the whole program on the virtual clock, for long runs by hand.
 //   vesk-finger [--seed N] [--frames N] [--back-check N] [--data DIR] [--shot FILE] [--stuck-shot FILE]
+//               [--journal FILE]
 // Prints what it did and every finding; exits 1 when there was one.
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <fstream>
 
 #include "app/startup_checks.h"
 #include "drive/driver.h"
@@ -23,8 +25,11 @@ int main(int argc, char** argv) {
     std::string shot;
     cli.add_option("--shot", shot, "a PNG of the screen at the end");
     cli.add_option("--stuck-shot", settings.stuckShot, "a PNG of a screen that Back could not leave");
+    std::string journal;
+    cli.add_option("--journal", journal, "a file for every gesture and where the car stood");
     CLI11_PARSE(cli, argc, argv);
     options.seed = settings.seed;
+    settings.journal = !journal.empty();
     if (auto problem = vesk::app::checkMachine(options)) {
         std::fprintf(stderr, "vesk-finger: %s\n", problem->c_str());
         return 2;
@@ -33,6 +38,10 @@ int main(int argc, char** argv) {
     vesk::finger::RandomFinger finger(driver, settings);
     const auto& report = finger.run();
     if (!shot.empty()) vesk::render::savePng(driver.app().shot(), shot);
+    if (!journal.empty()) {
+        std::ofstream out(journal);
+        for (const auto& line : report.journal) out << line << '\n';
+    }
     fmt::print("seed {}: {} frames, {} gestures, {} lessons opened; slowest frame {:.3f} s in {}\n", settings.seed,
                report.frames, report.gestures, report.lessonsOpened, report.slowestFrameSeconds,
                report.slowestFrameScene);

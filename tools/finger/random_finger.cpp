@@ -12,8 +12,10 @@
 #include "engine/core/enum_names.h"
 #include "engine/render/image_file.h"
 #include "engine/scene/world.h"
+#include "foundation/data/context.h"
 #include "foundation/data/pdata.h"
 #include "lobby/lobby_ui_manager.h"
+#include "vehicle/car/vesk_vehicle.h"
 
 namespace vesk::finger {
 
@@ -85,7 +87,13 @@ std::string RandomFinger::sceneName() {
 }
 
 void RandomFinger::take(std::string what) {
-    report_.recent.push_back(fmt::format("{} {}: {}", report_.frames, sceneName(), what));
+    auto line = fmt::format("{} {}: {}", report_.frames, sceneName(), what);
+    if (settings_.journal) {
+        auto* car = Context::vehicle.get();
+        Vec3 at = car ? car->object().position() : Vec3(0);
+        report_.journal.push_back(fmt::format("{} | car {:.3f} {:.3f} {:.3f}", line, at.x, at.y, at.z));
+    }
+    report_.recent.push_back(std::move(line));
     if (report_.recent.size() > kRecentGestures) report_.recent.erase(report_.recent.begin());
 }
 

@@ -29,6 +29,7 @@ struct FingerSettings {
     int backPresses = 12;         ///< presses of Back allowed to reach the lobby's main window
     long familyFrames = 600;      ///< frames of gestures in one lesson of each scene at the end; 0 for none
     std::string stuckShot;        ///< a PNG of a screen that Back could not leave, when set
+    bool journal = false;         ///< keep every gesture, with where the car stood, in the report
 };
 
 /// One thing that went wrong, where and when.
@@ -48,6 +49,8 @@ struct FingerReport {
     std::string slowestFrameScene;
     /// The last gestures before the end, for reading a finding.
     std::vector<std::string> recent;
+    /// Every gesture and where the car stood then, when the settings ask for it: two runs of one seed give the same.
+    std::vector<std::string> journal;
 };
 
 class RandomFinger {

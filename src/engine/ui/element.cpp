@@ -205,9 +205,32 @@ void Element::setStyle(StyleProperty p, StyleValue value) {
         throw StyleError(fmt::format("inline style of {}: a value of the wrong kind for \"{}\"",
                                      name_.empty() ? typeName_ : name_,
                                      p == StyleProperty::Count ? "?" : propertyInfo(p).name));
+    // Controls set their pose every frame; the same value again restyles nothing.
+    auto held = std::ranges::find_if(inline_, [&](const Declaration& old) { return old.property == p; });
+    if (held != inline_.end() && held->typed && *held->typed == value) return;
     std::erase_if(inline_, [&](const Declaration& old) { return old.property == p; });
-    inline_.push_back({p, {}, {}, 0, std::move(value)});
+    inline_.push_back({p, {}, {}, 0, value});
+    if (poseOnly(p)) {
+        // A new pose of a styled element without a transition of it: inline wins over every rule, so it is the
+        // value, and nothing else of the style can change.
+        target_.set(p, value);
+        shown_.set(p, std::move(value));
+        return;
+    }
     markStyleDirty();
+}
+
+bool Element::poseOnly(StyleProperty p) const {
+    if (p != StyleProperty::Rotate && p != StyleProperty::Translate && p != StyleProperty::Scale) return false;
+    if (!resolvedOnce_ || styleDirty_) return false;
+    if (std::ranges::any_of(transitions_, [&](const Transition& t) { return t.property == p; })) return false;
+    // As the resolver reads the lists: the last entry that names the property, its duration repeating the list.
+    const auto& properties = target_.list(StyleProperty::TransitionProperty);
+    const auto& durations = target_.times(StyleProperty::TransitionDuration);
+    for (std::size_t k = properties.size(); k-- > 0;)
+        if (properties[k] == static_cast<int>(p) || properties[k] == kAllProperties)
+            return durations.empty() || durations[k % durations.size()] <= 0;
+    return true;
 }
 void Element::setStyle(StyleProperty p, Length value) {
     setStyle(p, StyleValue(value));

@@ -214,6 +214,10 @@ public:
     void markStyleDirty();
 
 private:
+    /// Whether a new value of `p` can go straight into the resolved style: a pose (rotation, offset, scale) of an
+    /// element whose style is up to date and that has no transition of it.
+    bool poseOnly(StyleProperty p) const;
+
     friend class Panel;
     friend class Document;
     friend struct ElementAccess;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/clock.h"
+
 namespace vesk::TimeUtils {
 
 namespace {
@@ -25,7 +27,7 @@ std::string FormatTime(std::chrono::system_clock::time_point when, std::chrono::
 }
 
 std::string GetTimeStr() {
-    auto now = std::chrono::system_clock::now();
+    auto now = Clock::main().wallNow();
     std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);

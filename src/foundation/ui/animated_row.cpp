@@ -1,11 +1,11 @@
 #include "foundation/ui/animated_row.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <utility>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/ui/paint/painter.h"
 #include "engine/ui/widgets/path.h"
@@ -225,10 +225,7 @@ RunningCircle2::RunningCircle2() : ElementBase(true, true, "RunningCircle2") {
                  "align-items: center; justify-content: center");
     make<CircleBackground>();
     circle_ = &make<Circle>();
-    clock = [] {
-        using namespace std::chrono;
-        return duration<double>(steady_clock::now().time_since_epoch()).count();
-    };
+    clock = [] { return Clock::main().time(); };
 }
 
 void RunningCircle2::Show(bool visible) {

@@ -99,7 +99,7 @@ public:
     /// Starts the time after which a tap dismisses it; hiding is the owner's.
     void Show(bool visible);
     std::function<void()> closeCallback;
-    /// Real time in seconds; tests set their own.
+    /// Seconds of the program's clock, which runs on the frames (virtual under the drive tool); tests set their own.
     std::function<double()> clock;
 
 protected:

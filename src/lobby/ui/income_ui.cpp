@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "engine/core/clock.h"
 #include "engine/ui/widgets/label.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "foundation/audio/click_audio.h"
@@ -35,7 +36,7 @@ Label& label(Element& parent, const char* name, const char* uss, std::string tex
 
 /// Takes this month's entry off the end of `months`: the last one, while its month has not ended.
 std::uint32_t takeThisMonth(services::MonthCounts& months) {
-    if (months.empty() || std::chrono::system_clock::now() >= months.back().first) return 0;
+    if (months.empty() || Clock::main().wallNow() >= months.back().first) return 0;
     auto value = months.back().second;
     months.pop_back();
     return value;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -110,7 +111,7 @@ void LessonSelectWindow::checkGain() {
 
 void LessonSelectWindow::requestLocation() {
     auto& settings = LocalData::Instance();
-    const auto now = std::chrono::system_clock::now();
+    const auto now = Clock::main().wallNow();
     if (now - settings.LastLocationRequestTime() <= kLocationRequestInterval) return;
     settings.SetLastLocationRequestTime(now);
     Handle<LessonSelectWindow> self(this);

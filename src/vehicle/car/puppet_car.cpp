@@ -80,10 +80,6 @@ VehicleInterface::Point PuppetCar::cameraPosition() {
     return cameraPos_.get();
 }
 
-std::vector<VehicleInterface::Point> PuppetCar::wheels() {
-    return {wheels_[0].get(), wheels_[1].get(), wheels_[2].get(), wheels_[3].get()};
-}
-
 void PuppetCar::SetHeadLightVisible(bool visible) {
     if (auto* l = headlight_.get()) l->setActive(visible);
 }

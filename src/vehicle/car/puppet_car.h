@@ -36,7 +36,6 @@ public:
     Point steeringWheelZeroPoint() override { return indicator(8, "SteeringWheelZeroPoint"); }
     /// m/s, over the last half second, refreshed once a second.
     float speed() override { return speed_; }
-    std::vector<Point> wheels() override;
     Point frontLeftWheel() override { return wheels_[0].get(); }
     Point frontRightWheel() override { return wheels_[1].get(); }
     Point backLeftWheel() override { return wheels_[2].get(); }

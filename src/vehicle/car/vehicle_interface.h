@@ -3,7 +3,7 @@
 /// and its head and brake lights. The lesson car and the puppet car answer it. A point is a scene object (position,
 /// rotation and axes in the world); a missing one reads null.
 
-#include <vector>
+#include <array>
 
 #include "engine/core/math.h"
 #include "engine/scene/scene_object.h"
@@ -27,8 +27,8 @@ public:
     virtual Point headLightRight() = 0;
     virtual Point steeringWheelZeroPoint() = 0;
     virtual float speed() = 0;
-    /// Front left, front right, back left, back right.
-    virtual std::vector<Point> wheels() = 0;
+    /// Front left, front right, back left, back right; by value, as examiners ask for them every frame.
+    std::array<Point, 4> wheels() { return {frontLeftWheel(), frontRightWheel(), backLeftWheel(), backRightWheel()}; }
     virtual Point frontLeftWheel() = 0;
     virtual Point frontRightWheel() = 0;
     virtual Point backLeftWheel() = 0;

@@ -86,10 +86,6 @@ VehicleInterface::Point VeskVehicle::wheelModel(WheelType type) {
     return w ? w->wheel.get() : nullptr;
 }
 
-std::vector<VehicleInterface::Point> VeskVehicle::wheels() {
-    return {frontLeftWheel(), frontRightWheel(), backLeftWheel(), backRightWheel()};
-}
-
 float VeskVehicle::speed() {
     if (!controller_) return 0;
     return mode_ == VehicleMode::Normal ? controller_->Speed() : fakeSpeed_;

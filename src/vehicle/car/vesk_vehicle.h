@@ -69,7 +69,6 @@ public:
     Point headLightRight() override { return pivot(7, "HeadLightRight"); }
     Point steeringWheelZeroPoint() override { return pivot(8, "SteeringWheelZeroPoint"); }
     float speed() override;
-    std::vector<Point> wheels() override;
     Point frontLeftWheel() override { return wheelModel(WheelType::FrontLeft); }
     Point frontRightWheel() override { return wheelModel(WheelType::FrontRight); }
     Point backLeftWheel() override { return wheelModel(WheelType::BackLeft); }

@@ -1,7 +1,8 @@
 #pragma once
 /// Files on a loopback web host, served as the maker's web site serves them (HEAD with the length, GET with a
 /// "Range" from a byte on: 206 with the rest, 416 when nothing is left), and the faults a real host shows: it can be
-/// slow, cut a transfer after some bytes, ignore the range, answer an error status or answer garbage.
+/// slow, cut a transfer after some bytes, ignore the range, answer an error status or answer garbage. A test can
+/// also hold a body after some bytes until it lets it go, so that what it looks at mid-transfer is there.
 ///
 ///     ContentHost host;
 ///     host.put("/AA/K3RealEnv/1/2.bytes", bytes);
@@ -69,6 +70,10 @@ public:
     std::atomic<bool> ignoreRange{false};        ///< answer 200 with the whole file whatever was asked
     std::atomic<bool> garbage{false};            ///< answer 200 with bytes of the right length that are not the file
     std::atomic<int> failStatus{0};              ///< answer this status with an empty body; 0: none
+    std::atomic<long long> holdAfter{-1};        ///< bodies wait after this many bytes until `release`; -1: never
+
+    /// Lets the bodies that `holdAfter` holds go on.
+    void release() { holdAfter = -1; }
 
     TestServer server;
 
@@ -115,19 +120,22 @@ private:
         long long cut = req.method == "GET" ? cutAfter.load() : -1;
         if (cut >= 0 && !cutEveryTime) cutAfter = -1;
         auto rest = std::make_shared<std::string>(body.substr(from));
-        res.set_content_provider(rest->size(), "application/octet-stream",
-                                 [this, rest, cut](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                     if (stopping_) return false;
-                                     std::size_t n = std::min({length, kPiece, rest->size() - offset});
-                                     if (cut >= 0) {
-                                         if (offset >= static_cast<std::size_t>(cut)) return false;
-                                         n = std::min(n, static_cast<std::size_t>(cut) - offset);
-                                     }
-                                     if (std::size_t rate = bytesPerSecond; rate > 0)
-                                         std::this_thread::sleep_for(std::chrono::microseconds(n * 1000000 / rate));
-                                     sink.write(rest->data() + offset, n);
-                                     return true;
-                                 });
+        res.set_content_provider(
+            rest->size(), "application/octet-stream",
+            [this, rest, cut](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                while (!stopping_ && holdAfter >= 0 && offset >= static_cast<std::size_t>(holdAfter.load()))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                if (stopping_) return false;
+                std::size_t n = std::min({length, kPiece, rest->size() - offset});
+                if (cut >= 0) {
+                    if (offset >= static_cast<std::size_t>(cut)) return false;
+                    n = std::min(n, static_cast<std::size_t>(cut) - offset);
+                }
+                if (std::size_t rate = bytesPerSecond; rate > 0)
+                    std::this_thread::sleep_for(std::chrono::microseconds(n * 1000000 / rate));
+                sink.write(rest->data() + offset, n);
+                return true;
+            });
     }
 
     std::mutex mutex_;

@@ -41,8 +41,13 @@ private:
     int port_ = 0;
 };
 
+/// Seconds of wall time after which a wait for something that must come counts as a hang. A transfer advances once a
+/// frame, and on a loaded machine a frame may take long: this only ends a test that would never end, it measures
+/// nothing.
+constexpr double kHangSeconds = 120;
+
 /// Runs frames as the program does until `done` holds or `seconds` of wall time pass; gives whether it held.
-inline bool runFramesUntil(const std::function<bool()>& done, double seconds = 10) {
+inline bool runFramesUntil(const std::function<bool()>& done, double seconds = kHangSeconds) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;

@@ -65,6 +65,24 @@ TEST_F(TransitionTest, InlineChangesTransitionToo) {
     EXPECT_NEAR(opacity(e), 0.75f, 1e-4f);
 }
 
+TEST_F(TransitionTest, APoseSetByValueStandsAtOnceUnlessTheSheetTransitionsIt) {
+    // The steering wheel and the gauges set their pose every frame, without a restyle of the whole element.
+    auto& still = box(root);
+    auto& fading = box(root);
+    fading.addClass("fade");
+    frame();
+    still.setStyle(StyleProperty::Rotate, 30.0f);
+    EXPECT_FLOAT_EQ(still.style().number(StyleProperty::Rotate), 30);
+    still.addClass("restyled");
+    frame();
+    EXPECT_FLOAT_EQ(still.style().number(StyleProperty::Rotate), 30) << "a later restyle keeps it";
+    fading.setStyle(StyleProperty::Translate, StyleValue(LengthPair{Length::px(100), Length::px(0)}));
+    EXPECT_FLOAT_EQ(shift(fading), 0);
+    frame(0);
+    frame(0.1);
+    EXPECT_NEAR(shift(fading), 50, 1e-3f);
+}
+
 TEST_F(TransitionTest, ShorthandSetsDurationDelayAndTimingPerProperty) {
     doc.addStyleSheet(StyleSheet::parse(
         ".quick { transition: opacity 100ms linear 50ms, scale 0.2s ease-in; } .quick.big { opacity: 0; scale: 2; }"));

@@ -57,7 +57,6 @@ public:
     Point headLightRight() override { return nullptr; }
     Point steeringWheelZeroPoint() override { return nullptr; }
     float speed() override { return speedKmh; }
-    std::vector<Point> wheels() override { return {&wheel[0], &wheel[1], &wheel[2], &wheel[3]}; }
     Point frontLeftWheel() override { return &wheel[0]; }
     Point frontRightWheel() override { return &wheel[1]; }
     Point backLeftWheel() override { return &wheel[2]; }

@@ -196,11 +196,12 @@ TEST_F(SiteDownloadTest, AClosedPopupsCheckStillStoresItsResultButCallsNobody) {
     onRefresh = nullptr;
     std::filesystem::remove(folder_ / "9001.bytes");
     DownloadStatusHelper::setDownloadStatus(site(), DownloadStatus::NotStarted);
-    host.bytesPerSecond = 2 * kMiB;
+    host.holdAfter = static_cast<long long>(net::ContentHost::kPiece);  // however slow the frames, it is mid-way
     auto& q = open();
     q.onStartClicked();
     ASSERT_TRUE(net::runFramesUntil([&] { return q.downloadedSize() > 0; }));
     q.Release();
+    host.release();
     EXPECT_FALSE(downloader->running());
     EXPECT_EQ(stored(), DownloadStatus::Downlaoding);
     auto& r = open();

@@ -49,7 +49,6 @@ public:
     Point headLightRight() override { return nullptr; }
     Point steeringWheelZeroPoint() override { return nullptr; }
     float speed() override { return speedKmh; }
-    std::vector<Point> wheels() override { return {}; }
     Point frontLeftWheel() override { return nullptr; }
     Point frontRightWheel() override { return nullptr; }
     Point backLeftWheel() override { return nullptr; }

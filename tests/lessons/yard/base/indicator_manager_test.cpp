@@ -34,7 +34,6 @@ public:
     Point headLightRight() override { return points_[6]; }
     Point steeringWheelZeroPoint() override { return points_[7]; }
     float speed() override { return 0; }
-    std::vector<Point> wheels() override { return {points_[11], points_[12], points_[13], points_[14]}; }
     Point frontLeftWheel() override { return points_[11]; }
     Point frontRightWheel() override { return points_[12]; }
     Point backLeftWheel() override { return points_[13]; }
