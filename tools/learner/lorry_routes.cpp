@@ -53,6 +53,9 @@ using planner::Move;
 using planner::Step;
 
 constexpr float kPastFinish = 1.5f;  // m that the car drives on beyond where an item ends
+// m of the item's road still ahead of the back when the lamps an item asked for go off, so that they go off while
+// the item runs, whether a whole test goes on or the lesson ends with it
+constexpr float kLightsOffBeforeEnd = 0.5f;
 
 using P = planner::CarPoint;
 
@@ -69,7 +72,10 @@ ItemDrive emergencyStop(const EmergencyStopEnvData& e, RouteBuilder r) {
     r.drive(Direction::Forward, obstacle + kStopAfterObstacle - r.point(P::Front).y);
     r.stop({}, 1.2f);
     onUntilBackPast(r, e.roadLength + 0.5f);
-    return {r.take(), {{P::Front, false, obstacle + kLightsAfterObstacle, "EmergencyLight"}}};
+    // The hazard lights go off again as the lorry leaves the item's road, as a learner's do.
+    return {r.take(),
+            {{P::Front, false, obstacle + kLightsAfterObstacle, "EmergencyLight"},
+             {P::Back, false, e.roadLength - kLightsOffBeforeEnd, "EmergencyLight"}}};
 }
 
 ItemDrive straightThrough(float length, RouteBuilder r, std::vector<ButtonPress> presses = {}) {
@@ -185,10 +191,11 @@ std::optional<ItemDrive> planLorryItem(LessonType lesson, const EnvData& area, c
             if (auto* e = dynamic_cast<const HighwayEnvData*>(&area)) return straightThrough(e->roadLength, r);
             break;
         case LessonType::RainFog:
-            // "四灯一刮" before the road, as the lorry rolls off.
+            // "四灯一刮" before the road, as the lorry rolls off, and off again as it leaves the road.
             if (auto* e = dynamic_cast<const RainFogEnvData*>(&area))
                 return straightThrough(e->roadLength, r,
-                                       {{P::Front, false, r.point(P::Front).y + 0.1f, "ShiDengYiGua"}});
+                                       {{P::Front, false, r.point(P::Front).y + 0.1f, "ShiDengYiGua"},
+                                        {P::Back, false, e->roadLength - kLightsOffBeforeEnd, "ShiDengYiGua"}});
             break;
         case LessonType::NarrowGate:
             if (auto* e = dynamic_cast<const NarrowGateEnvData*>(&area)) return narrowGate(*e, r);

@@ -45,6 +45,9 @@ constexpr Vec4 kDashTop{0.1f, 0.105f, 0.115f, 1};
 constexpr Vec4 kUpholstery{0.3f, 0.31f, 0.33f, 1};
 constexpr Vec4 kHeadliner{0.78f, 0.77f, 0.74f, 1};
 constexpr Vec4 kMirrorGlass{0.62f, 0.7f, 0.78f, 1};
+constexpr Vec4 kMirrorSky{0.66f, 0.78f, 0.93f, 1};
+constexpr Vec4 kMirrorGround{0.36f, 0.4f, 0.38f, 1};
+constexpr float kMirrorSkyShare = 0.55f;  // of a door mirror's glass, above its reflected horizon
 constexpr Vec4 kGaugeFace{0.03f, 0.03f, 0.04f, 1};
 constexpr Vec4 kGaugeMark{0.93f, 0.95f, 0.97f, 1};
 constexpr Vec4 kNeedle{0.95f, 0.3f, 0.2f, 1};
@@ -66,8 +69,9 @@ constexpr float kCabinSeenWithin = 50.0f;
 constexpr int kTyreSegments = 18;
 constexpr int kRimSegments = 12;
 constexpr int kRimSpokes = 5;
-constexpr float kPanelGap = 0.006f;  // m, door shut lines
-constexpr float kProud = 0.004f;     // m that trim stands off the panel it sits on
+constexpr float kWheelMarkWidth = 0.022f;  // m along the steering wheel's rim
+constexpr float kPanelGap = 0.006f;        // m, door shut lines
+constexpr float kProud = 0.004f;           // m that trim stands off the panel it sits on
 
 struct Materials {
     std::shared_ptr<Material> body;  // vertex colours on white: paint, trim, chrome, lenses
@@ -381,7 +385,12 @@ void doorMirror(MeshBuilder& b, Vec3 at, float side, float bodyHalf, Vec4 paint,
     Vec3 arm{side * (bodyHalf + 0.01f), at.y - size.y * 0.3f, at.z + size.z * 0.2f};
     beam(b, arm, at + Vec3(-side * size.x * 0.3f, -size.y * 0.2f, 0.02f), {0.035f, 0.035f}, kTrim);
     roundedBox(b, at + Vec3(0, 0, size.z * 0.15f), size, std::min(size.x, size.y) * 0.35f, paint);
-    box(b, at + Vec3(0, 0, -size.z * 0.36f), {size.x * 0.86f, size.y * 0.8f, 0.01f}, kMirrorGlass);
+    // The glass holds a reflection as the driver glimpses it: sky over the ground behind, split at a horizon.
+    const Vec2 glass{size.x * 0.86f, size.y * 0.8f};
+    const float sky = glass.y * kMirrorSkyShare, ground = glass.y - sky;
+    const Vec3 face = at + Vec3(0, 0, -size.z * 0.36f);
+    box(b, face + Vec3(0, glass.y / 2 - sky / 2, 0), {glass.x, sky, 0.01f}, kMirrorSky);
+    box(b, face + Vec3(0, -glass.y / 2 + ground / 2, 0), {glass.x, ground, 0.01f}, kMirrorGround);
 }
 
 /// A small round gauge facing the driver at `centre`, looking along -z.
@@ -395,7 +404,7 @@ void gauge(MeshBuilder& b, Vec3 centre, float radius, float needleTurn) {
     beam(b, centre - Vec3(0, 0, 0.008f), tip, {0.006f, 0.004f}, kNeedle, Vec3(0, 0, 1));
 }
 
-/// A steering wheel in the plane of its object's x and y, turning about z: rim, three spokes, hub and a mark at
+/// A steering wheel in the plane of its object's x and y, turning about z: rim, three spokes, hub and a band at
 /// the top so that a turn shows.
 MeshData steeringWheel(float rimRadius, float tube) {
     MeshBuilder b;
@@ -416,8 +425,9 @@ MeshData steeringWheel(float rimRadius, float tube) {
     b.cylinder(rimRadius * 0.3f, 0.06f, 12);
     b.colour(kChrome).place(Transform{Vec3(0, 0, -0.022f), quatFromEuler({90, 0, 0})});
     b.cylinder(rimRadius * 0.1f, 0.01f, 8);
-    beam(b, Vec3(-0.02f, rimRadius, -0.005f), Vec3(0.02f, rimRadius, -0.005f), {tube * 2.3f, tube * 2.3f}, kWheelMark,
-         Vec3(0, 0, -1));
+    // The mark is a band wrapped round the rim at the top, as a school car's wheel has, not a block on it.
+    b.colour(kWheelMark).place(Transform{Vec3(0, rimRadius, 0), quatFromEuler({0, 0, 90})});
+    b.cylinder(tube * 1.15f, kWheelMarkWidth, kTube * 2);
     return b.take();
 }
 

@@ -509,8 +509,9 @@ private:
         m.sizeStart = 2.0f;
         m.sizeEnd = 4.5f;
         m.spinMax = 20;
-        m.colourStart = {0.95f, 0.97f, 1.0f, 0.22f};
+        m.colourStart = {0.95f, 0.97f, 1.0f, 0.3f};  // a puff is clearer towards its rim
         m.colourEnd = {1, 1, 1, 0};
+        m.soft = true;
         return m;
     }
 
@@ -531,6 +532,7 @@ private:
         drops.spinMax = 0;
         drops.colourStart = {0.82f, 0.9f, 1.0f, 0.55f};
         drops.colourEnd = {1, 1, 1, 0.2f};
+        drops.soft = true;
         return drops;
     }
 

@@ -21,6 +21,7 @@ constexpr float kStopLineInset = 0.1f;    // m from the stop line's ends to the 
 constexpr float kTunnelApron = 6.0f;      // m of road before and after the tunnel item
 constexpr float kNarrowApron = 3.0f;      // m of road before the narrow road's zone
 constexpr float kCurveApproach = 8.0f;    // m of straight lane before and after the curve
+constexpr float kSquareEnd = 0.05f;       // m of a curve's paving that runs straight on at each end
 constexpr float kCornerLeadIn = 8.0f;     // m of straight lane before the corner's zone
 constexpr float kCornerTurnRoom = 2.0f;   // m beyond the corner's exit lane width for the turn north
 constexpr float kKerbGap = 0.4f;          // m from a line's outer side to its kerb
@@ -188,9 +189,15 @@ void curve(const QuXianEnvData& q, YardItem& item) {
     };
     const float inner = r - lane / 2 - kHalfLine, outer = r + lane / 2 + kHalfLine;
     std::vector<Vec3> centre = edge(r, r);
-    item.paving = {f.rectAcross(-kCurveApproach, 0, 0, lane),
+    // Both ends run along the straight lanes; a point a few centimetres in squares the paving's end cuts to them, which
+    // the first and last chords of the arcs would leave a wedge of lawn off.
+    centre.insert(centre.begin() + 1, f.at(kSquareEnd, lane / 2));
+    centre.insert(centre.end() - 1, f.at(h - kSquareEnd, wd - lane / 2));
+    // The straight lanes are as wide as the curve's paving, shoulders and all, so that no lawn notch shows where
+    // they meet.
+    item.paving = {f.rectAcross(-kCurveApproach, 0, -kShoulder, lane + kShoulder),
                    {centre, lane + 2 * kShoulder},
-                   f.rectAcross(h, h + kCurveApproach, wd - lane, wd)};
+                   f.rectAcross(h, h + kCurveApproach, wd - lane - kShoulder, wd + kShoulder)};
     item.lines = {boundary(leftName + std::string("Line"), edge(inner, outer)),
                   boundary(rightName + std::string("Line"), edge(outer, inner))};
     const float k = kHalfLine + kKerbGap;

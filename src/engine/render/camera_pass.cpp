@@ -23,7 +23,6 @@ constexpr std::size_t kMaxSpotLights = 4;     // as many as the shader takes
 constexpr std::size_t kMaxDarkVolumes = 2;    // as many as the shader takes
 constexpr Vec4 kDefaultUvScale{1, 1, 0, 0};
 constexpr float kDefaultSpecular = 0.15f;
-constexpr float kShowAll = 1e30f;
 constexpr float kDefaultGlossiness = 24.0f;
 constexpr float kPaintSlopeBias = 1.0f;
 constexpr int kNamedTextureFirstUnit = 2;

@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -77,6 +78,16 @@ void Mesh::setData(MeshData data) {
     if (data.indices.size() % 3 != 0) throw std::invalid_argument("mesh indices are not whole triangles");
     data_ = std::move(data);
     if (data_.normals.size() != data_.positions.size()) data_.computeNormals();
+    bounds_ = data_.bounds();
+    ++version_;
+    dirty_ = true;
+}
+
+void Mesh::setPositions(std::span<const Vec3> positions) {
+    if (positions.size() != data_.positions.size())
+        throw std::invalid_argument(
+            fmt::format("{} positions for a mesh of {} vertices", positions.size(), data_.positions.size()));
+    std::copy(positions.begin(), positions.end(), data_.positions.begin());
     bounds_ = data_.bounds();
     ++version_;
     dirty_ = true;

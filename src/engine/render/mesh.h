@@ -3,6 +3,7 @@
 /// front is the side that cross(b - a, c - a) points to.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -40,6 +41,9 @@ public:
 
     const MeshData& data() const { return data_; }
     void setData(MeshData data);
+    /// New places for the same vertices, as for a strip laid anew on the ground each frame; allocates nothing.
+    /// Throws std::invalid_argument when the count differs from the vertices'.
+    void setPositions(std::span<const Vec3> positions);
     const Bounds& bounds() const { return bounds_; }
     std::size_t triangleCount() const { return data_.triangleCount(); }
     /// Changes whenever the data does.

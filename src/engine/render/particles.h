@@ -1,5 +1,5 @@
 #pragma once
-/// Particles simulated on the CPU (bursts of confetti, dust, spray) and drawn as camera-facing squares.
+/// Particles simulated on the CPU (bursts of confetti, dust, spray) and drawn as camera-facing squares or soft puffs.
 
 #include <cstdint>
 #include <vector>
@@ -29,6 +29,7 @@ struct ParticleSettings {
     Vec4 colourStart{1};
     Vec4 colourEnd{1, 1, 1, 0};  ///< at the end of life the start colour is times this
     bool worldSpace = true;      ///< particles stay where they were born when the emitter moves
+    bool soft = false;           ///< a round puff that fades to its rim, as spray and mist; else a square, as confetti
 };
 
 struct Particle {

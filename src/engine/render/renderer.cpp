@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/material.h"
@@ -54,6 +55,26 @@ Renderer::Renderer(glm::ivec2 screenSize, const RendererSettings& settings) : st
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    {
+        constexpr int kPuff = 64;  // texels a side
+        std::vector<std::uint32_t> puff(kPuff * kPuff);
+        for (int y = 0; y < kPuff; ++y)
+            for (int x = 0; x < kPuff; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / kPuff * 2 - 1;
+                const float dy = (static_cast<float>(y) + 0.5f) / kPuff * 2 - 1;
+                const float t = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+                const auto alpha = static_cast<std::uint32_t>(std::lround(255 * t * t * (3 - 2 * t)));
+                puff[static_cast<std::size_t>(y * kPuff + x)] = 0x00ffffffu | (alpha << 24);
+            }
+        glGenTextures(1, &s.puffTexture);
+        glBindTexture(GL_TEXTURE_2D, s.puffTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPuff, kPuff, 0, GL_RGBA, GL_UNSIGNED_BYTE, puff.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
 
     int size = std::max(settings.shadowMapSize, 16);
     glGenTextures(1, &s.shadowMap);
@@ -115,6 +136,7 @@ Renderer::~Renderer() {
     glDeleteFramebuffers(1, &s.shadowFramebuffer);
     glDeleteTextures(1, &s.shadowMap);
     glDeleteTextures(1, &s.whiteTexture);
+    glDeleteTextures(1, &s.puffTexture);
 }
 
 void Renderer::resize(glm::ivec2 size) {

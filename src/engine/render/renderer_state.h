@@ -17,6 +17,9 @@ namespace vesk::render {
 class Material;
 
 namespace pass {
+/// "_ShowT" for everything that does not reveal itself part-way: every v shows.
+inline constexpr float kShowAll = 1e30f;
+
 /// An item a camera sees, with what it is sorted by.
 struct Visible {
     const DrawItem* item = nullptr;
@@ -63,6 +66,7 @@ struct Renderer::State {
     GLuint uiVertexArray = 0, uiVertexBuffer = 0, uiIndexBuffer = 0;
     GLuint particleVertexArray = 0, particleVertexBuffer = 0, particleIndexBuffer = 0;
     GLuint whiteTexture = 0;
+    GLuint puffTexture = 0;  // white, its alpha falling from the middle to nothing at the rim
     FrameStats stats;
     std::uint64_t frame = 0;
     std::optional<float> backdropRadius;  // a blur asked for and not yet made

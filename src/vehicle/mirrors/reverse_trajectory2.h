@@ -2,10 +2,11 @@
 /// The steering guide lines: two strips on the ground that show where the wheels will run with the steering as it
 /// is, behind the car when reversing and ahead of it in a forward gear. Each strip is made once; four parameters on
 /// its material ("_Angle", "_Radius", "_StartAngle", "_PositionOffset") bend it into the arc of its wheel, and are
-/// worked out again only when the steering changes. The lines sit on the layer "Indicator" at a fixed height above
-/// the ground.
+/// worked out again only when the steering changes. The lines sit on the layer "Indicator" and are laid each frame
+/// on the ground they cross, a little above it, so that they stay in sight on a ramp, a bridge's deck or a crest.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -32,7 +33,8 @@ struct TrailArc {
 class ReverseTrajectory2 {
 public:
     static constexpr int segments = 20;
-    static constexpr float kLineHeight = 0.06f;    ///< m above world zero, whatever the ground does
+    static constexpr float kLineLift = 0.06f;      ///< m above the ground beneath, over the paint
+    static constexpr int kGroundStep = 4;          ///< strip rows from one ground sample to the next
     static constexpr float kSideShare = 0.49f;     ///< of the wheel width, each line from the centre
     static constexpr float kSmallestAngle = 0.1f;  ///< degrees; a straighter wheel is drawn at this angle
     static constexpr float kFrontSteerShare = 0.85f;
@@ -46,16 +48,17 @@ public:
 
     bool visible() const { return visibleInner_; }
     void visible(bool value);
-    /// Once a frame with the steering, -1 (full left) to 1.
+    /// Once a frame with the steering, -1 (full left) to 1: bends the lines anew when the steering changed, and lays
+    /// them on the ground.
     void Update(float steering);
 
     float lineLength() const { return lineLength_; }
     float maxSteerAngle() const { return maxSteerAngle_; }
     bool forward() const { return forward_; }
-    scene::SceneObject* meshObjectLeft() const { return meshObjectLeft_.get(); }
-    scene::SceneObject* meshObjectRight() const { return meshObjectRight_.get(); }
-    const render::Material* materialLeft() const { return materialLeft_.get(); }
-    const render::Material* materialRight() const { return materialRight_.get(); }
+    scene::SceneObject* meshObjectLeft() const { return left_.object.get(); }
+    scene::SceneObject* meshObjectRight() const { return right_.object.get(); }
+    const render::Material* materialLeft() const { return left_.material.get(); }
+    const render::Material* materialRight() const { return right_.material.get(); }
     /// The road-wheel angle of the last parameter update, degrees (positive left).
     float preAngle() const { return preAngle_; }
 
@@ -69,7 +72,17 @@ public:
     static render::MeshData bend(const render::MeshData& strip, const TrailArc& arc);
 
 private:
-    void applyArc(const TrailArc& arc, render::Material& material, render::Mesh& mesh);
+    struct Line {
+        Handle<scene::SceneObject> object;
+        std::shared_ptr<render::Material> material;
+        std::shared_ptr<render::Mesh> mesh;
+        render::MeshData bent;        // the arc on level ground, in the line's frame
+        std::vector<Vec3> laid;       // the arc as drawn, on the ground
+        std::vector<float> groundAt;  // m high, at each ground sample
+    };
+
+    void applyArc(const TrailArc& arc, Line& line);
+    void layOnGround(scene::SceneObject& car, Line& line);
 
     float lineLength_;
     float maxSteerAngle_;
@@ -77,10 +90,11 @@ private:
     float preAngle_ = 3.4028235e38f;
     bool visibleInner_ = true;
     Handle<scene::SceneObject> transParent_;
-    Handle<scene::SceneObject> meshObjectLeft_, meshObjectRight_;
-    std::shared_ptr<render::Material> materialLeft_, materialRight_;
-    std::shared_ptr<render::Mesh> meshLeft_, meshRight_;
+    Line left_, right_;
     render::MeshData strip_;
+    bool laid_ = false;
+    Vec3 laidAt_{0};  // the car's pose when the lines were last laid
+    Quat laidFacing_ = identityQuat();
 };
 
 /// The guide-line pair of a built car in one direction: ahead from "Pivots/FrontTrajectory" over the front wheels,

@@ -138,6 +138,27 @@ TEST(CarYardLayout, NoPlaceToStopLiesNearTheWorldOrigin) {
     }
 }
 
+TEST(CarYardLayout, ACurvesPavingMeetsItsStraightLanesWithNoLawnBetween) {
+    const K2EnvData data = yardData();
+    const YardLayout layout = planYard(data);
+    for (const YardItem& item : layout.items) {
+        if (item.lesson != LessonType::QuXian) continue;
+        SCOPED_TRACE(item.name);
+        const EnvData& q = *item.record;
+        ASSERT_EQ(item.paving.size(), 3u) << "the lane in, the curve, the lane out";
+        const GroundStrip &in = item.paving[0], &curve = item.paving[1], &out = item.paving[2];
+        EXPECT_FLOAT_EQ(in.width, curve.width) << "a narrower lane leaves a notch of lawn at the shoulders";
+        EXPECT_FLOAT_EQ(out.width, curve.width);
+        // Each end of the curve is cut square to the lane it meets, as the lane's own end is.
+        auto direction = [&](Vec3 from, Vec3 to) { return glm::normalize(q.ToLocalPos(to) - q.ToLocalPos(from)); };
+        const auto& c = curve.centre;
+        EXPECT_NEAR(direction(c[0], c[1]).z, 0, 1e-4f);
+        EXPECT_NEAR(direction(c[c.size() - 2], c.back()).z, 0, 1e-4f);
+        EXPECT_NEAR(glm::distance(in.centre.back(), c.front()), 0, 1e-3f);
+        EXPECT_NEAR(glm::distance(c.back(), out.centre.front()), 0, 1e-3f);
+    }
+}
+
 TEST(CarYardLayout, CurvesAndCornersTurnTheWayTheirRecordsSay) {
     const K2EnvData data = yardData();
     const YardLayout layout = planYard(data);

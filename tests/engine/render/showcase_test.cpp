@@ -1,5 +1,6 @@
 // A small street drawn the way the program draws its grounds: asphalt with paint on grass, kerbs, trees batched,
-// a car with glass, and confetti. Paint lies in the road's own plane and must win against it at every distance.
+// a car with glass, and confetti. Paint lies in the road's own plane and must win against it at every distance; spray
+// and mist are round puffs.
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,44 @@ TEST(Showcase, PaintWinsAgainstTheRoadAtEveryDistance) {
         ++checked;
     }
     EXPECT_EQ(checked, 31);
+}
+
+TEST(Showcase, ASoftParticleIsARoundPuffWhereConfettiIsSquare) {
+    auto window = Window::open(WindowSettings{.width = kWidth, .height = kHeight, .resizable = false, .vsync = false});
+    Renderer renderer(window->size());
+    constexpr float kSize = 2.0f;  // m across
+    auto still = [&](bool soft, Vec3 at) {
+        ParticleSettings s;
+        s.speedMin = s.speedMax = 0;
+        s.gravity = Vec3(0);
+        s.spinMax = 0;
+        s.lifetimeMin = s.lifetimeMax = 100;
+        s.sizeStart = s.sizeEnd = kSize;
+        s.colourEnd = {1, 1, 1, 1};
+        s.soft = soft;
+        auto system = std::make_unique<ParticleSystem>(s, 1);
+        system->pose.position = at;
+        system->burst(1);
+        return system;
+    };
+    const Vec3 squareAt{-1.5f, 0, 8}, puffAt{1.5f, 0, 8};
+    auto square = still(false, squareAt), puff = still(true, puffAt);
+    RenderScene scene;
+    scene.particles = {square.get(), puff.get()};
+    Camera camera;
+    renderer.beginFrame();
+    renderer.draw(scene, camera);
+    renderer.endFrame();
+    Image image = renderer.capture();
+    const Vec2 size(kWidth, kHeight);
+    auto at = [&](Vec3 p) { return brightnessAt(image, Vec2(worldToScreen(camera, size, p))); };
+    // Near the rim, a square is solid at whatever angle it stands, and a puff has faded to nothing.
+    const Vec3 nearRim{0.45f * kSize, 0, 0};
+    const float sky = at(puffAt + Vec3(3, 0, 0));
+    EXPECT_GT(at(squareAt), 240);
+    EXPECT_GT(at(squareAt - nearRim), 240) << "confetti fills its square";
+    EXPECT_GT(at(puffAt), 240) << "a puff is solid in its middle";
+    EXPECT_NEAR(at(puffAt + nearRim), sky, 12) << "and clear at its rim";
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
-// The steering guide lines: the strip they are made of, the arcs their materials describe, and the height they keep.
+// The steering guide lines: the strip they are made of, the arcs their materials describe, and the ground they lie on.
 
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
+#include "engine/physics/scene/physics_scene.h"
+#include "engine/physics/scene/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "vehicle/mirrors/reverse_trajectory.h"
 #include "vehicle/mirrors/reverse_trajectory2.h"
 
@@ -77,22 +81,39 @@ TEST(GuideLines, SmallChangesKeepTheArcAndHiddenLinesRest) {
     EXPECT_FLOAT_EQ(front.preAngle(), -24);
 }
 
-TEST(GuideLines, TheBentLinesFollowTheWheelsAndStayOnTheGround) {
-    scene::SceneObject car("Car");
-    car.setPose({5, 2.0f, 0}, quatFromEuler({-5.7f, 0, 0}));  // half way up a ramp, nose up
+/// The world height of every vertex of a line as drawn.
+std::vector<Vec3> drawn(const scene::SceneObject& line) {
+    std::vector<Vec3> out;
+    for (Vec3 p : line.getComponent<render::MeshRenderer>()->mesh->data().positions)
+        out.push_back(line.transformPoint(p));
+    return out;
+}
+
+TEST(GuideLines, TheBentLinesFollowTheWheelsAndLieInTheCarsPlaneOffTheGround) {
+    scene::SceneObject car("Car");                             // in no world, so with no ground to find
+    car.setPose({5, 2.0f, 0}, quatFromEuler({-5.7f, 30, 0}));  // half way up a ramp, nose up
     ReverseTrajectory2 front(car, 35, {0, 0, 1.3f}, true, kTrack, kWheelBase, 6);
     ReverseTrajectory2 back(car, 35, {0, 0, -1.3f}, false, kTrack, kWheelBase, 4);
     front.Update(1);  // full right
     back.Update(1);
+    const Vec3 up = car.up();
     for (auto* line : {front.meshObjectLeft(), front.meshObjectRight(), back.meshObjectLeft(), back.meshObjectRight()})
-        EXPECT_NEAR(line->position().y, ReverseTrajectory2::kLineHeight, 1e-4f);
+        for (Vec3 p : drawn(*line)) {
+            // Each row takes the height under its middle, and rows between two samples the chord's: an edge on a
+            // tight arc is off the plane by a centimetre or two, where a level line is a metre off at its end.
+            const float plane = 2.0f - (up.x * (p.x - 5) + up.z * p.z) / up.y;
+            EXPECT_NEAR(p.y - plane, ReverseTrajectory2::kLineLift, 0.02f) << line->name() << " at " << p.z;
+        }
+    car.setRotation(quatFromEuler({0, 30, 0}));  // level again: the arc's own shape
 
     // Right lock: ahead the lines swing right, and behind them the tail's path swings right too.
     const auto& ahead = front.meshObjectRight()->getComponent<render::MeshRenderer>()->mesh->data();
     const auto& behind = back.meshObjectRight()->getComponent<render::MeshRenderer>()->mesh->data();
+    front.Update(1);
+    back.Update(1);
     Vec3 start = (ahead.positions[0] + ahead.positions[1]) * 0.5f;
     Vec3 end = (ahead.positions[40] + ahead.positions[41]) * 0.5f;
-    EXPECT_NEAR(glm::length(start), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(start - Vec3(0, ReverseTrajectory2::kLineLift, 0)), 0, 1e-4f);
     EXPECT_GT(end.x, 0.5f);
     EXPECT_GT(end.z, 2.0f);
     Vec3 backEnd = (behind.positions[40] + behind.positions[41]) * 0.5f;
@@ -107,6 +128,70 @@ TEST(GuideLines, TheBentLinesFollowTheWheelsAndStayOnTheGround) {
     }
     EXPECT_NEAR(length, 6.0f, 0.05f);
     EXPECT_NEAR(glm::distance(ahead.positions[20], ahead.positions[21]), 0.2f, 1e-3f);
+}
+
+struct RampFixture : ::testing::Test {
+    static constexpr float kFoot = 3.0f;  // m ahead of the car where the ramp starts
+    static constexpr float kGrade = 0.1f;
+
+    RampFixture() {
+        Clock::main().reset();
+        auto& flat = world.activeScene().addRoot("Flat");
+        flat.setPosition({0, -0.5f, 0});
+        flat.addComponent<physics::BoxCollider>(Vec3(30, 0.5f, 30));
+        auto& ramp = world.activeScene().addRoot("Ramp");
+        const float pitch = std::atan(kGrade);
+        ramp.setPose(
+            {0, 10 * std::sin(pitch) - 0.5f * std::cos(pitch), kFoot + 10 * std::cos(pitch) + 0.5f * std::sin(pitch)},
+            quatFromEuler({-glm::degrees(pitch), 0, 0}));
+        ramp.addComponent<physics::BoxCollider>(Vec3(10, 0.5f, 10));
+        // The car's own body stands over the start of the lines, and is no ground.
+        car.setPosition({0, 0, 0});
+        physics::BodySettings body;
+        body.kinematic = true;
+        car.addComponent<physics::Rigidbody>(body);
+        auto& shell = car.addChild("Shell");
+        shell.setLocalPosition({0, 0.8f, 0});
+        shell.addComponent<physics::BoxCollider>(Vec3(0.9f, 0.7f, 2.2f));
+        frame();
+    }
+    static float ground(Vec3 p) { return std::max(0.0f, (p.z - kFoot) * kGrade); }
+    void frame() {
+        int steps = Clock::main().beginFrame(1.0 / 60);
+        for (int i = 0; i < steps; ++i) world.fixedStep();
+        world.update();
+        world.endFrame();
+    }
+    scene::World world;
+    scene::SceneObject& car = world.activeScene().addRoot("Car");
+};
+
+TEST_F(RampFixture, LinesLieOnTheGroundTheyCrossUpARampAndBehindTheCar) {
+    ReverseTrajectory2 front(car, 35, {0, 0, 1.3f}, true, kTrack, kWheelBase, 6);
+    ReverseTrajectory2 back(car, 35, {0, 0, -1.3f}, false, kTrack, kWheelBase, 4);
+    for (float steering : {0.0f, -0.6f}) {
+        front.Update(steering);
+        back.Update(steering);
+        for (auto* line :
+             {front.meshObjectLeft(), front.meshObjectRight(), back.meshObjectLeft(), back.meshObjectRight()}) {
+            float highest = 0;
+            for (Vec3 p : drawn(*line)) {
+                // Between samples the line takes the chord, so it may sit a little higher or lower than its lift.
+                EXPECT_GT(p.y - ground(p), 0.02f) << line->name() << " under the ground at z " << p.z;
+                EXPECT_LT(p.y - ground(p), 0.1f) << line->name() << " floats at z " << p.z;
+                highest = std::max(highest, p.y);
+            }
+            if (line == front.meshObjectLeft()) EXPECT_GT(highest, 0.25f) << "the front line climbs the ramp";
+        }
+    }
+    // Standing still, the lines are not laid again; moving on, they are.
+    const auto& mesh = *front.meshObjectLeft()->getComponent<render::MeshRenderer>()->mesh;
+    const auto version = mesh.version();
+    front.Update(-0.6f);
+    EXPECT_EQ(mesh.version(), version);
+    car.setPosition({0, 0, 0.5f});
+    front.Update(-0.6f);
+    EXPECT_NE(mesh.version(), version);
 }
 
 TEST(GuideLines, TheEarlierReversingArcsTurnAtTheirOwnLock) {

@@ -1,6 +1,7 @@
 // Each of the lorry's own yard items, examined on the real lorry and ground: standing at the start costs nothing,
 // and the model learner, with nothing but fingers on the driving screen, passes with full marks having done what the
-// item asks (the wheels up on both decks, the stop and the hazard lights, each garage in turn).
+// item asks (the wheels up on both decks, the stop and the hazard lights, each garage in turn), and puts out the lamps
+// an item asked for as it leaves.
 
 #include <functional>
 #include <ostream>
@@ -37,7 +38,8 @@ const Item kItems[] = {
          ASSERT_NE(part, nullptr);
          EXPECT_EQ(part->phaseDetection()->phase(), EmergencyStopPhase::Finish);
          EXPECT_TRUE(part->examer()->isObstacleStopped());
-         EXPECT_TRUE(VehicleStateShadow::Instance().emergencyLightState()) << "the learner put the hazard lights on";
+         // Full marks say the hazard lights were on after the stop; the learner puts them off as it leaves.
+         EXPECT_FALSE(VehicleStateShadow::Instance().emergencyLightState()) << "the hazard lights blink on";
      }},
     {LessonType::Highway,
      [](LorryLesson& l) {
@@ -50,7 +52,7 @@ const Item kItems[] = {
          auto* part = l.part<RainFogExam>();
          ASSERT_NE(part, nullptr);
          EXPECT_EQ(part->phaseDetection()->phase(), RainFogPhase::Finish);
-         EXPECT_TRUE(VehicleStateShadow::Instance().shiDengYiGuaState());
+         EXPECT_FALSE(VehicleStateShadow::Instance().shiDengYiGuaState()) << "the lamps and wiper were left on";
      }},
     {LessonType::NarrowGate,
      [](LorryLesson& l) {
