@@ -61,6 +61,7 @@ Task<> Lobby::creationRoutine() {
             ui::UserPrivateAggrementWindow::Show([agreed]() mutable { agreed.complete(); });
             co_await agreed;
         }
+        agreementSettled_.complete();
         if (services) {
             bool connected = co_await services->netUtils.IsHaveConnect();
             if (!connected) {
@@ -99,6 +100,8 @@ Task<> Lobby::startRoutine() {
     co_await PData::Init(assets::AssetStore::main());
     auto& settings = LocalData::Instance();
     if (!settings.LicenseTypeSelected()) {
+        // The agreement stands alone on a first start; the chooser follows once it is accepted.
+        co_await agreementSettled_;
         // Recorded before the chooser shows, so that it is offered once per install even if the app is closed.
         settings.SetLicenseTypeSelected(true);
         if (auto* manager = uiManager.get())

@@ -1,9 +1,9 @@
 #pragma once
 /// The start of the app, on the lobby scene: on the first lobby of a process it tests the connection, gives a new
 /// install its user id, loads the learner's records, loads the catalogues, offers the licence chooser once per
-/// install and creates the learner's car on its spot in the showroom. Every later lobby only puts the kept car
-/// back on that spot. Two routines do this side by side: the creation routine when the object wakes, the start
-/// routine when it starts.
+/// install (after the agreements, when those are asked) and creates the learner's car on its spot in the showroom.
+/// Every later lobby only puts the kept car back on that spot. Two routines do this side by side: the creation routine
+/// when the object wakes, the start routine when it starts.
 
 #include <functional>
 #include <string>
@@ -64,6 +64,8 @@ private:
     Task<> startRoutine();
 
     static inline int vehicleLoads_ = 0;
+    /// Done once the learner has accepted the agreements, or when none were asked: the licence chooser comes after.
+    Event agreementSettled_;
     Routines routines_;
 };
 

@@ -7,17 +7,16 @@
 #include <thread>
 
 #include "../engine/net/test_server.h"
-#include "drive/driver.h"
+#include "drive_fixture.h"
 #include "engine/host/preferences.h"
 #include "foundation/settings/local_data.h"
 
 namespace vesk {
 namespace {
 
-constexpr int kFramesASecond = 60;
 constexpr const char* kNoWeChat = "您未安装微信";
 
-class AccountWindow : public ::testing::Test {
+class AccountWindow : public testing::DriveFixture<> {
 protected:
     void SetUp() override {
         api_.routes().Get("/api/new_uid", [](const httplib::Request&, httplib::Response& res) {
@@ -25,9 +24,7 @@ protected:
             res.set_content("fresh", "text/plain");
         });
         api_.start();
-        data_ = std::filesystem::temp_directory_path() / ("vesk-account-window-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        DriveFixture::SetUp();
         // Signed in with no id kept from before, so that signing out asks the API for one.
         LocalData::Instance().Open(data_ / host::Preferences::kFileName);
         LocalData::Instance().SetAggredUserPrivateAggrement(true);
@@ -35,28 +32,11 @@ protected:
         LocalData::Instance().SetIsLoggedin(true);
         LocalData::Instance().Close();
         app::LaunchOptions options;
-        options.dataDir = data_.string();
         options.apiHost = api_.url("");
-        driver_ = std::make_unique<drive::Driver>(options);
-    }
-    void TearDown() override {
-        driver_.reset();
-        std::filesystem::remove_all(data_);
-    }
-    void run(const std::string& command) {
-        auto answer = driver_->run(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
-    }
-    void seconds(float s) { driver_->step(static_cast<int>(s * kFramesASecond)); }
-    bool showsText(const std::string& part) {
-        for (const auto& e : driver_->run("ui").value("elements", nlohmann::json::array()))
-            if (e.value("text", "").find(part) != std::string::npos) return true;
-        return false;
+        start(options);
     }
 
     net::TestServer api_;
-    std::filesystem::path data_;
-    std::unique_ptr<drive::Driver> driver_;
 };
 
 TEST_F(AccountWindow, ASignInPressedWhileSigningOutIsIgnored) {

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "drive/driver.h"
+#include "drive_fixture.h"
 #include "engine/assets/asset_store.h"
 #include "foundation/data/context.h"
 #include "foundation/data/lesson_type.h"
@@ -111,11 +111,7 @@ std::string textsOf(const nlohmann::json& ui) {
 
 TEST(ExamSiteByTaps, TheBannerOpensTheSitesAndALessonThenPlaysOnTheChosenOne) {
     drive::Driver driver{app::LaunchOptions{}};
-    auto run = [&driver](const std::string& command) {
-        auto answer = driver.run(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
-        return answer;
-    };
+    auto run = [&driver](const std::string& command) { return testing::runOk(driver, command); };
     // The learner's city, as the city picker stores it.
     LocalData::Instance().SetSelectedCity({"广州", 440100});
     run("step 90");

@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-#include "drive/driver.h"
+#include "drive_fixture.h"
 #include "engine/animation/timeline.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/scene_object.h"
@@ -55,11 +55,7 @@ class LessonOffers : public ::testing::TestWithParam<Licence> {
 protected:
     void SetUp() override { driver_ = std::make_unique<drive::Driver>(app::LaunchOptions{}); }
 
-    nlohmann::json run(const std::string& command) {
-        auto answer = driver_->run(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
-        return answer;
-    }
+    nlohmann::json run(const std::string& command) { return testing::runOk(*driver_, command); }
     void seconds(float s) { driver_->step(static_cast<int>(s * kFramesASecond)); }
     bool shows(const std::string& name) { return driver_->findVisible({name}) != nullptr; }
     scene::World& world() { return driver_->app().world(); }

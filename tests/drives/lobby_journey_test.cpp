@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "drive/driver.h"
+#include "drive_fixture.h"
 #include "foundation/data/context.h"
 #include "foundation/loading/loading.h"
 #include "lessons/framework/launcher/launcher.h"
@@ -23,7 +23,6 @@
 namespace vesk {
 namespace {
 
-constexpr int kFramesASecond = 60;
 constexpr const char* kYardScene = "scenes/yard";
 
 /// Runs the drive tool on `data` with one command a line and gives its answers, one a command.
@@ -80,32 +79,16 @@ bool showsProficiency(const nlohmann::json& ui) {
     return false;
 }
 
-class LobbyJourney : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("vesk-lobby-journey-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(data());
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
-    std::filesystem::path data() const { return root_ / "data"; }
-
-    std::filesystem::path root_;
-};
+using LobbyJourney = testing::DriveFixture<>;
 
 TEST_F(LobbyJourney, FirstExamByTapsAloneAndItsProficiencyAfterARestart) {
     std::string failed;
     {
         app::LaunchOptions options;
-        options.dataDir = data().string();
+        options.dataDir = data_.string();
         options.channel = 6;  // a build from a store, where a perfect result asks for a rating
         drive::Driver driver(options);
-        auto run = [&driver](const std::string& command) {
-            auto answer = driver.run(command);
-            EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
-            return answer;
-        };
+        auto run = [&driver](const std::string& command) { return testing::runOk(driver, command); };
         // The first start offers the licence chooser; the home screen's entries stand behind it.
         run("step 90");
         run("tap #C1");
@@ -174,7 +157,7 @@ TEST_F(LobbyJourney, FirstExamByTapsAloneAndItsProficiencyAfterARestart) {
     }
 
     // A restart: only the data folder remembers.
-    auto again = drive(data(), {"step 90", "tap 科目二", "step 60", "ui"});
+    auto again = drive(data_, {"step 90", "tap 科目二", "step 60", "ui"});
     ASSERT_TRUE(allOk(again, failed)) << failed;
     ASSERT_EQ(again.size(), 4u);
     EXPECT_TRUE(showsProficiency(again[3])) << again[3].dump();

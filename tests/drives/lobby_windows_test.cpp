@@ -14,7 +14,7 @@
 
 #include <fmt/format.h>
 
-#include "drive/driver.h"
+#include "drive_fixture.h"
 #include "engine/animation/tween.h"
 #include "engine/animation/virtual_camera.h"
 #include "engine/core/enum_names.h"
@@ -41,20 +41,8 @@
 namespace vesk {
 namespace {
 
-constexpr int kFramesASecond = 60;
-
-class LobbyWindows : public ::testing::Test {
+class LobbyWindows : public testing::DriveFixture<> {
 protected:
-    void SetUp() override {
-        data_ = std::filesystem::temp_directory_path() / ("vesk-lobby-windows-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
-    }
-    void TearDown() override {
-        driver_.reset();
-        std::filesystem::remove_all(data_);
-    }
-
     /// Starts the program on the data folder; `stored` writes its settings first, as an earlier run would have.
     drive::Driver& start(std::string webHost = {}, const std::function<void()>& stored = {}) {
         if (stored) {
@@ -63,17 +51,9 @@ protected:
             LocalData::Instance().Close();
         }
         app::LaunchOptions options;
-        options.dataDir = data_.string();
         options.webHost = std::move(webHost);
-        driver_ = std::make_unique<drive::Driver>(options);
-        return *driver_;
+        return DriveFixture::start(options);
     }
-    nlohmann::json run(const std::string& command) {
-        auto answer = driver_->run(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
-        return answer;
-    }
-    void seconds(float s) { driver_->step(static_cast<int>(s * kFramesASecond)); }
     /// The first visible element with this text, or null json.
     nlohmann::json element(const std::string& text) {
         for (const auto& e : driver_->run("ui").value("elements", nlohmann::json::array()))
@@ -84,11 +64,6 @@ protected:
         for (const auto& e : driver_->run("ui").value("elements", nlohmann::json::array()))
             if (e.value("name", "") == name) return e;
         return nullptr;
-    }
-    bool showsText(const std::string& part) {
-        for (const auto& e : driver_->run("ui").value("elements", nlohmann::json::array()))
-            if (e.value("text", "").find(part) != std::string::npos) return true;
-        return false;
     }
     static bool hasClass(const nlohmann::json& e, const std::string& c) {
         for (const auto& k : e.value("classes", nlohmann::json::array()))
@@ -104,9 +79,6 @@ protected:
         run(std::string("tap #") + licence);
         seconds(1.5f);
     }
-
-    std::filesystem::path data_;
-    std::unique_ptr<drive::Driver> driver_;
 };
 
 TEST_F(LobbyWindows, WithNoHostSetNothingIsSentAndTheAgreementIsNotAsked) {
@@ -126,6 +98,7 @@ TEST_F(LobbyWindows, WithAHostSetNothingGoesOutBeforeTheAgreementIsAccepted) {
     start("http://127.0.0.1:9");
     seconds(3);
     EXPECT_TRUE(showsText("欢迎使用Vesk学车"));
+    EXPECT_TRUE(named("C1").is_null()) << "the agreement stands alone; the licence chooser waits for it";
     // A dead host fails the connectivity test at once: no alert means no request was made.
     EXPECT_FALSE(showsText("检测到网络状态较差，请检查您的手机联网状态后重新尝试。"));
     EXPECT_FALSE(LocalData::Instance().AggredUserPrivateAggrement());
@@ -133,6 +106,7 @@ TEST_F(LobbyWindows, WithAHostSetNothingGoesOutBeforeTheAgreementIsAccepted) {
     seconds(2);
     EXPECT_TRUE(LocalData::Instance().AggredUserPrivateAggrement());
     EXPECT_TRUE(showsText("检测到网络状态较差，请检查您的手机联网状态后重新尝试。"));
+    EXPECT_FALSE(named("C1").is_null()) << "then the chooser";
 }
 
 TEST_F(LobbyWindows, SettingsTakeEffectAtOnceAndTheLastTabOpensAgainAfterARestart) {

@@ -2,14 +2,12 @@
 // nothing that a learner reads or presses is squeezed, clipped or covered by its neighbour.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "drive/driver.h"
+#include "drive_fixture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/panel.h"
 #include "foundation/data/context.h"
@@ -47,26 +45,14 @@ bool hasClass(const nlohmann::json& element, const std::string& name) {
     return false;
 }
 
-class ScreenLayout : public ::testing::TestWithParam<std::pair<int, int>> {
+class ScreenLayout : public testing::DriveFixture<::testing::TestWithParam<std::pair<int, int>>> {
 protected:
     void SetUp() override {
-        data_ = std::filesystem::temp_directory_path() / ("vesk-screen-layout-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        DriveFixture::SetUp();
         app::LaunchOptions options;
-        options.dataDir = data_.string();
         options.width = GetParam().first;
         options.height = GetParam().second;
-        driver_ = std::make_unique<drive::Driver>(options);
-    }
-    void TearDown() override {
-        driver_.reset();
-        std::filesystem::remove_all(data_);
-    }
-    nlohmann::json run(const std::string& command) {
-        auto answer = driver_->run(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
-        return answer;
+        start(options);
     }
     std::vector<nlohmann::json> elements() {
         auto list = run("ui").value("elements", nlohmann::json::array());
@@ -106,9 +92,6 @@ protected:
             }
         }
     }
-
-    std::filesystem::path data_;
-    std::unique_ptr<drive::Driver> driver_;
 };
 
 TEST_P(ScreenLayout, TheDrivingScreensButtonsKeepTheirShapeAndTheirNeighboursApart) {
@@ -212,6 +195,43 @@ TEST_P(ScreenLayout, TheLightKnobsPositionsEachTakeAFinger) {
     }
     for (std::size_t a = 0; a < positions.size(); ++a)
         for (std::size_t b = a + 1; b < positions.size(); ++b) EXPECT_FALSE(overlap(positions[a], positions[b]));
+}
+
+TEST_P(ScreenLayout, TheModeChoicesCardHoldsItsTextInTheMiddleWhateverItsLength) {
+    run("step 90");
+    run("tap #C1");
+    run("step 90");
+    // The longest description of the car yard's items, and one of the shortest of the road's.
+    for (auto [chapter, lesson] : {std::pair{"科目二", "倒车入库"}, std::pair{"科目三", "起步"}}) {
+        SCOPED_TRACE(lesson);
+        run(std::string("tap ") + chapter);
+        run("step 60");
+        driver_->run("tap 取消");  // the location request, on the first list only
+        run("step 30");
+        run(std::string("tap ") + lesson);
+        run("step 90");
+        const auto picture = find("LessonPicture");
+        const auto card = find("ScrollView");
+        const auto text = find("LessonDetail");
+        ASSERT_TRUE(picture && card && text);
+        EXPECT_NEAR(picture->right(), card->x, kTolerance) << "picture and text make one card";
+        EXPECT_NEAR(picture->y, card->y, kTolerance);
+        EXPECT_NEAR(picture->h, card->h, kTolerance);
+        EXPECT_NEAR(text->y + text->h / 2, card->y + card->h / 2, 1) << "a short text is not left at the top";
+        // The card stands centred over the row of modes.
+        std::vector<Box> modes;
+        for (const auto& e : elements())
+            if (hasClass(e, "ModeSelectButton")) modes.push_back(boxOf(e));
+        ASSERT_FALSE(modes.empty());
+        float rowCentre = (modes.front().x + modes.back().right()) / 2;
+        EXPECT_NEAR((picture->x + card->right()) / 2, rowCentre, 1);
+        expectWhollyOnScreen();
+        for (int back = 0; back < 2; ++back) {  // to the list, then home
+            run("key Escape down");
+            run("key Escape up");
+            run("step 60");
+        }
+    }
 }
 
 TEST_P(ScreenLayout, APassedRunsLinesComeToRestOnOneEdge) {

@@ -6,41 +6,20 @@
 #include <filesystem>
 #include <thread>
 
-#include "drive/driver.h"
+#include "drive_fixture.h"
 #include "foundation/settings/local_data.h"
 
 namespace vesk {
 namespace {
 
-class SiteSelect : public ::testing::Test {
+class SiteSelect : public testing::DriveFixture<> {
 protected:
     void SetUp() override {
-        data_ = std::filesystem::temp_directory_path() / ("vesk-site-select-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
-        app::LaunchOptions options;
-        options.dataDir = data_.string();
-        driver_ = std::make_unique<drive::Driver>(options);
+        DriveFixture::SetUp();
+        start();
         run("scene site-select-k3");
         driver_->step(120);
     }
-    void TearDown() override {
-        driver_.reset();
-        std::filesystem::remove_all(data_);
-    }
-    nlohmann::json run(const std::string& command) {
-        auto answer = driver_->run(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
-        return answer;
-    }
-    bool showsText(const std::string& part) {
-        for (const auto& e : driver_->run("ui").value("elements", nlohmann::json::array()))
-            if (e.value("text", "").find(part) != std::string::npos) return true;
-        return false;
-    }
-
-    std::filesystem::path data_;
-    std::unique_ptr<drive::Driver> driver_;
 };
 
 TEST_F(SiteSelect, ARoadSiteIsChosenOnceItsContentPassedItsCheck) {

@@ -6,6 +6,7 @@
 #include "content/cars/car_model.h"
 #include "content/cars/car_rig.h"
 #include "content/dev/engine_scene.h"
+#include "content/lessons/lesson_camera_rig.h"
 #include "engine/core/clock.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/scene/camera_view.h"
@@ -128,29 +129,9 @@ void buildCarsScene(scene::Scene& scene, CarsView view) {
     }
     overview->getComponent<render::CameraView>()->setEnabled(false);
 
-    auto& eye = scene.addRoot("ViewCamera");
-    auto& drawn = eye.addComponent<render::CameraView>();
-    drawn.settings.fieldOfView = 60;
-    drawn.settings.nearPlane = 0.05f;
-    auto& brain = eye.addComponent<CameraBrainView>();
+    // The ground's overview keeps the name "MainCamera"; each view is a cut.
+    auto [controller, brain] = buildLessonCameraRig(scene, CameraType::OutVehicle, "ViewCamera");
     brain.brain.defaultBlend.time = 0;
-    auto& rig = scene.addRoot("CameraRig");
-    auto& controller = rig.addComponent<VehicleCameraController>();
-    auto camera = [&](const char* name) {
-        auto& o = rig.addChild(name).addComponent<VirtualCameraObject>(brain);
-        return Handle<animation::VirtualCamera>(&o.camera);
-    };
-    controller.inCamera = camera("InCamera");
-    controller.outCamera = camera("OutCamera");
-    controller.lessonFinishCamera = camera("LessonFinishCamera");
-    std::vector<Vec3> loop;
-    constexpr int kLoopPoints = 8;
-    for (int i = 0; i < kLoopPoints; ++i) {
-        float a = 2 * kPi * static_cast<float>(i) / kLoopPoints;
-        loop.push_back({std::sin(a) * 7.5f, 2.4f, -std::cos(a) * 7.5f});
-    }
-    controller.lessonFinishPath = std::make_shared<animation::Spline>(animation::Spline::fromPoints(loop, true));
-    controller.lessonFinishAnimTrack = Handle<scene::SceneObject>(&rig.addChild("FinishTrack"));
     auto& body = *showcar.child("Body");
     auto& driverEye = *showcar.child("InVehicleCameraPos");
     controller.SetupCamera(driverEye, *driverEye.child("Aim"), body, body, body);
@@ -172,7 +153,7 @@ void buildCarsScene(scene::Scene& scene, CarsView view) {
         case CarsView::LeftMirror:
         case CarsView::RightMirror:
             controller.SwitchTo(CameraType::InVehicle);
-            drawn.setEnabled(false);
+            brain.object().getComponent<render::CameraView>()->setEnabled(false);
             mirrorOnScreen(*showcar.child(view == CarsView::LeftMirror ? "RearMirrorLeft" : "RearMirrorRight"),
                            render::Rect{0, 0, 1, 1});
             break;

@@ -5,6 +5,7 @@
 #include "content/cars/car_model.h"
 #include "content/cars/car_rig.h"
 #include "content/grounds/car_yard.h"
+#include "content/lessons/lesson_camera_rig.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/scene/camera_view.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr float kSettle = 0.02f;      // m the car is dropped onto its wheels
 constexpr float kCameraBlend = 0.5f;  // s from one camera to the next
-constexpr float kGodHeight = 35;      // m, the scene viewer's view from above
 constexpr int kItemSeconds = 210;     // the count-down of a timed item
 constexpr float kCaptionSeconds = 4;  // s each teaching line stays
 constexpr const char* kCarConfig = "vehicleconfigk2";
@@ -191,25 +191,8 @@ void buildLessonScreenScene(scene::Scene& scene, assets::AssetStore& store, Less
     tuneCar(car, store, kCarConfig);
     Context::vehicle = Handle<VeskVehicle>(car.getComponent<VeskVehicle>());
 
-    auto& eye = scene.addRoot("ViewCamera");
-    auto& drawn = eye.addComponent<render::CameraView>();
-    drawn.settings.fieldOfView = 60;
-    drawn.settings.nearPlane = 0.05f;
-    auto& brain = eye.addComponent<CameraBrainView>();
+    auto [cameras, brain] = buildLessonCameraRig(scene, CameraType::OutVehicle, "ViewCamera");
     brain.brain.defaultBlend.time = kCameraBlend;
-    auto& rig = scene.addRoot("CameraRig");
-    auto& cameras = rig.addComponent<VehicleCameraController>();
-    auto camera = [&](const char* name) {
-        auto& o = rig.addChild(name).addComponent<VirtualCameraObject>(brain);
-        return Handle<animation::VirtualCamera>(&o.camera);
-    };
-    cameras.inCamera = camera("InCamera");
-    cameras.outCamera = camera("OutCamera");
-    cameras.lessonFinishCamera = camera("LessonFinishCamera");
-    // The scene viewer walks one camera over the yard and flies the other high above it.
-    cameras.sceneViewingCamera_FirstView = camera("SceneViewingFirstView");
-    cameras.sceneViewingCamera_GodView = camera("SceneViewingGodView");
-    cameras.sceneViewingCamera_GodView->pose.position.y = kGodHeight;
 
     // The drill goes on the yard's launcher object, where the lesson car looks for its screen.
     auto* placeholder = scene.find("Launcher");

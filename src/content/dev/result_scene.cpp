@@ -6,6 +6,7 @@
 #include "content/cars/car_model.h"
 #include "content/cars/car_rig.h"
 #include "content/grounds/car_yard.h"
+#include "content/lessons/lesson_camera_rig.h"
 #include "engine/core/log.h"
 #include "engine/core/task.h"
 #include "engine/render/scene/camera_view.h"
@@ -30,10 +31,7 @@ namespace vesk::content {
 namespace {
 
 constexpr const char* kLessonName = "倒车入库";
-constexpr float kSettle = 0.02f;      // m the car is dropped onto its wheels
-constexpr float kOrbitRadius = 7.5f;  // m from the car
-constexpr float kOrbitHeight = 2.4f;  // m above the car's body
-constexpr int kOrbitPoints = 8;
+constexpr float kSettle = 0.02f;  // m the car is dropped onto its wheels
 constexpr const char* kTopLayout = "ui/lesson/result/top_preview.xml";
 
 /// Where the car stands for each photographed fault, in the garage's area frame, and what it did wrong.
@@ -206,27 +204,9 @@ private:
 };
 
 VehicleCameraController& buildCameraRig(scene::Scene& scene, scene::SceneObject& car) {
-    auto& eye = scene.addRoot("MainCamera");
-    auto& drawn = eye.addComponent<render::CameraView>();
-    drawn.settings.fieldOfView = 55;
-    drawn.settings.nearPlane = 0.05f;
-    auto& brain = eye.addComponent<CameraBrainView>();
-    auto& rig = scene.addRoot("CameraRig");
-    auto& controller = rig.addComponent<VehicleCameraController>();
-    auto camera = [&](const char* name) {
-        auto& o = rig.addChild(name).addComponent<VirtualCameraObject>(brain);
-        return Handle<animation::VirtualCamera>(&o.camera);
-    };
-    controller.inCamera = camera("InCamera");
-    controller.outCamera = camera("OutCamera");
-    controller.lessonFinishCamera = camera("LessonFinishCamera");
-    std::vector<Vec3> loop;
-    for (int i = 0; i < kOrbitPoints; ++i) {
-        float a = 2 * kPi * static_cast<float>(i) / kOrbitPoints;
-        loop.push_back({std::sin(a) * kOrbitRadius, kOrbitHeight, -std::cos(a) * kOrbitRadius});
-    }
-    controller.lessonFinishPath = std::make_shared<animation::Spline>(animation::Spline::fromPoints(loop, true));
-    controller.lessonFinishAnimTrack = Handle<scene::SceneObject>(&rig.addChild("FinishTrack"));
+    auto [controller, brain] = buildLessonCameraRig(scene, CameraType::OutVehicle);
+    // The brain's own slower blend, so that the flight to the orbit can be seen.
+    brain.brain.defaultBlend = {};
     auto& body = *car.child("Body");
     auto& driverEye = *car.child("InVehicleCameraPos");
     controller.SetupCamera(driverEye, *driverEye.child("Aim"), body, body, body);

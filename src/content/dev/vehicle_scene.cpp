@@ -7,6 +7,7 @@
 #include "content/cars/car_model.h"
 #include "content/cars/car_rig.h"
 #include "content/dev/engine_scene.h"
+#include "content/lessons/lesson_camera_rig.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -417,21 +418,9 @@ void buildVehicleScene(scene::Scene& scene) {
     for (auto* car : {&saloonH, &saloonT, &saloonAuto, &lorry})
         tuneCar(*car, assets::AssetStore::main(), "vehicleconfigk2");
 
-    auto& eye = scene.addRoot("ViewCamera");
-    auto& drawn = eye.addComponent<render::CameraView>();
-    drawn.settings.fieldOfView = 60;
-    drawn.settings.nearPlane = 0.05f;
-    auto& brain = eye.addComponent<CameraBrainView>();
+    // The ground's overview keeps the name "MainCamera".
+    auto [cameras, brain] = buildLessonCameraRig(scene, CameraType::OutVehicle, "ViewCamera");
     brain.brain.defaultBlend.time = kCameraBlend;
-    auto& rig = scene.addRoot("CameraRig");
-    auto& cameras = rig.addComponent<VehicleCameraController>();
-    auto camera = [&](const char* name) {
-        auto& o = rig.addChild(name).addComponent<VirtualCameraObject>(brain);
-        return Handle<animation::VirtualCamera>(&o.camera);
-    };
-    cameras.inCamera = camera("InCamera");
-    cameras.outCamera = camera("OutCamera");
-    cameras.lessonFinishCamera = camera("LessonFinishCamera");
 
     auto& screen = scene.addRoot("DrivingScreen");
     screen.addComponent<UiDocumentView>("ui/controls/driving.xml", "driving");

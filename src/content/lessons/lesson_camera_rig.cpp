@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/animation/spline.h"
@@ -20,8 +21,8 @@ constexpr int kFinishLoopPoints = 8;
 constexpr float kGodViewHeight = 35;  // m above the ground
 }  // namespace
 
-LessonCameraRig buildLessonCameraRig(scene::Scene& scene, CameraType defaultType) {
-    auto& eye = scene.addRoot("MainCamera");
+LessonCameraRig buildLessonCameraRig(scene::Scene& scene, CameraType defaultType, std::string_view eyeName) {
+    auto& eye = scene.addRoot(std::string(eyeName));
     auto& drawn = eye.addComponent<render::CameraView>();
     drawn.settings.fieldOfView = kFieldOfView;
     drawn.settings.nearPlane = kNearPlane;

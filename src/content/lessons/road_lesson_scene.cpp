@@ -7,6 +7,7 @@
 #include "content/grounds/town/town.h"
 #include "content/grounds/town/town_scene.h"
 #include "content/lessons/lesson_camera_rig.h"
+#include "content/lessons/lesson_stage.h"
 #include "content/lessons/road_marks.h"
 #include "content/lessons/yard_lesson_scene.h"
 #include "engine/core/log.h"
@@ -15,11 +16,8 @@
 #include "foundation/audio/edu_audio.h"
 #include "foundation/data/data_asset_loaders.h"
 #include "foundation/data/kou_fen_tables.h"
-#include "lessons/framework/launcher/launcher.h"
-#include "lessons/framework/lesson/director_component.h"
 #include "lessons/road/base/k3_mode_parts.h"
 #include "lessons/road/network/edu_path.h"
-#include "vehicle/car/education_text.h"
 #include "vehicle/physics/vehicle_controller.h"
 
 namespace vesk::content {
@@ -88,14 +86,7 @@ void buildRoadLessonScene(scene::Scene& scene, assets::AssetStore& store) {
     (void)brain;
 
     // Everything a demonstration drives; the driven modes switch it off.
-    auto& edu = scene.addRoot("Education");
-    edu.addComponent<DirectorComponent>();
-    edu.addComponent<EducationText>();
-    edu.addComponent<EduAudio>();
-
-    auto& launcher = scene.addRoot(std::string(Launcher::kObjectName)).addComponent<Launcher>();
-    launcher.eduRoot = Handle<scene::SceneObject>(&edu);
-    launcher.cameraController = Handle<VehicleCameraController>(&rig);
+    auto& launcher = buildLessonStage(scene, rig).launcher;
     launcher.envData = areas;
     try {
         auto deductions = std::make_shared<const K3ExamTextAudio>(readRecord<K3ExamTextAudio>(store, kDeductionsKey));

@@ -6,6 +6,7 @@
 #include "content/cars/car_rig.h"
 #include "content/grounds/car_yard.h"
 #include "content/lessons/lesson_camera_rig.h"
+#include "content/lessons/lesson_stage.h"
 #include "content/lessons/road_guiders.h"
 #include "content/planner/principle.h"
 #include "engine/core/log.h"
@@ -15,19 +16,15 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 #include "foundation/audio/audio_clips.h"
-#include "foundation/audio/edu_audio.h"
 #include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
 #include "foundation/data/pdata.h"
 #include "foundation/scene/scene_misc_data.h"
 #include "lessons/framework/effects/opening_flight.h"
-#include "lessons/framework/launcher/launcher.h"
-#include "lessons/framework/lesson/director_component.h"
 #include "lessons/yard/principle/dao_che_principle.h"
 #include "lessons/yard/wuxiang/wu_xiang.h"
 #include "vehicle/cameras/camera_brain_view.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
-#include "vehicle/car/education_text.h"
 #include "vehicle/car/vesk_vehicle.h"
 
 namespace vesk::content {
@@ -215,16 +212,7 @@ void buildYard(scene::Scene& scene, assets::AssetStore& store, YardKind kind, co
     for (auto& curb : yard.curbColliders) misc.curbColliders.push_back(curb);
 
     // Everything a demonstration drives; the driven modes switch it off.
-    auto& edu = scene.addRoot("Education");
-    edu.addComponent<DirectorComponent>();
-    edu.addComponent<EducationText>();
-    edu.addComponent<EduAudio>();
-
-    auto* launcherObject = scene.find("Launcher");
-    if (!launcherObject) launcherObject = &scene.addRoot("Launcher");
-    auto& launcher = launcherObject->addComponent<Launcher>();
-    launcher.eduRoot = Handle<scene::SceneObject>(&edu);
-    launcher.cameraController = Handle<VehicleCameraController>(&rig);
+    auto& launcher = buildLessonStage(scene, rig).launcher;
     launcher.envData = std::shared_ptr<const K2EnvData>(areas);
     // Already loaded; the reference says which file the records come from.
     launcher.envDataRef = AssetRef{site.areas};

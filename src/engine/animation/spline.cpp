@@ -116,6 +116,9 @@ void Spline::build() {
         sampleSegments_.push_back(segmentCount() - 1);
         sampleUs_.push_back(1);
     }
+    samplePoints_.clear();
+    for (std::size_t g = 0; g < sampleUs_.size(); ++g)
+        samplePoints_.push_back(point({sampleSegments_[g], sampleUs_[g]}));
     if (knotUps_) return;
     // World up made square to the path; through a stretch that runs nearly straight up or down, where that gives
     // no answer, the frame is carried on from the last sample by double reflection, which twists it least.
@@ -315,7 +318,10 @@ SplinePoint Spline::nearest(Vec3 target) const {
         return glm::dot(d, d);
     };
     std::vector<float> coarse(static_cast<std::size_t>(count));
-    for (int g = 0; g < count; ++g) coarse[static_cast<std::size_t>(g)] = far(g);
+    for (std::size_t g = 0; g < coarse.size(); ++g) {
+        Vec3 d = samplePoints_[g] - target;
+        coarse[g] = glm::dot(d, d);
+    }
     std::vector<int> minima;
     for (int g = 0; g < count; ++g) {
         int before = g - 1, after = g + 1;

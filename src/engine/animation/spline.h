@@ -102,6 +102,7 @@ private:
     std::vector<Vec3> ups_;            ///< minimal-twist up at each sample
     std::vector<int> sampleSegments_;  ///< segment of each coarse sample of the nearest-point search
     std::vector<float> sampleUs_;      ///< its u
+    std::vector<Vec3> samplePoints_;   ///< its point
     float length_ = 0;
 };
 

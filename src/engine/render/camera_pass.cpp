@@ -258,7 +258,7 @@ void Renderer::State::drawCamera(const RenderScene& scene, const Camera& camera,
               [](const Visible& a, const Visible& b) { return a.depth > b.depth; });
 
     Mat4 lightViewProj(1);
-    if (shadows) lightViewProj = drawShadowMap(scene, items, camera, reuseShadows);
+    if (shadows) lightViewProj = drawShadowMap(scene, items, camera, viewProj, reuseShadows);
 
     target.bindForDrawing();
     markDrawn(target);

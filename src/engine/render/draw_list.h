@@ -3,6 +3,7 @@
 /// one clip rectangle and one way of colouring. The UI tessellates its boxes, borders and glyph quads itself, so the
 /// renderer draws only textured, tinted triangles.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -46,10 +47,20 @@ enum class UiFill : std::uint8_t {
     BackdropBlur,  ///< the blurred picture behind the triangles, times vertex colour
 };
 
+/// A rounded box that a command's pixels stay inside, with a smoothed edge: a picture in a card with round corners.
+/// A box with no rounded corner clips nothing, since the clip rectangle already does that.
+struct RoundedClip {
+    Rect box;                      ///< panel pixels
+    std::array<float, 4> radii{};  ///< panel pixels: top-left, top-right, bottom-right, bottom-left
+    bool rounded() const { return radii[0] > 0 || radii[1] > 0 || radii[2] > 0 || radii[3] > 0; }
+    friend bool operator==(const RoundedClip&, const RoundedClip&) = default;
+};
+
 struct UiDrawCommand {
     UiFill fill = UiFill::Colour;
     TextureRef texture;
-    Rect clip;  ///< panel pixels; nothing outside is drawn
+    Rect clip;            ///< panel pixels; nothing outside is drawn
+    RoundedClip corners;  ///< and nothing outside its rounded corners
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -65,11 +76,12 @@ struct UiDrawList {
         indices.clear();
         commands.clear();
     }
-    /// Starts a command, or goes on with the last one when fill, texture and clip are the same.
-    UiDrawCommand& command(UiFill fill, TextureRef texture, const Rect& clip) {
+    /// Starts a command, or goes on with the last one when fill, texture and clips are the same.
+    UiDrawCommand& command(UiFill fill, TextureRef texture, const Rect& clip, const RoundedClip& corners = {}) {
         if (commands.empty() || commands.back().fill != fill || commands.back().texture != texture ||
-            !(commands.back().clip == clip)) {
-            commands.push_back(UiDrawCommand{fill, texture, clip, static_cast<std::uint32_t>(indices.size()), 0});
+            !(commands.back().clip == clip) || !(commands.back().corners == corners)) {
+            commands.push_back(
+                UiDrawCommand{fill, texture, clip, corners, static_cast<std::uint32_t>(indices.size()), 0});
         }
         return commands.back();
     }

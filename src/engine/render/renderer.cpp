@@ -48,6 +48,7 @@ Renderer::Renderer(glm::ivec2 screenSize, const RendererSettings& settings) : st
     s.sky = gl::Program(shaders::kFullScreenVertex, shaders::kSkyFragment, "sky");
     s.blur = gl::Program(shaders::kFullScreenVertex, shaders::kBlurFragment, "blur");
     s.ui = gl::Program(shaders::kUiVertex, shaders::kUiFragment, "ui");
+    if (s.settings.samples <= 0 && s.settings.edgeSmoothing) s.edgeSmoothing = std::make_unique<EdgeSmoothing>();
 
     glGenTextures(1, &s.whiteTexture);
     glBindTexture(GL_TEXTURE_2D, s.whiteTexture);
@@ -144,7 +145,8 @@ void Renderer::resize(glm::ivec2 size) {
     size = glm::max(size, glm::ivec2(1));
     s.screenSize = size;
     if (!s.screen) {
-        s.screen = std::make_unique<RenderTarget>(size.x, size.y, RenderTargetSettings{.samples = s.settings.samples});
+        s.screen = std::make_unique<RenderTarget>(
+            size.x, size.y, RenderTargetSettings{.samples = s.settings.samples, .smoothing = s.edgeSmoothing.get()});
     } else {
         s.screen->resize(size.x, size.y);
     }

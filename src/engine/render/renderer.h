@@ -1,8 +1,9 @@
 #pragma once
 /// Draws the frame: each camera's view of a `RenderScene` into the screen or a render target (culled, sorted, lit,
 /// shadowed, hazed, with sky and particles), the UI's triangles over a target, blurs, and the capture of the
-/// finished frame. Static items are batched on their own. The screen is drawn multisampled and copied to the window at
-/// the end of the frame.
+/// finished frame. Static items are batched on their own. The world is drawn into the screen one sample a pixel and
+/// its edges smoothed before the UI goes over it (or multisampled, by the settings); the screen is copied to the
+/// window at the end of the frame.
 ///
 /// A frame: `beginFrame`, then `draw` for each camera (mirrors and pictures before the views that show them),
 /// `drawUi` over the targets, `endFrame`, and the window's `present`. `drawNow` draws a camera at any moment (a
@@ -21,7 +22,8 @@
 namespace vesk::render {
 
 struct RendererSettings {
-    int samples = 4;              ///< multisampling of the screen
+    int samples = 0;              ///< multisampling of the screen
+    bool edgeSmoothing = true;    ///< of the screen, when it has no samples (`EdgeSmoothing`)
     int shadowMapSize = 2048;     ///< texels a side
     float backdropScale = 0.25f;  ///< size of the blurred backdrop against the screen
     /// Merges opaque static items that share a way of drawing and a layer, a mesh for each cell of this size (m), and
@@ -47,7 +49,7 @@ public:
 
     void resize(glm::ivec2 screenSize);
     glm::ivec2 screenSize() const;
-    /// The multisampled picture that screen cameras draw into.
+    /// The picture that screen cameras draw into.
     RenderTarget& screen();
 
     void beginFrame();

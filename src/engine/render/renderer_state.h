@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -56,6 +57,7 @@ inline void setVec3(const gl::Program& p, const char* name, Vec3 v) {
 struct Renderer::State {
     RendererSettings settings;
     glm::ivec2 screenSize{0};
+    std::unique_ptr<EdgeSmoothing> edgeSmoothing;  // before the screen, which uses it
     std::unique_ptr<RenderTarget> screen;
     std::unique_ptr<RenderTarget> backdrop;
     std::unique_ptr<RenderTarget> blurScratch;
@@ -122,8 +124,9 @@ struct Renderer::State {
 
     const std::vector<DrawItem>& itemsOf(const RenderScene& scene, Vec3 eye);
     void drawCamera(const RenderScene& scene, const Camera& camera, bool reuseShadows);
+    /// Round the camera, or round the scene's fixed focus to be shared; `viewProj` is the camera's.
     Mat4 drawShadowMap(const RenderScene& scene, const std::vector<DrawItem>& items, const Camera& camera,
-                       bool reuseShadows);
+                       const Mat4& viewProj, bool reuseShadows);
     void selectLights(const Environment& env, const Camera& camera);
     unsigned litFeaturesOf(const Bounds& b, bool shadows) const;
     const gl::Program& litProgram(unsigned features);

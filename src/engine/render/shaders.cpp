@@ -244,6 +244,44 @@ void main() {
 }
 )";
 
+const char* const kEdgeSmoothingFragment = R"(#version 300 es
+precision highp float;
+in vec2 vClip;
+uniform sampler2D uSource;
+uniform vec2 uTexel;  // one pixel, in uv
+out vec4 fragColour;
+const float kEdgeLeast = 1.0 / 32.0;  // a step in brightness smaller than this is no edge
+const float kEdgeShare = 1.0 / 8.0;   // nor one smaller than this share of the brightest neighbour
+const float kDirectionFloor = 1.0 / 128.0;
+const float kDirectionDamping = 1.0 / 8.0;
+const float kReach = 8.0;  // pixels along the edge, at most
+float brightness(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec2 uv = vClip * 0.5 + 0.5;
+    vec4 centre = texture(uSource, uv);
+    float m = brightness(centre.rgb);
+    float nw = brightness(texture(uSource, uv + vec2(-0.5, -0.5) * uTexel).rgb);
+    float ne = brightness(texture(uSource, uv + vec2(0.5, -0.5) * uTexel).rgb);
+    float sw = brightness(texture(uSource, uv + vec2(-0.5, 0.5) * uTexel).rgb);
+    float se = brightness(texture(uSource, uv + vec2(0.5, 0.5) * uTexel).rgb);
+    float lo = min(m, min(min(nw, ne), min(sw, se)));
+    float hi = max(m, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(kEdgeLeast, hi * kEdgeShare)) {
+        fragColour = centre;
+        return;
+    }
+    // Across the edge is where the brightness changes most; the blend runs square to that.
+    vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float damping = max((nw + ne + sw + se) * 0.25 * kDirectionDamping, kDirectionFloor);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -kReach, kReach) * uTexel;
+    vec3 near = 0.5 * (texture(uSource, uv - along / 6.0).rgb + texture(uSource, uv + along / 6.0).rgb);
+    vec3 wide = 0.5 * near + 0.25 * (texture(uSource, uv - along * 0.5).rgb + texture(uSource, uv + along * 0.5).rgb);
+    // The wider blend unless it reached past the edge into something else.
+    float w = brightness(wide);
+    fragColour = vec4(w < lo || w > hi ? near : wide, centre.a);
+}
+)";
+
 const char* const kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -267,12 +305,28 @@ uniform int uFill;  // colour, texture, coverage, backdrop blur
 uniform sampler2D uTexture;
 uniform sampler2D uBackdrop;
 uniform vec2 uTargetSize;
+uniform vec2 uPanelSize;
+uniform vec4 uRoundBox;    // panel units: x, y, width, height; no width keeps every pixel
+uniform vec4 uRoundRadii;  // panel units: top-left, top-right, bottom-right, bottom-left
 out vec4 fragColour;
+// How much of this pixel lies inside the rounded box, smoothed over one pixel.
+float insideRoundBox() {
+    if (uRoundBox.z <= 0.0) return 1.0;
+    vec2 p = gl_FragCoord.xy / uTargetSize * uPanelSize;  // rows run as panel y does
+    vec2 halfSize = uRoundBox.zw * 0.5;
+    vec2 q = p - uRoundBox.xy - halfSize;
+    float r = q.y < 0.0 ? (q.x < 0.0 ? uRoundRadii.x : uRoundRadii.y) : (q.x < 0.0 ? uRoundRadii.w : uRoundRadii.z);
+    vec2 d = abs(q) - halfSize + r;
+    float outside = length(max(d, 0.0)) + min(max(d.x, d.y), 0.0) - r;
+    float pixel = uPanelSize.x / uTargetSize.x;
+    return clamp(0.5 - outside / pixel, 0.0, 1.0);
+}
 void main() {
     if (uFill == 0) fragColour = vColour;
     else if (uFill == 1) fragColour = texture(uTexture, vUv) * vColour;
     else if (uFill == 2) fragColour = vec4(vColour.rgb, vColour.a * texture(uTexture, vUv).r);
     else fragColour = vec4(texture(uBackdrop, gl_FragCoord.xy / uTargetSize).rgb, 1.0) * vColour;
+    fragColour.a *= insideRoundBox();
 }
 )";
 

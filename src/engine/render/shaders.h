@@ -1,5 +1,5 @@
 #pragma once
-/// The built-in shaders' sources: lit, unlit, shadow depth, sky gradient, UI and blur.
+/// The built-in shaders' sources: lit, unlit, shadow depth, sky gradient, UI, blur and edge smoothing.
 
 #include <string>
 
@@ -23,6 +23,7 @@ extern const char* const kShadowFragment;
 extern const char* const kFullScreenVertex;  // one triangle over the view, with its clip position
 extern const char* const kSkyFragment;
 extern const char* const kBlurFragment;
+extern const char* const kEdgeSmoothingFragment;  // over a full-screen triangle, from a picture
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

@@ -16,10 +16,31 @@ namespace {
 constexpr float kShadowDepthRange = 200.0f;  // m either side of the focus, along the sun
 constexpr float kShadowSlopeBias = 2.0f;
 constexpr float kShadowConstantBias = 4.0f;
+constexpr float kReceiversBelowEye = 20.0f;  // m under the camera that shadows are cast onto, at the most
+constexpr float kLowSun = 0.05f;             // of the sun's direction downwards, under which shadows run on for ever
+
+/// The box a caster's shadow can fall in: its own, carried along the sun down to `floor`.
+Bounds shadowReach(const Bounds& b, Vec3 sunDir, float floor) {
+    float run = std::max(b.max.y - floor, 0.0f) / -sunDir.y;
+    Bounds reach = b;
+    reach.add(Bounds{b.min + sunDir * run, b.max + sunDir * run});
+    return reach;
+}
+
+/// The lowest point a camera sees, from the corners of its frustum.
+float lowestSeen(const Mat4& viewProj) {
+    Mat4 back = glm::inverse(viewProj);
+    float lowest = kInfinity;
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec4 p = back * Vec4(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1, 1);
+        lowest = std::min(lowest, p.y / p.w);
+    }
+    return lowest;
+}
 }  // namespace
 
 Mat4 Renderer::State::drawShadowMap(const RenderScene& scene, const std::vector<DrawItem>& items, const Camera& camera,
-                                    bool reuseShadows) {
+                                    const Mat4& viewProj, bool reuseShadows) {
     const Sun& sun = scene.environment.sun;
     float radius = std::max(sun.shadowDistance * 0.5f, 1.0f);
     Vec3 focus = sun.shadowFocus.value_or(camera.pose.position + camera.pose.forward() * radius);
@@ -42,6 +63,10 @@ Mat4 Renderer::State::drawShadowMap(const RenderScene& scene, const std::vector<
                                      c.z + kShadowDepthRange);
     Mat4 lightViewProj = lightProj * lightView;
     Frustum frustum = frustumFromMatrix(lightViewProj);
+    // A map of the camera's own draws only what can shade something it sees: shadows fall no lower than it sees.
+    bool byView = !shared && dir.y < -kLowSun;
+    Frustum view = frustumFromMatrix(viewProj);
+    float floor = byView ? std::max(lowestSeen(viewProj), camera.pose.position.y - kReceiversBelowEye) : 0.0f;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, size, size);
@@ -61,6 +86,7 @@ Mat4 Renderer::State::drawShadowMap(const RenderScene& scene, const std::vector<
         if (!shared && !onLayer(camera.layerMask, item.layer)) continue;
         Bounds b = item.mesh->bounds().transformed(item.world);
         if (!frustum.intersects(b)) continue;
+        if (byView && !view.intersects(shadowReach(b, dir, floor))) continue;
         // Shadows of far things are far from the camera too: their simpler model casts them.
         const Mesh* mesh = meshAt(item, distanceTo(b, camera.pose.position));
         if (mesh->data().indices.empty()) continue;

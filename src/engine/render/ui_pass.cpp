@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/render/renderer_state.h"
@@ -68,6 +69,9 @@ void Renderer::drawUi(const UiDrawList& list, Vec2 panelSize, Handle<RenderTarge
     glActiveTexture(GL_TEXTURE0);
     Vec2 scale{static_cast<float>(tw) / panelSize.x, static_cast<float>(th) / panelSize.y};
     GLint fillAt = s.ui.uniform("uFill");
+    GLint roundBoxAt = s.ui.uniform("uRoundBox");
+    GLint roundRadiiAt = s.ui.uniform("uRoundRadii");
+    std::optional<RoundedClip> corners;
     for (const UiDrawCommand& c : list.commands) {
         if (c.indexCount == 0 || c.firstIndex + c.indexCount > list.indices.size()) continue;
         int x0 = std::max(0, static_cast<int>(std::floor(c.clip.x * scale.x)));
@@ -77,6 +81,16 @@ void Renderer::drawUi(const UiDrawList& list, Vec2 panelSize, Handle<RenderTarge
         if (x1 <= x0 || y1 <= y0) continue;
         glScissor(x0, y0, x1 - x0, y1 - y0);
         glUniform1i(fillAt, static_cast<int>(c.fill));
+        if (corners != c.corners) {
+            corners = c.corners;
+            const Rect& box = c.corners.box;
+            const auto& r = c.corners.radii;
+            if (c.corners.rounded())
+                glUniform4f(roundBoxAt, box.x, box.y, box.width, box.height);
+            else
+                glUniform4f(roundBoxAt, 0, 0, 0, 0);
+            glUniform4f(roundRadiiAt, r[0], r[1], r[2], r[3]);
+        }
         bool textured = c.fill == UiFill::Texture || c.fill == UiFill::Coverage;
         glBindTexture(GL_TEXTURE_2D, textured && c.texture ? c.texture.id : s.whiteTexture);
         glDrawElements(

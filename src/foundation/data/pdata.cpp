@@ -1,5 +1,7 @@
 #include "foundation/data/pdata.h"
 
+#include "engine/core/signal.h"
+
 namespace vesk {
 
 Task<> PData::Init(assets::AssetStore& store) {
@@ -20,7 +22,7 @@ Task<> PData::Init(assets::AssetStore& store) {
         cityData_ = std::move(cityData);
         allRealEnvCities_ = std::move(allRealEnvCities);
     }
-    if (auto callback = OnLessonDataLoaded) callback();
+    invokeSlot(OnLessonDataLoaded);
 }
 
 }  // namespace vesk

@@ -67,9 +67,7 @@ void FirstTimeAggrement::OnClick(Element_ element) {
             if (report) report(element);
             break;
         }
-        case Element_::QuitBtn:
-            if (auto quit = quitApplication) quit();
-            break;
+        case Element_::QuitBtn: invokeSlot(quitApplication); break;
         case Element_::UserAggrement: WebView::Show(WebView::UserAggrementURL()); break;
         case Element_::PrivateAggrement: WebView::Show(WebView::PrivacyAggrementURL()); break;
         default: log::error("Unprocessed Element {}", static_cast<int>(element)); break;
@@ -110,7 +108,7 @@ void UserPrivateAggrementWindow::OnClick(FirstTimeAggrement::Element_ element) {
     }
     LocalData::Instance().SetAggredUserPrivateAggrement(true);
     object().destroy();
-    if (auto agreed = agreeCallback_) agreed();
+    invokeSlot(agreeCallback_);
 }
 
 void UserPrivateAggrementWindow::onDestroy() {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/core/signal.h"
 #include "engine/net/url.h"
 
 namespace vesk::services {
@@ -114,7 +115,7 @@ bool LargeFileDownloadHandler::ReceiveData(std::span<const std::byte> data, doub
         lastTime_ = now;
         lastDataSize_ = static_cast<double>(curFileSize_);
     }
-    if (auto changed = DownloadSizeChangedCallback) changed(curFileSize_);
+    invokeSlot(DownloadSizeChangedCallback, curFileSize_);
     return true;
 }
 

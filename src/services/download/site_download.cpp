@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/signal.h"
 #include "services/download/file_verification.h"
 
 namespace vesk::services {
@@ -101,7 +102,7 @@ bool SiteDownload::isSpaceOK() const {
 }
 
 void SiteDownload::refresh() {
-    if (auto redraw = view_.refresh) redraw();
+    invokeSlot(view_.refresh);
 }
 
 void SiteDownload::store(DownloadStatus status) {
@@ -134,7 +135,7 @@ void SiteDownload::OnApplicationFocus(bool) {
 
 void SiteDownload::onStartClicked() {
     if (!isSpaceOK()) {
-        if (auto toast = view_.toast) toast(kNoSpaceText);
+        invokeSlot(view_.toast, kNoSpaceText);
         return;
     }
     if (fileStatus_ == DownloadStatus::FileVerfication || fileStatus_ == DownloadStatus::Finished) return;
@@ -184,7 +185,7 @@ void SiteDownload::onBrokenOff(LargeFileDownloader::BrokenOff why) {
     if (why != LargeFileDownloader::BrokenOff::DiskFull) return;
     // The bytes written so far stay; a start resumes once there is room.
     phase_ = Phase::StopDownloading;
-    if (auto toast = view_.toast) toast(kNoSpaceText);
+    invokeSlot(view_.toast, kNoSpaceText);
     refresh();
 }
 
@@ -200,7 +201,7 @@ Task<> SiteDownload::verify(Operation<std::optional<std::string>> digest) {
     auto expected = co_await digest;
     if (!expected) {
         // Without a digest nothing is accepted: the file and its stored state wait for the next opening.
-        if (auto toast = view_.toast) toast(kNetworkErrorText);
+        invokeSlot(view_.toast, kNetworkErrorText);
         co_return;
     }
     needs_.checks.start(check(filePath(), *expected, item_, alive_));

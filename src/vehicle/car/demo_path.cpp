@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/signal.h"
+
 namespace vesk {
 
 float evaluate(const SplineData<float>& data, float t) {
@@ -48,8 +50,8 @@ void K3AudioTextPlayHelper::doPlay() {
     currentIdx_ = idx;
     toPlayIdx_ = -1;
     const auto& entry = data_->Item(static_cast<std::size_t>(idx));
-    if (auto show = funDisplayText_) show(entry.text);
-    if (auto play = playClip) play(entry.audio, playSpeed_);
+    invokeSlot(funDisplayText_, entry.text);
+    invokeSlot(playClip, entry.audio, playSpeed_);
 }
 
 void K3AudioTextPlayHelper::SetPlaySpeed(float speed) {

@@ -42,7 +42,7 @@ void RearMirrorView::SetScaled(bool scaled) {
 
 void RearMirrorView::OnClicked(ui::PointerEvent& e) {
     ElementBase::OnClicked(e);
-    if (auto callback = clickCallback) callback();
+    invokeSlot(clickCallback);
 }
 
 void RearMirrorView::Release() {
@@ -211,8 +211,7 @@ void RunningCircle::StopAnim() {
 
 void RunningCircle::OnPointerDown(ui::PointerEvent& e) {
     ElementBase::OnPointerDown(e);
-    if (Clock::main().time() - showStartedTime_ > kCloseAfterSeconds)
-        if (auto callback = closeCallback) callback();
+    if (Clock::main().time() - showStartedTime_ > kCloseAfterSeconds) invokeSlot(closeCallback);
 }
 
 void RunningCircle::Release() {

@@ -93,7 +93,7 @@ void GearAuto::SetCurGear(std::size_t index) {
     curGearIndex_ = index;
     setGripPos(gears_[index].posY);
     if (auto* label = gears_[index].label.get()) label->setStyle(ui::StyleProperty::Color, kGreenColor);
-    if (auto callback = gearChangeCallback) callback(gears_[index].gear);
+    invokeSlot(gearChangeCallback, gears_[index].gear);
 }
 
 void GearAuto::setGripPos(float y) {
@@ -184,8 +184,7 @@ GearManu::Slot* GearManu::slotOf(GearEnum gear) {
 void GearManu::onSlotUp(Slot& slot, bool announce, bool animation) {
     if (knobGear_ == slot.gear) return;
     moveTo(slot, animation);
-    if (announce)
-        if (auto callback = gearChangeCallback) callback(slot.gear);
+    if (announce) invokeSlot(gearChangeCallback, slot.gear);
 }
 
 void GearManu::leg(Vec2 to, float distance, ui::TimingFunction easing, std::function<void()> then) {
@@ -296,7 +295,7 @@ void GearBoxView::ReStart() {
 
 void GearBoxView::OnGearChanged(GearEnum gear) {
     currentGear_ = gear;
-    if (auto callback = gearChangeCallback) callback(gear);
+    invokeSlot(gearChangeCallback, gear);
 }
 
 void GearBoxView::Release() {

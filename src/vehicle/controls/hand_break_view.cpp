@@ -15,7 +15,7 @@ void HandBreakView::firstLayout() {
         if (!hand_) return;
         isPolled_ = !isPolled_;
         setLever(true);
-        if (auto callback = pressCallback) callback(isPolled_);
+        invokeSlot(pressCallback, isPolled_);
     });
     hand_ = find("Hand");
     if (auto* h = hand_.get()) h->setPickingMode(ui::PickingMode::Ignore);
@@ -43,8 +43,7 @@ void HandBreakView::setLever(bool anim) {
 void HandBreakView::SetPolled(bool polled, bool anim, bool callback) {
     isPolled_ = polled;
     setLever(anim);
-    if (callback)
-        if (auto cb = pressCallback) cb(isPolled_);
+    if (callback) invokeSlot(pressCallback, isPolled_);
 }
 
 void HandBreakView::Release() {

@@ -26,7 +26,7 @@ void LitToggleButton::onPressed(ui::PointerEvent& e) {
     isLighted_ = !isLighted_;
     if (auto* i = icon_.get()) i->enableClass(litUss_, isLighted_);
     e.stopPropagation();
-    if (auto callback = stateChangeCallback) callback(isLighted_);
+    invokeSlot(stateChangeCallback, isLighted_);
 }
 
 void LitToggleButton::Reset() {

@@ -72,8 +72,7 @@ void BreakView::setValue(float v) {
 
 void BreakView::SetValue(float v, bool sendEvent) {
     setValue(v);
-    if (sendEvent)
-        if (auto callback = breakChangeCallback) callback(lastValue_);
+    if (sendEvent) invokeSlot(breakChangeCallback, lastValue_);
 }
 
 void BreakView::SetGearType(GearType gearType) {
@@ -116,8 +115,7 @@ void BreakView::InitPosY() {
 void BreakView::OnPointerDown(ui::PointerEvent& e) {
     preY_ = e.position.y;
     if (auto* b = btn_.get()) b->addClass(PressedUSS);
-    if (gear_ == GearType::Manual)
-        if (auto callback = PointerDownCallbck) callback();
+    if (gear_ == GearType::Manual) invokeSlot(PointerDownCallbck);
 }
 
 void BreakView::OnPointerMove(ui::PointerEvent& e) {
@@ -126,13 +124,12 @@ void BreakView::OnPointerMove(ui::PointerEvent& e) {
     setKnobY(y);
     preY_ = e.position.y;
     lastValue_ = value();
-    if (auto callback = breakChangeCallback) callback(lastValue_);
+    invokeSlot(breakChangeCallback, lastValue_);
 }
 
 void BreakView::released(ui::PointerEvent& e) {
     if (auto* b = btn_.get()) b->removeClass(PressedUSS);
-    if (gear_ == GearType::Manual)
-        if (auto callback = PointerUpCallback) callback();
+    if (gear_ == GearType::Manual) invokeSlot(PointerUpCallback);
     e.stopPropagation();
 }
 
@@ -159,7 +156,7 @@ ClutchView::ClutchView() : Element("ClutchView") {
         setKnobY(y);
         preY_ = e.position.y;
         lastValue_ = value();
-        if (auto callback = clutchChangeCallback) callback(lastValue_);
+        invokeSlot(clutchChangeCallback, lastValue_);
     });
     auto end = [this](ui::PointerEvent& e) {
         isPointerDown_ = false;
@@ -203,8 +200,7 @@ void ClutchView::setValue(float v) {
 
 void ClutchView::SetValue(float clutchValue, bool sendEvent) {
     setValue(clutchValue);
-    if (sendEvent)
-        if (auto callback = clutchChangeCallback) callback(value());
+    if (sendEvent) invokeSlot(clutchChangeCallback, value());
 }
 
 void ClutchView::ReStart() {
@@ -224,14 +220,14 @@ ThrottleView::ThrottleView() : Element("ThrottleView") {
         pointerId_ = e.pointerId;
         held_ = true;
         capturePointer(e.pointerId);
-        if (auto callback = PointerDownCallbck) callback();
+        invokeSlot(PointerDownCallbck);
     });
     auto end = [this](ui::PointerEvent& e) {
         if (!held_ || e.pointerId != pointerId_) return;
         releasePointer(e.pointerId);
         held_ = false;
         removeClass(PressedUSS);
-        if (auto callback = PointerUpCallback) callback();
+        invokeSlot(PointerUpCallback);
         e.stopPropagation();
     };
     handlers_ += on(ui::PointerEventType::Up, end);

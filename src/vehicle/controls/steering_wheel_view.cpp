@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/signal.h"
 #include "foundation/data/context.h"
 #include "foundation/settings/local_data.h"
 
@@ -81,9 +82,7 @@ SteeringWheelView::~SteeringWheelView() {
 void SteeringWheelView::Init() {
     ElementBase::Init();
     turnLight_ = std::make_unique<TurnLight>(*this);
-    turnLight_->OnStateChanged = [this](TurnLightState s) {
-        if (auto callback = lightStateChangeCallback) callback(s);
-    };
+    turnLight_->OnStateChanged = [this](TurnLightState s) { invokeSlot(lightStateChangeCallback, s); };
     if (auto* wheelRoot = find("WheelRoot")) wheel_ = wheelRoot->find("Wheel");
     if (auto* wheel = wheel_.get()) {
         imageToRotate_ = wheel->find("Image");
@@ -93,12 +92,12 @@ void SteeringWheelView::Init() {
         handlers_ += horn->on(ui::PointerEventType::Down, [this](ui::PointerEvent& e) {
             if (auto* b = soundBtn_.get()) b->capturePointer(e.pointerId);
             e.stopPropagation();
-            if (auto callback = soundButtonPresseCallback) callback();
+            invokeSlot(soundButtonPresseCallback);
         });
         auto released = [this](ui::PointerEvent& e) {
             if (auto* b = soundBtn_.get()) b->releasePointer(e.pointerId);
             e.stopPropagation();
-            if (auto callback = soundButtonReleaseCallback) callback();
+            invokeSlot(soundButtonReleaseCallback);
         };
         handlers_ += horn->on(ui::PointerEventType::Up, released);
         handlers_ += horn->on(ui::PointerEventType::Cancel, released);
@@ -145,7 +144,7 @@ void SteeringWheelView::killReturn() {
 }
 
 void SteeringWheelView::send(EventType type, float value) {
-    if (auto callback = steerWheelCallback) callback(type, value);
+    invokeSlot(steerWheelCallback, type, value);
 }
 
 void SteeringWheelView::turnImage() {
@@ -261,7 +260,7 @@ SteeringWheelDragArea::SteeringWheelDragArea() : ElementBase(true, false, "Steer
     btnClose_ = &close;
     click_ = close.on(ui::PointerEventType::Click, [this](ui::PointerEvent& e) {
         e.stopPropagation();
-        if (auto callback = closeCallback) callback();
+        invokeSlot(closeCallback);
     });
 }
 

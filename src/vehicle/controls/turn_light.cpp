@@ -127,7 +127,7 @@ void TurnLight::ChangeStatus(TurnLightState state) {
     }
     turnlightState_ = state;
     applyLamps();
-    if (auto callback = OnStateChanged) callback(turnlightState_);
+    invokeSlot(OnStateChanged, turnlightState_);
 }
 
 void TurnLight::applyLamps() {

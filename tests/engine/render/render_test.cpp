@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/image_file.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
@@ -223,6 +224,30 @@ TEST_F(Drawing, UiCommandsAreClippedAndBlendedWithStraightAlpha) {
     errors_.clear();
 }
 
+TEST_F(Drawing, APictureInARoundedBoxLeavesItsCornersClear) {
+    RenderTarget target(100, 100);
+    Camera black;
+    black.target = &target;
+    black.clear = ClearMode::Colour;
+    black.clearColour = {0, 0, 0, 1};
+    RenderScene nothing;
+    renderer_->drawNow(nothing, black);
+
+    UiDrawList list;
+    Rect whole{0, 0, 100, 100};
+    list.quad(UiFill::Colour, {}, whole, whole, rgba(255, 255, 255));
+    list.commands.back().corners = RoundedClip{Rect{10, 10, 80, 80}, {30, 30, 0, 30}};
+    renderer_->beginFrame();
+    renderer_->drawUi(list, {100, 100}, &target);
+    Image image = target.read();
+    EXPECT_GT(at(image, {50, 50}).brightness(), 240);
+    EXPECT_LT(at(image, {13, 13}).brightness(), 15) << "the round top-left corner is cut";
+    EXPECT_LT(at(image, {86, 13}).brightness(), 15);
+    EXPECT_GT(at(image, {87, 87}).brightness(), 240) << "the square bottom-right corner is whole";
+    EXPECT_GT(at(image, {12, 50}).brightness(), 240) << "straight sides are whole";
+    EXPECT_LT(at(image, {5, 50}).brightness(), 15) << "and nothing shows outside the box";
+}
+
 TEST_F(Drawing, UiOverTheScreenIsDrawnAfreshEachFrame) {
     // The UI goes over the screen's resolved picture; a frame in which no camera draws the screen must not lay it over
     // the last frame's UI.
@@ -262,8 +287,8 @@ TEST_F(Drawing, StaticItemsAreBatchedUntilTheyChange) {
     FrameStats looseStats = renderer_->stats();
     Image batched = drawAndCapture(*renderer_, withPosts(true, Vec3(0)), s.camera);
     FrameStats batchedStats = renderer_->stats();
-    EXPECT_GE(looseStats.drawCalls, 100);
-    EXPECT_GT(looseStats.culled, 0);  // some posts are out of view
+    EXPECT_GE(looseStats.drawCalls, 60);  // one for each post in view and each that shades it
+    EXPECT_GT(looseStats.culled, 0);      // some posts are out of view
     EXPECT_LT(batchedStats.drawCalls * 4, looseStats.drawCalls);
     auto difference = [](const Image& a, const Image& b) {
         double sum = 0;
@@ -522,6 +547,81 @@ TEST_F(Drawing, OneShadowMapServesEveryCameraRoundAFixedFocus) {
     Image sharedImage = renderer_->capture();
     Vec3 shade = worldToScreen(s.camera, Vec2(kWidth, kHeight), s.shadowPoint());
     EXPECT_NEAR(at(sharedImage, shade).brightness(), at(perCamera, shade).brightness(), 6);
+}
+
+TEST_F(Drawing, ACameraShadowMapDrawsTheCastersThatShadeItsViewAndNoOthers) {
+    // Straight down on a patch of grass, with a pole out of sight whose shadow falls across it.
+    BoxOnGrass s;
+    s.scene.items.resize(1);  // the grass alone
+    Camera down;
+    down.pose.position = {0, 3, 0};
+    down.pose.rotation = lookRotation(-kUp, kForward);
+    down.fieldOfView = 40;
+    down.farPlane = 5;
+    Vec3 sun = glm::normalize(s.scene.environment.sun.direction);
+    Vec3 downSun = glm::normalize(Vec3(sun.x, 0, sun.z));
+    Vec3 across = glm::cross(kUp, downSun);
+    MeshBuilder b;
+    b.box({0.3f, 6, 0.3f});
+    Mesh pole(b.take());
+    b.box({1, 1, 1});
+    Mesh block(b.take());
+    Vec2 centre(kWidth / 2.0f, kHeight / 2.0f);
+    Pixel open = at(drawAndCapture(*renderer_, s.scene, down), centre);
+    int plainDraws = renderer_->stats().drawCalls;
+
+    s.scene.items.push_back(DrawItem{&pole, &s.paint, glm::translate(Mat4(1), Vec3(0, 3, 0) - downSun * 2.5f)});
+    Pixel shaded = at(drawAndCapture(*renderer_, s.scene, down), centre);
+    EXPECT_EQ(renderer_->stats().culled, 1);  // the pole is out of the view
+    EXPECT_LT(shaded.brightness(), open.brightness() * 0.8f);
+
+    // A block to one side, within the map, whose shadow runs away from the view: not drawn at all.
+    s.scene.items.resize(1);
+    s.scene.items.push_back(DrawItem{&block, &s.paint, glm::translate(Mat4(1), Vec3(0, 0.5f, 0) + across * 12.0f)});
+    drawAndCapture(*renderer_, s.scene, down);
+    EXPECT_EQ(renderer_->stats().drawCalls, plainDraws);
+}
+
+TEST_F(Drawing, EdgeSmoothingBlendsTheStepsOfAnEdgeAndLeavesFlatColourAlone) {
+    // A black square turned on white, unlit, so that one sample a pixel gives two colours only.
+    MeshBuilder b;
+    b.box({2, 2, 0.1f});
+    Mesh square(b.take());
+    Material black;
+    black.shading = Shading::Unlit;
+    black.colour = {0, 0, 0, 1};
+    RenderScene scene;
+    scene.items.push_back(DrawItem{&square, &black, glm::rotate(Mat4(1), 0.35f, kForward)});
+    EdgeSmoothing smoothing;
+    RenderTarget plain(160, 120), smoothed(160, 120, RenderTargetSettings{.smoothing = &smoothing});
+    auto drawInto = [&](RenderTarget& target) {
+        Camera camera;
+        camera.pose.position = {0, 0, -4};
+        camera.target = Handle<RenderTarget>(&target);
+        camera.clear = ClearMode::Colour;
+        camera.clearColour = {1, 1, 1, 1};
+        renderer_->beginFrame();
+        renderer_->draw(scene, camera);
+        renderer_->endFrame();
+        return target.read();
+    };
+    Image hard = drawInto(plain), soft = drawInto(smoothed);
+    int steps = 0, blended = 0, changedFlat = 0;
+    for (std::size_t i = 0; i < hard.pixels.size(); i += 4) {
+        int h = hard.pixels[i], s = soft.pixels[i];
+        if (h != 0 && h != 255) ++steps;
+        if (s > 20 && s < 235) ++blended;
+        // Away from the edge (four pixels all round of one colour), the picture is untouched.
+        int x = static_cast<int>(i / 4) % hard.width, y = static_cast<int>(i / 4) / hard.width;
+        bool flat = x >= 4 && y >= 4 && x < hard.width - 4 && y < hard.height - 4;
+        for (int dy = -4; flat && dy <= 4; ++dy)
+            for (int dx = -4; flat && dx <= 4; ++dx)
+                flat = hard.pixels[(static_cast<std::size_t>(y + dy) * hard.width + x + dx) * 4] == h;
+        if (flat && s != h) ++changedFlat;
+    }
+    EXPECT_EQ(steps, 0);
+    EXPECT_GT(blended, 100);  // along the square's four sides, some 200 pixels in all
+    EXPECT_EQ(changedFlat, 0);
 }
 
 TEST_F(Drawing, FarItemsDrawTheirSimplerModel) {

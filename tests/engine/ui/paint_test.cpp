@@ -130,6 +130,33 @@ TEST_F(PaintTest, ImagesFitTheirBoxAndTakeTheTint) {
     EXPECT_EQ(uv, (render::Rect{0.25f, 0, 0.5f, 1}));
 }
 
+TEST_F(PaintTest, PicturesKeepToTheRoundCornersOfTheirBoxAndOfAClippingParent) {
+    // A picture of its own box, a picture inside a card that keeps its children in, and one in a square box.
+    box(root,
+        "position: absolute; left: 0; top: 0; width: 100px; height: 60px; border-radius: 20px; border-width: 4px; "
+        "background-image: url(images/wheel.png)");
+    auto& card = box(root,
+                     "position: absolute; left: 200px; top: 0; width: 100px; height: 100px; border-radius: 24px; "
+                     "overflow: hidden");
+    box(card, "width: 100px; height: 50px; background-image: url(images/wheel.png); background-color: red");
+    box(root,
+        "position: absolute; left: 400px; top: 0; width: 50px; height: 50px; background-image: url(images/wheel.png)");
+    paint();
+    std::vector<render::UiDrawCommand> pictures;
+    for (const auto& c : list.commands)
+        if (c.fill == render::UiFill::Texture) pictures.push_back(c);
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].corners.box, (render::Rect{4, 4, 92, 52})) << "inside the border";
+    EXPECT_EQ(pictures[0].corners.radii, (std::array<float, 4>{16, 16, 16, 16})) << "the border's inner curve";
+    EXPECT_EQ(pictures[1].corners.box, (render::Rect{200, 0, 100, 100}));
+    EXPECT_EQ(pictures[1].corners.radii, (std::array<float, 4>{24, 24, 24, 24})) << "the card's corners";
+    EXPECT_FALSE(pictures[2].corners.rounded());
+    auto red = std::ranges::find_if(list.commands, [](auto& c) {
+        return c.fill == render::UiFill::Colour && c.corners.box.x == 200 && c.indexCount > 0;
+    });
+    EXPECT_NE(red, list.commands.end()) << "the card's children are all kept inside its corners";
+}
+
 TEST_F(PaintTest, TextClipsTransformsAndHiddenElements) {
     auto& clip = box(root,
                      "position: absolute; left: 10px; top: 20px; width: 100px; height: 50px; overflow: hidden; "

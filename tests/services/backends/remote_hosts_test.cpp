@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "../../engine/net/test_server.h"
+#include "../real_transfers.h"
 #include "../services_fixture.h"
 #include "services/backends/service_backends.h"
 #include "services/services.h"
@@ -55,16 +56,6 @@ private:
     std::mutex mutex_;
     std::vector<std::string> paths_;
 };
-
-template <class T>
-T awaitReal(Task<T> task) {
-    std::optional<T> out;
-    std::exception_ptr error;
-    auto taking = detail::take(task, out, error);
-    EXPECT_TRUE(net::runFramesUntil([&] { return taking.done(); }));
-    if (error) std::rethrow_exception(error);
-    return std::move(*out);
-}
 
 class RemoteHostsTest : public ServicesTest {
 protected:

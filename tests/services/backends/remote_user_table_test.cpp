@@ -6,6 +6,7 @@
 
 #include "../../engine/assets/damaged_json.h"
 #include "../../engine/net/test_server.h"
+#include "../real_transfers.h"
 #include "../services_fixture.h"
 #include "services/user_data.h"
 
@@ -137,18 +138,6 @@ private:
     int writes_ = 0;
 };
 
-/// Awaits a task over real transfers: frames with a little wall time between them.
-template <class T>
-T await(Task<T> task) {
-    using Out = std::conditional_t<std::is_void_v<T>, bool, T>;
-    std::optional<Out> out;
-    std::exception_ptr error;
-    auto taking = detail::take(task, out, error);
-    EXPECT_TRUE(net::runFramesUntil([&] { return taking.done(); }));
-    if (error) std::rethrow_exception(error);
-    if constexpr (!std::is_void_v<T>) return std::move(*out);
-}
-
 class RemoteTableTest : public ServicesTest {
 protected:
     FakeCloud cloud;
@@ -186,7 +175,7 @@ TEST_F(RemoteTableTest, ItemCallsAreSignedWithTheAnonymousCredentials) {
 
 TEST_F(RemoteTableTest, TheLearnersRecordsGoThroughTheCloud) {
     UserData data(table);
-    await(data.InitAsync("learner"));
+    awaitReal(data.InitAsync("learner"));
     data.SetProficiency(LicenseType::B2, 219, 40);
     EXPECT_EQ(cloud.item("learner", "trea")["B2XP"], (json{{"S", "[14352424]"}}));
     EXPECT_EQ(cloud.item("learner", "ui")["GpId"], (json{{"S", ""}}));
@@ -194,7 +183,7 @@ TEST_F(RemoteTableTest, TheLearnersRecordsGoThroughTheCloud) {
     UserData other(table);
     other.Reload("learner");
     EXPECT_EQ(other.GetProficiency(LicenseType::B2, 219), 40);
-    await(other.DeleteUserData("learner"));
+    awaitReal(other.DeleteUserData("learner"));
     EXPECT_TRUE(cloud.item("learner", "trea").is_null());
 }
 
@@ -203,7 +192,7 @@ TEST_F(RemoteTableTest, CredentialsTheServiceRefusesAreRenewedAndTheCallTriedOnc
     cloud.failWith(400, "ExpiredTokenException", true);
     table.save({"u", "ui"}, {{"Name", AttributeValue::string("a")}});
     cloud.failWith(400, "ExpiredTokenException", true);
-    await(table.saveAsync({"u", "ui"}, {{"Sex", AttributeValue::number(1)}}));
+    awaitReal(table.saveAsync({"u", "ui"}, {{"Sex", AttributeValue::number(1)}}));
     auto seen = cloud.seen();
     auto renewals = std::count_if(seen.begin(), seen.end(), [](const auto& s) {
         return s.target == "AWSCognitoIdentityService.GetCredentialsForIdentity";
@@ -224,7 +213,7 @@ TEST_F(RemoteTableTest, RefusalsAndSilenceAreErrors) {
     } catch (const TableError& e) {
         EXPECT_STREQ(e.what(), "GetItem failed: ResourceNotFoundException: refused");
     }
-    EXPECT_THROW(await(table.saveAsync({"u", "ui"}, {})), TableError);
+    EXPECT_THROW(awaitReal(table.saveAsync({"u", "ui"}, {})), TableError);
 
     cloud.failWith(0, "");
     cloud.slowDown(std::chrono::milliseconds(2600));

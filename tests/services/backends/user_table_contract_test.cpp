@@ -13,6 +13,7 @@
 #include <atomic>
 
 #include "../../engine/net/test_server.h"
+#include "../real_transfers.h"
 #include "../services_fixture.h"
 #include "services/backends/remote_user_table.h"
 #include "services/backends/sqlite_user_table.h"
@@ -144,17 +145,6 @@ public:
     std::atomic<std::chrono::seconds> lifetime{std::chrono::hours(1)};
     std::atomic<int> handedOut{0};
 };
-
-template <class T>
-T awaitReal(Task<T> task) {
-    using Out = std::conditional_t<std::is_void_v<T>, bool, T>;
-    std::optional<Out> out;
-    std::exception_ptr error;
-    auto taking = detail::take(task, out, error);
-    EXPECT_TRUE(net::runFramesUntil([&] { return taking.done(); }));
-    if (error) std::rethrow_exception(error);
-    if constexpr (!std::is_void_v<T>) return std::move(*out);
-}
 
 enum class Backend { OnTheMachine, Remote };
 

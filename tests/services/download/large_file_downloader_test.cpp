@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "../../engine/net/content_host.h"
+#include "../real_transfers.h"
 #include "../services_fixture.h"
 
 namespace vesk::services {
@@ -32,17 +33,6 @@ std::string readFile(const std::filesystem::path& path) {
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-/// Awaits a task over real transfers.
-template <class T>
-T awaitReal(Task<T> task) {
-    std::optional<T> out;
-    std::exception_ptr error;
-    auto taking = detail::take(task, out, error);
-    EXPECT_TRUE(net::runFramesUntil([&] { return taking.done(); }));
-    if (error) std::rethrow_exception(error);
-    return std::move(*out);
 }
 
 /// One download with its outcome.

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "../../engine/net/content_host.h"
+#include "../real_transfers.h"
 #include "../services_fixture.h"
 #include "services/backends/local_web.h"
 #include "services/download/file_verification.h"
@@ -31,16 +32,6 @@ std::string md5Of(const std::string& bytes) {
     unsigned int size = 0;
     EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr);
     return std::string(reinterpret_cast<const char*>(digest), size);
-}
-
-template <class T>
-T awaitReal(Task<T> task) {
-    std::optional<T> out;
-    std::exception_ptr error;
-    auto taking = detail::take(task, out, error);
-    EXPECT_TRUE(net::runFramesUntil([&] { return taking.done(); }));
-    if (error) std::rethrow_exception(error);
-    return std::move(*out);
 }
 
 /// What the page told its element.

@@ -5,18 +5,15 @@
 
 #include "content/grounds/carpark/car_park.h"
 #include "content/lessons/lesson_camera_rig.h"
+#include "content/lessons/lesson_stage.h"
 #include "content/lessons/yard_lesson_scene.h"
 #include "engine/core/log.h"
 #include "engine/render/scene/camera_view.h"
 #include "engine/scene/world.h"
-#include "foundation/audio/edu_audio.h"
 #include "foundation/data/context.h"
 #include "foundation/data/data_asset_loaders.h"
-#include "lessons/framework/launcher/launcher.h"
-#include "lessons/framework/lesson/director_component.h"
 #include "vehicle/cameras/camera_brain_view.h"
 #include "vehicle/cameras/vehicle_camera_controller.h"
-#include "vehicle/car/education_text.h"
 #include "vehicle/car/vesk_vehicle.h"
 
 namespace vesk::content {
@@ -35,14 +32,7 @@ void buildBasicPracticeScene(scene::Scene& scene, assets::AssetStore& store) {
     auto& rig = buildLessonCameraRig(scene, CameraType::OutVehicle).controller;
 
     // Everything a demonstration drives; the practice run switches it off.
-    auto& edu = scene.addRoot("Education");
-    edu.addComponent<DirectorComponent>();
-    edu.addComponent<EducationText>();
-    edu.addComponent<EduAudio>();
-
-    auto& launcher = scene.addRoot(std::string(Launcher::kObjectName)).addComponent<Launcher>();
-    launcher.eduRoot = Handle<scene::SceneObject>(&edu);
-    launcher.cameraController = Handle<VehicleCameraController>(&rig);
+    auto& launcher = buildLessonStage(scene, rig).launcher;
     launcher.envData = areas;
     launcher.miscData = std::make_shared<const BasicPracticeLessonOnlyData>(park.lessonOnly);
 }

@@ -8,17 +8,14 @@
 
 #include "content/grounds/roundabout/roundabout_ground.h"
 #include "content/lessons/lesson_camera_rig.h"
+#include "content/lessons/lesson_stage.h"
 #include "content/lessons/yard_lesson_scene.h"
 #include "engine/animation/timeline.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/scene/world.h"
-#include "foundation/audio/edu_audio.h"
-#include "lessons/framework/launcher/launcher.h"
-#include "lessons/framework/lesson/director_component.h"
 #include "lessons/practice/roundabout/round_about.h"
 #include "lessons/practice/roundabout/spline_arrow.h"
-#include "vehicle/car/education_text.h"
 
 namespace vesk::content {
 
@@ -167,10 +164,7 @@ void buildRoundaboutScene(scene::Scene& scene, assets::AssetStore&) {
     auto& rig = buildLessonCameraRig(scene, CameraType::InVehicle).controller;
 
     registerGuideTrack();
-    auto& edu = scene.addRoot("Education");
-    auto& director = edu.addComponent<DirectorComponent>();
-    auto& caption = edu.addComponent<EducationText>();
-    auto& narration = edu.addComponent<EduAudio>();
+    auto [edu, director, caption, narration, launcher] = buildLessonStage(scene, rig);
     auto& demo = edu.addComponent<RoundaboutDemonstration>();
     demo.middle = layout.centre;
     demo.rig = Handle<VehicleCameraController>(&rig);
@@ -209,9 +203,6 @@ void buildRoundaboutScene(scene::Scene& scene, assets::AssetStore&) {
     director.director.bind("text", Handle<Trackable>(&caption));
     director.director.bind("audio", Handle<Trackable>(&narration));
 
-    auto& launcher = scene.addRoot(std::string(Launcher::kObjectName)).addComponent<Launcher>();
-    launcher.eduRoot = Handle<scene::SceneObject>(&edu);
-    launcher.cameraController = Handle<VehicleCameraController>(&rig);
     launcher.miscData = roundaboutVehiclePool();
 }
 

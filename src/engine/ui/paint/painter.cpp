@@ -68,7 +68,7 @@ void Painter::fillRoundedRect(render::Rect r, const CornerRadii& radii, Colour c
     auto outer = contour(inflate(r, kFeather), grow(radii, kFeather), rounded);
     auto solid = colour.packed(opacity_);
     auto clear = colour.packed(0);
-    list_.command(fill, {}, clip_);
+    list_.command(fill, {}, clip_, corners_);
     auto centre = vertex({r.x + r.width / 2, r.y + r.height / 2}, {}, solid);
     auto first = static_cast<std::uint32_t>(list_.vertices.size());
     for (auto p : inner) vertex(p, {}, solid);
@@ -102,7 +102,7 @@ void Painter::strokeRoundedRect(render::Rect r, const CornerRadii& radii, const 
     auto feather = contour(featherRect, grow(radii, 2 * kFeather), rounded);
     auto solid = colour.packed(opacity_);
     auto clear = colour.packed(0);
-    list_.command(render::UiFill::Colour, {}, clip_);
+    list_.command(render::UiFill::Colour, {}, clip_, corners_);
     auto first = static_cast<std::uint32_t>(list_.vertices.size());
     for (auto p : inner) vertex(p, {}, solid);
     for (auto p : outer) vertex(p, {}, solid);
@@ -121,7 +121,7 @@ void Painter::strokeRoundedRect(render::Rect r, const CornerRadii& radii, const 
 void Painter::image(render::Rect r, render::TextureRef texture, render::Rect uv, Colour tint) {
     if (!texture || r.width <= 0 || r.height <= 0) return;
     auto colour = tint.packed(opacity_);
-    list_.command(render::UiFill::Texture, texture, clip_);
+    list_.command(render::UiFill::Texture, texture, clip_, pictureCorners_.rounded() ? pictureCorners_ : corners_);
     auto a = vertex({r.x, r.y}, {uv.x, uv.y}, colour);
     auto b = vertex({r.right(), r.y}, {uv.right(), uv.y}, colour);
     auto c = vertex({r.right(), r.bottom()}, {uv.right(), uv.bottom()}, colour);
@@ -139,7 +139,7 @@ void Painter::text(std::string_view text, const TextStyle& style, render::Rect b
 void Painter::glyphs(std::span<const GlyphQuad> quads, Vec2 offset) {
     for (const auto& q : quads) {
         auto colour = q.colour.packed(opacity_);
-        list_.command(q.fill, q.texture, clip_);
+        list_.command(q.fill, q.texture, clip_, corners_);
         render::Rect r{q.rect.x + offset.x, q.rect.y + offset.y, q.rect.width, q.rect.height};
         auto a = vertex({r.x, r.y}, {q.uv.x, q.uv.y}, colour);
         auto b = vertex({r.right(), r.y}, {q.uv.right(), q.uv.y}, colour);
@@ -153,7 +153,7 @@ void Painter::glyphs(std::span<const GlyphQuad> quads, Vec2 offset) {
 void Painter::triangles(render::UiFill fill, render::TextureRef texture, std::span<const render::UiVertex> vertices,
                         std::span<const std::uint32_t> indices) {
     if (vertices.empty() || indices.empty()) return;
-    list_.command(fill, texture, clip_);
+    list_.command(fill, texture, clip_, corners_);
     auto first = static_cast<std::uint32_t>(list_.vertices.size());
     for (const auto& v : vertices) {
         // Straight alpha: only the alpha byte takes the opacity.

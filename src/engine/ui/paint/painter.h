@@ -1,6 +1,7 @@
 #pragma once
 /// Paints elements into the UI draw list: rounded boxes with an anti-aliased edge (a 1 px feather ring), borders,
-/// images and glyphs, each through the element's transform, its opacity and the clip rectangle of its ancestors.
+/// images and glyphs, each through the element's transform, its opacity and the clip rectangle of its ancestors;
+/// pictures also keep inside the round corners of their own box.
 
 #include <array>
 #include <span>
@@ -27,6 +28,11 @@ public:
     const glm::mat3& transform() const { return transform_; }
     void setClip(render::Rect clip) { clip_ = clip; }
     render::Rect clip() const { return clip_; }
+    /// The rounded box of the nearest ancestor that keeps its children inside it; everything stays within.
+    void setCorners(const render::RoundedClip& corners) { corners_ = corners; }
+    const render::RoundedClip& corners() const { return corners_; }
+    /// The current element's own rounded box: its pictures keep to its round corners, as its background does.
+    void setPictureCorners(const render::RoundedClip& corners) { pictureCorners_ = corners; }
     /// Multiplies every colour's alpha.
     void setOpacity(float opacity) { opacity_ = opacity; }
     float opacity() const { return opacity_; }
@@ -55,6 +61,8 @@ private:
     ImageSource* images_;
     TextEngine* text_;
     render::Rect clip_;
+    render::RoundedClip corners_;
+    render::RoundedClip pictureCorners_;
     glm::mat3 transform_{1};
     float opacity_ = 1;
 };

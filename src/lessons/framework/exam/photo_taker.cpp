@@ -19,6 +19,9 @@ void PhotoTaker::CreateCameraIfNecessary() {
     world->keep(object);
     auto& view = object.addComponent<render::CameraView>();
     view.settings.layerMask &= ~(1u << scene::Layers::NotSeeInPhotoCamera);
+    // Taken in the frame of a fault, which must not wait for a shadow map of its own; from above, as the top view
+    // shows the car, it does without one.
+    view.settings.shadows = false;
     object.setActive(false);
     camera_ = Handle<render::CameraView>(&view);
 }

@@ -115,7 +115,7 @@ void SpeedItem::Release() {
 }
 
 void SpeedItem::OnClicked(ui::PointerEvent&) {
-    if (auto callback = clickCallback) callback(speed_, speedStr_);
+    invokeSlot(clickCallback, speed_, speedStr_);
 }
 
 // --- PlaySpeedView ---

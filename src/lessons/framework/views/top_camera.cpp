@@ -30,7 +30,9 @@ bool TopCamera::createCamera() {
     view.settings.farPlane = kFarClip;
     view.settings.layerMask &= ~kHiddenLayers;
     view.settings.clear = render::ClearMode::Colour;
-    view.settings.shadows = true;
+    // No shadow map of its own: it frames the car and the lines round it from straight above, where the map
+    // would cost as many triangles again as the main view's and show little but the car's own shade.
+    view.settings.shadows = false;
     view.settings.fog = false;
     // It looks through a tunnel's roof, so the lane inside lies in the day's light, as the learner's aid wants.
     view.settings.darkVolumes = false;

@@ -36,11 +36,11 @@ void K3Examer::Release() {
 
 void K3Examer::KouFen(K3KouFen code) {
     // A copy: the handler may release this examiner.
-    if (auto callback = kouFenCallback) callback(code, kPoints);
+    invokeSlot(kouFenCallback, code, kPoints);
 }
 
 void K3Examer::Finish() {
-    if (auto callback = finishCallback) callback();
+    invokeSlot(finishCallback);
 }
 
 void K3Examer::ShowSteps(LessonType lesson, K3StepTable steps) {

@@ -2,7 +2,8 @@
 /// The wiring that every road item shares. `K3ItemPart` is an item's exercise or exam part: it builds the item's
 /// examiner on its place (the road map, or the item's own area), passes its faults and its end on, runs it each frame
 /// and releases it. `K3Item` is the item's lesson: it builds its parts with the lesson car, the spawn point and the
-/// place, and announces the start of a driven run once the car front is inside the item.
+/// place, and announces the start of a driven run once the car front is inside the item. `K3ItemLesson` and
+/// `K3PlainItem` are the lessons of items that add nothing to these.
 
 #include <memory>
 #include <type_traits>
@@ -96,6 +97,25 @@ private:
         part->kouFenCallback = [this](K3KouFen code, int points) { OnKouFen(code, points); };
         return part;
     }
+};
+
+/// The lesson of an item that adds nothing to `K3Item` but its lesson type.
+template <LessonType kLesson, class Education, class Exercise, class Exam>
+class K3ItemLesson : public K3Item<Education, Exercise, Exam> {
+public:
+    explicit K3ItemLesson(const LaunchData& launchData) : K3Item<Education, Exercise, Exam>(launchData, kLesson) {}
+};
+
+/// An item with the plain demonstration whose runs its examiner alone judges: each run is `Part<K3Exercise, Examiner>`
+/// or `Part<K3Exam, Examiner>`, where `Part` is `K3ItemPart`, or `K3LightPart` for an item that hears a junction's
+/// light.
+template <LessonType kLesson, class Examiner, template <class...> class Part = K3ItemPart>
+class K3PlainItem : public K3ItemLesson<kLesson, K3Education, Part<K3Exercise, Examiner>, Part<K3Exam, Examiner>> {
+public:
+    /// The exam part, which the whole road exam also builds.
+    using ExamPart = Part<K3Exam, Examiner>;
+
+    using K3ItemLesson<kLesson, K3Education, Part<K3Exercise, Examiner>, Part<K3Exam, Examiner>>::K3ItemLesson;
 };
 
 }  // namespace vesk

@@ -22,7 +22,7 @@ void TurnSignalRule::OnLightStateChanged(TurnLightState state) {
     checker_ = std::make_unique<LightChecker>([this] {
         if (counting_ && !counting_()) return;
         held3s_ = true;
-        if (auto held = held_) held();
+        invokeSlot(held_);
     });
 }
 

@@ -12,13 +12,7 @@ public:
         : SlowZoneExaminer(vehicle, envData, isExam, LessonType::BusStation) {}
 };
 
-using BusStationEducation = K3Education;
-using BusStationExercise = K3ItemPart<K3Exercise, BusStationExaminer>;
-using BusStationExam = K3ItemPart<K3Exam, BusStationExaminer>;
-
-class BusStation : public K3Item<BusStationEducation, BusStationExercise, BusStationExam> {
-public:
-    explicit BusStation(const LaunchData& launchData) : K3Item(launchData, LessonType::BusStation) {}
-};
+using BusStation = K3PlainItem<LessonType::BusStation, BusStationExaminer>;
+using BusStationExam = BusStation::ExamPart;
 
 }  // namespace vesk

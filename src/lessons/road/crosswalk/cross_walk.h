@@ -7,13 +7,7 @@
 
 namespace vesk {
 
-using CrossWalkEducation = K3Education;
-using CrossWalkExercise = K3LightPart<K3Exercise, CrossWalkExaminer>;
-using CrossWalkExam = K3LightPart<K3Exam, CrossWalkExaminer>;
-
-class CrossWalk : public K3Item<CrossWalkEducation, CrossWalkExercise, CrossWalkExam> {
-public:
-    explicit CrossWalk(const LaunchData& launchData) : K3Item(launchData, LessonType::CrossWalk) {}
-};
+using CrossWalk = K3PlainItem<LessonType::CrossWalk, CrossWalkExaminer, K3LightPart>;
+using CrossWalkExam = CrossWalk::ExamPart;
 
 }  // namespace vesk

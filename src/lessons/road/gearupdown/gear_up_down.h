@@ -34,9 +34,6 @@ using GearUpDownEducation = K3Education;
 using GearUpDownExercise = K3ItemPart<K3Exercise, GearUpDownExaminer>;
 using GearUpDownExam = K3ItemPart<K3Exam, GearUpDownExaminer>;
 
-class GearUpDown : public K3Item<GearUpDownEducation, GearUpDownExercise, GearUpDownExam> {
-public:
-    explicit GearUpDown(const LaunchData& launchData) : K3Item(launchData, LessonType::GearUpDown) {}
-};
+using GearUpDown = K3ItemLesson<LessonType::GearUpDown, GearUpDownEducation, GearUpDownExercise, GearUpDownExam>;
 
 }  // namespace vesk

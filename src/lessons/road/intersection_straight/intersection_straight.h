@@ -6,15 +6,7 @@
 
 namespace vesk {
 
-using IntersectionStraightEducation = K3Education;
-using IntersectionStraightExercise = K3LightPart<K3Exercise, IntersectionStraightExaminer>;
-using IntersectionStraightExam = K3LightPart<K3Exam, IntersectionStraightExaminer>;
-
-class IntersectionStraight
-    : public K3Item<IntersectionStraightEducation, IntersectionStraightExercise, IntersectionStraightExam> {
-public:
-    explicit IntersectionStraight(const LaunchData& launchData)
-        : K3Item(launchData, LessonType::IntersectionStraight) {}
-};
+using IntersectionStraight = K3PlainItem<LessonType::IntersectionStraight, IntersectionStraightExaminer, K3LightPart>;
+using IntersectionStraightExam = IntersectionStraight::ExamPart;
 
 }  // namespace vesk

@@ -33,9 +33,6 @@ using MeetingCarEducation = K3Education;
 using MeetingCarExercise = K3ItemPart<K3Exercise, MeetingCarExaminer>;
 using MeetingCarExam = K3ItemPart<K3Exam, MeetingCarExaminer>;
 
-class MettingCar : public K3Item<MeetingCarEducation, MeetingCarExercise, MeetingCarExam> {
-public:
-    explicit MettingCar(const LaunchData& launchData) : K3Item(launchData, LessonType::MeetingCar) {}
-};
+using MettingCar = K3ItemLesson<LessonType::MeetingCar, MeetingCarEducation, MeetingCarExercise, MeetingCarExam>;
 
 }  // namespace vesk

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/signal.h"
+
 namespace vesk {
 
 void RoadTrafficLight::initLamps() {
@@ -30,7 +32,7 @@ void RoadTrafficLight::SetState(TrafficLightState state) {
     switchLamp(lamps_[0], state == TrafficLightState::Red);
     switchLamp(lamps_[1], state == TrafficLightState::Yellow);
     switchLamp(lamps_[2], state == TrafficLightState::Green);
-    if (auto listener = stateChanged) listener(state);
+    invokeSlot(stateChanged, state);
 }
 
 }  // namespace vesk

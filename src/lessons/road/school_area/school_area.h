@@ -6,13 +6,7 @@
 
 namespace vesk {
 
-using SchoolAreaEducation = K3Education;
-using SchoolAreaExercise = K3ItemPart<K3Exercise, SchoolAreaExaminer>;
-using SchoolAreaExam = K3ItemPart<K3Exam, SchoolAreaExaminer>;
-
-class SchoolArea : public K3Item<SchoolAreaEducation, SchoolAreaExercise, SchoolAreaExam> {
-public:
-    explicit SchoolArea(const LaunchData& launchData) : K3Item(launchData, LessonType::SchoolArea) {}
-};
+using SchoolArea = K3PlainItem<LessonType::SchoolArea, SchoolAreaExaminer>;
+using SchoolAreaExam = SchoolArea::ExamPart;
 
 }  // namespace vesk

@@ -30,9 +30,7 @@ using StraightDrivingEducation = K3Education;
 using StraightDrivingExercise = K3ItemPart<K3Exercise, StraightDrivingExaminer>;
 using StraightDrivingExam = K3ItemPart<K3Exam, StraightDrivingExaminer>;
 
-class StraightDriving : public K3Item<StraightDrivingEducation, StraightDrivingExercise, StraightDrivingExam> {
-public:
-    explicit StraightDriving(const LaunchData& launchData) : K3Item(launchData, LessonType::StraightDriving) {}
-};
+using StraightDriving =
+    K3ItemLesson<LessonType::StraightDriving, StraightDrivingEducation, StraightDrivingExercise, StraightDrivingExam>;
 
 }  // namespace vesk

@@ -17,9 +17,7 @@ using StreetTurnLeftEducation = MarkedPart<K3Education, StreetTurnLeftMark>;
 using StreetTurnLeftExercise = MarkedPart<K3LightPart<K3Exercise, StreetTurnLeftExaminer>, StreetTurnLeftMark>;
 using StreetTurnLeftExam = K3LightPart<K3Exam, StreetTurnLeftExaminer>;
 
-class StreetTurnLeft : public K3Item<StreetTurnLeftEducation, StreetTurnLeftExercise, StreetTurnLeftExam> {
-public:
-    explicit StreetTurnLeft(const LaunchData& launchData) : K3Item(launchData, LessonType::StreetTurnLeft) {}
-};
+using StreetTurnLeft =
+    K3ItemLesson<LessonType::StreetTurnLeft, StreetTurnLeftEducation, StreetTurnLeftExercise, StreetTurnLeftExam>;
 
 }  // namespace vesk

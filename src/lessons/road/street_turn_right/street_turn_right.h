@@ -17,9 +17,7 @@ using StreetTurnRightEducation = MarkedPart<K3Education, StreetTurnRightMark>;
 using StreetTurnRightExercise = MarkedPart<K3ItemPart<K3Exercise, StreetTurnRightExaminer>, StreetTurnRightMark>;
 using StreetTurnRightExam = K3ItemPart<K3Exam, StreetTurnRightExaminer>;
 
-class StreetTurnRight : public K3Item<StreetTurnRightEducation, StreetTurnRightExercise, StreetTurnRightExam> {
-public:
-    explicit StreetTurnRight(const LaunchData& launchData) : K3Item(launchData, LessonType::StreetTurnRight) {}
-};
+using StreetTurnRight =
+    K3ItemLesson<LessonType::StreetTurnRight, StreetTurnRightEducation, StreetTurnRightExercise, StreetTurnRightExam>;
 
 }  // namespace vesk

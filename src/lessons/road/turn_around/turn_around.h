@@ -16,9 +16,6 @@ using TurnAroundEducation = MarkedPart<K3Education, TurnAroundMark>;
 using TurnAroundExercise = MarkedPart<K3ItemPart<K3Exercise, TurnAroundExaminer>, TurnAroundMark>;
 using TurnAroundExam = K3ItemPart<K3Exam, TurnAroundExaminer>;
 
-class TurnAround : public K3Item<TurnAroundEducation, TurnAroundExercise, TurnAroundExam> {
-public:
-    explicit TurnAround(const LaunchData& launchData) : K3Item(launchData, LessonType::TurnAround) {}
-};
+using TurnAround = K3ItemLesson<LessonType::TurnAround, TurnAroundEducation, TurnAroundExercise, TurnAroundExam>;
 
 }  // namespace vesk

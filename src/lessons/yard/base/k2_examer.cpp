@@ -65,11 +65,11 @@ void K2Examer::OnBodyHitPole(physics::Collider&) {
 
 void K2Examer::KouFen(C1C2KouFen code) {
     // A copy: the handler may release this examiner.
-    if (auto callback = kouFenCallback) callback(code);
+    invokeSlot(kouFenCallback, code);
 }
 
 void K2Examer::Finish() {
-    if (auto callback = finishCallback) callback();
+    invokeSlot(finishCallback);
 }
 
 bool K2Examer::IsLongStop(float seconds) {

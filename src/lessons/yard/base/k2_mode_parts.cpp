@@ -2,6 +2,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/signal.h"
 #include "foundation/audio/edu_audio.h"
 #include "foundation/data/context.h"
 #include "lessons/yard/base/narration_track.h"
@@ -66,13 +67,13 @@ void K2Education::LoadAndBingTimeline(std::shared_ptr<const animation::Timeline>
 template <class Base>
 void K2DrivenPart<Base>::OnKouFen(C1C2KouFen code) {
     log::info("KouFen: {}", enumName(code));
-    if (auto callback = kouFenCallback) callback(code);
+    invokeSlot(kouFenCallback, code);
 }
 
 template <class Base>
 void K2DrivenPart<Base>::OnFinish() {
     log::info("finished.");
-    if (auto callback = this->finishCallback) callback();
+    invokeSlot(this->finishCallback);
 }
 
 template class K2DrivenPart<Exercise>;

@@ -36,4 +36,12 @@ protected:
     const Env* envData_;
 };
 
+/// The chooser of an item that shows no marks of its own: it only clears the manager's at each restart.
+template <class Env, class Phase>
+class NoMarksChooser : public YardIndicatorChooser<Env> {
+public:
+    using YardIndicatorChooser<Env>::YardIndicatorChooser;
+    void SetPhase(Phase) {}
+};
+
 }  // namespace vesk

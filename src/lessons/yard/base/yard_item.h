@@ -25,8 +25,8 @@
 ///
 /// A guided item's examiner is made as `Examer(vehicle, env, stopTimer, itemTimer, isExam)`, with the item timer
 /// when it has one; an unguided item's as `Examer(vehicle, env, stopTimer, isExam, deductionTable)`, and it counts
-/// as really started from the beginning. A guided item's lesson is a `YardItemLesson`, an unguided one's an
-/// `UnguidedYardItemLesson`. The whole yard test makes an item's exam part by itself, with the lesson car and the
+/// as really started from the beginning. Either's lesson is a `YardItemLesson`, or an `ExtraEnvYardItemLesson` for an
+/// item on a ground of its own. The whole yard test makes an item's exam part by itself, with the lesson car and the
 /// item's area.
 
 #include <algorithm>
@@ -474,6 +474,23 @@ protected:
         bool show = mode != LessonMode::Education && LocalData::Instance().MinimapVisible();
         cameraViews().PlaceTopView(at->GetTopCameraData(), show);
     }
+};
+
+/// The lesson of an item on a ground that the yard shows only for it (the tunnel, the narrow road): the ground shown,
+/// the record's own start with no offset, and the demonstration watched from outside the car.
+template <class Item>
+class ExtraEnvYardItemLesson : public YardItemLesson<Item> {
+public:
+    using YardItemLesson<Item>::YardItemLesson;
+
+protected:
+    void OnCreated() override {
+        YardItemLesson<Item>::OnCreated();
+        this->SetExtraEnvVisible(true);
+        if (this->mode == LessonMode::Education)
+            if (auto* camera = this->cameraController.get()) camera->SwitchTo(CameraType::OutVehicle);
+    }
+    SpawnPoint localSpawn(const typename Item::Env& at) override { return at.spawnPoint; }
 };
 
 }  // namespace vesk

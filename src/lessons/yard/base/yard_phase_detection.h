@@ -53,7 +53,7 @@ protected:
         log::info(fmt::runtime(logLine_), enumName(phase));
         phase_ = phase;
         // A copy: the handler may release this detection.
-        if (auto callback = phaseChangeCallback) callback(phase);
+        invokeSlot(phaseChangeCallback, phase);
     }
     /// A point of the car in the area's frame.
     Vec3 local(VehicleInterface::Point point) const {

@@ -3,41 +3,31 @@
 /// out forward to the other side, back in again, and out. Route 0 of the built-in site is a garage on the right, route
 /// 1 one on the left.
 
-#include "lessons/yard/base/k2.h"
+#include "lessons/yard/base/yard_item.h"
+#include "lessons/yard/daoche/dao_che_mode_parts.h"
 
 namespace vesk {
 
-class DaoChe : public K2 {
+class DaoChe : public YardItemLesson<DaoCheItem> {
 public:
     /// Demonstrations in the catalogue entry: Right, Left and the start over the line, each manual then automatic.
     enum class Demonstration { Right = 0, Left = 2, OverTheLine = 4 };
     /// Where the start over the line puts the car, m from the plain start.
     static constexpr Vec3 kOverTheLineShift{-4.5f, 0, 4};
 
-    explicit DaoChe(const LaunchData& launchData);
+    using YardItemLesson::YardItemLesson;
 
-    int curRoute() override;
-    void curRoute(int value) override;
     AssetRef timelineAsset() const override;
-    void Start() override;
-    void ReStart() override;
-    void Release() override;
-    void SetRoute(int index) override;
+    /// The parts also show the side view of the garage, which they ask of the lesson.
     SubLessonPtr CreateEducation(const EnvData* env) override;
     SubLessonPtr CreateExercise(const EnvData* env) override;
     SubLessonPtr CreateExam(const EnvData* env) override;
-    void CreateUIConfig() override;
-    SpawnPoint GetSpawnPoint(int index) override;
-
-    /// The licence's garages, or none.
-    const std::vector<DaoCheEnvData>* areas() const;
-    const DaoCheEnvData* area(int route) const;
 
 protected:
-    void OnCreated() override;
-
-private:
-    void placeTopCamera(int route);
+    /// A left garage's start is the right one's mirrored; a start over the line is moved back across it.
+    SpawnPoint localSpawn(const DaoCheEnvData& garage) override;
+    /// The built-in site's two routes are named by the garage's side.
+    std::vector<std::string> routeLabels(std::size_t count) const override;
 };
 
 }  // namespace vesk

@@ -21,9 +21,11 @@ struct DaoCheItem {
     using Detection = DaoChePhaseDetection;
     using Examer = DaoCheExamer;
     using Indicator = DaoCheIndicator;
+    static constexpr LessonType kLesson = LessonType::DaoChe;
     static constexpr bool kItemTimer = true;
     static constexpr std::optional<Phase> kRealStartPhase = DaoChePhase::ToCheckIfNeedSteelBackR;
     static constexpr float kDemonstrationLock = 34.45f;
+    static const std::vector<Env>* Areas(const K2EnvData& yard, LicenseType licence) { return yard.DaoChe(licence); }
 };
 
 class DaoCheEducation : public YardItemEducation<DaoCheItem> {

@@ -55,7 +55,7 @@ void DaoChePhaseDetection::switchTo(DaoChePhase phase) {
     phase_ = phase;
     log::info("Current Phase is {}", enumName(phase));
     // A copy: the handler may release this detection.
-    if (auto callback = phaseChangeCallback) callback(phase);
+    invokeSlot(phaseChangeCallback, phase);
 }
 
 void DaoChePhaseDetection::Update() {

@@ -51,30 +51,42 @@ TEST(TipPlacement, TheBoxLiesBesideBelowOrOverTheTarget) {
     }
 }
 
-TEST(TipHole, TheLayerCoversAllButTheHoleAndAZeroHoleLeavesItWhole) {
+TEST(TipHole, TheLayerDarkensAllButTheRoundedHoleAndAZeroHoleLeavesItWhole) {
     std::vector<render::UiVertex> v;
     std::vector<std::uint32_t> i;
-    auto covered = [&](Vec2 p) {
+    // The alpha of the layer at `p`, interpolated in the triangle that holds it; none where nothing covers it.
+    auto alphaAt = [&](Vec2 p) -> std::optional<float> {
         for (std::size_t t = 0; t < i.size(); t += 3) {
             Vec2 a = v[i[t]].position, b = v[i[t + 1]].position, c = v[i[t + 2]].position;
-            auto side = [](Vec2 p0, Vec2 p1, Vec2 q) {
-                return (p1.x - p0.x) * (q.y - p0.y) - (p1.y - p0.y) * (q.x - p0.x);
-            };
-            float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-            bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
-            if (!(neg && pos)) return true;
+            float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+            if (std::abs(area) < 1e-6f) continue;
+            float wa = ((b.x - p.x) * (c.y - p.y) - (b.y - p.y) * (c.x - p.x)) / area;
+            float wb = ((c.x - p.x) * (a.y - p.y) - (c.y - p.y) * (a.x - p.x)) / area;
+            float wc = 1 - wa - wb;
+            if (wa < -1e-4f || wb < -1e-4f || wc < -1e-4f) continue;
+            auto alpha = [&](std::size_t k) { return static_cast<float>(v[i[t + k]].colour >> 24); };
+            return wa * alpha(0) + wb * alpha(1) + wc * alpha(2);
         }
-        return false;
+        return std::nullopt;
     };
-    ElementWithRectHole::buildMesh({624, 280.8f, 672, 378}, {1920, 1080}, 0.6f, v, i);
-    ASSERT_EQ(v.size(), 12u);
-    ASSERT_EQ(i.size(), 24u);
-    EXPECT_EQ(v[0].colour >> 24, 153u) << "black at 60 %";
-    EXPECT_FALSE(covered({960, 470}));
-    for (Vec2 p : {Vec2{10, 10}, Vec2{960, 100}, Vec2{300, 470}, Vec2{1600, 470}, Vec2{960, 1000}})
-        EXPECT_TRUE(covered(p)) << p.x << "," << p.y;
-    ElementWithRectHole::buildMesh({}, {1920, 1080}, 0.6f, v, i);
-    for (Vec2 p : {Vec2{1, 1}, Vec2{960, 540}, Vec2{1900, 1070}}) EXPECT_TRUE(covered(p));
+    auto dark = [&](Vec2 p) {
+        auto a = alphaAt(p);
+        return a && *a > 150;
+    };
+    // A round knob of radius 140 at (400, 600).
+    ElementWithRectHole::buildMesh({260, 460, 280, 280}, 140, {1920, 1080}, 0.6f, v, i);
+    EXPECT_FALSE(alphaAt({400, 600})) << "the knob shows whole";
+    for (Vec2 p : {Vec2{10, 10}, Vec2{960, 100}, Vec2{100, 600}, Vec2{1600, 600}, Vec2{400, 1000}})
+        EXPECT_TRUE(dark(p)) << "black at 60 % at " << p.x << "," << p.y;
+    EXPECT_TRUE(dark({262, 462})) << "the box's corner lies outside the round hole";
+    auto edge = alphaAt({400, 460 - ElementWithRectHole::kSoftEdge / 2});
+    ASSERT_TRUE(edge);
+    EXPECT_GT(*edge, 20);
+    EXPECT_LT(*edge, 130) << "the dark fades in over the soft edge";
+    EXPECT_TRUE(dark({400, 460 - ElementWithRectHole::kSoftEdge - 1}));
+
+    ElementWithRectHole::buildMesh({}, 0, {1920, 1080}, 0.6f, v, i);
+    for (Vec2 p : {Vec2{1, 1}, Vec2{960, 540}, Vec2{1900, 1070}}) EXPECT_TRUE(dark(p));
 }
 
 struct TipsTest : testing::PopupTest {
@@ -92,7 +104,7 @@ struct TipsTest : testing::PopupTest {
             .TipsView_Explain { width: 700px; }
             .TipsView_ButtonContainer { flex-direction: row; }
             .AttitudeButton { width: 220px; height: 96px; }
-            .stick { position: absolute; left: 260px; top: 640px; width: 280px; height: 280px; }
+            .stick { position: absolute; left: 260px; top: 640px; width: 280px; height: 280px; border-radius: 50%; }
         )");
         auto& screen = root.make<ui::Element>();
         target = &screen.make<ui::Element>();
@@ -130,6 +142,7 @@ TEST_F(TipsTest, TheFirstTipWaitsASecondWhileTheOverlayTakesEveryTouch) {
     auto hole = dynamic_cast<ElementWithRectHole*>(view->find("Hole"));
     ASSERT_NE(hole, nullptr);
     EXPECT_EQ(hole->hole(), target->worldBound()) << "round the joystick";
+    EXPECT_FLOAT_EQ(hole->radius(), 140) << "as round as the joystick";
     run(700);
     EXPECT_NEAR(hole->opacity(), TipsView::kHoleAlpha, 1e-4f);
     EXPECT_NE(button("SkipButton"), nullptr);

@@ -2,7 +2,6 @@
 // must leave the fresh run clean: no count-down of the old run, the kerbs as the mode needs them, no announcement
 // from a lesson that has gone.
 
-#include "foundation/audio/start_end_audio.h"
 #include "foundation/scene/scene_misc_data.h"
 #include "yard_lesson_fixture.h"
 
@@ -114,14 +113,8 @@ TEST(ReverseParkingLesson, TheExamEndsBelowThePassMarkAndOnlyAPassIsCalledFinish
     EXPECT_TRUE(lesson->isFinished);
     lesson->OnKouFen(C1C2KouFen::WheelOnRoadLine);
     EXPECT_EQ(lesson->examData().currentPoint, kPassMark - 5) << "a fault after the end is ignored";
-    std::vector<std::string> spoken;
-    yard.driver().stepUntil(
-        [&] {
-            for (auto& line : yard.spoken()) spoken.push_back(line);
-            auto* audio = StartEndAudio::Instance();
-            return audio && !audio->IsPlaying() && audio->WaitingCount() == 0;
-        },
-        30 * kFramesASecond);
+    // Five deductions and the end wait their turn behind one another.
+    const auto spoken = spokenUntilQuiet(yard, 30);
     auto said = [&](const AssetRef& line) { return std::count(spoken.begin(), spoken.end(), line.key); };
     EXPECT_EQ(said(table->GetFinishAudio(LessonType::DaoChe)), 0) << "a failed exam is not announced as finished";
     EXPECT_EQ(said(table->GetAudio(C1C2KouFen::DaoCheStopRight)), 1);

@@ -100,9 +100,9 @@ private:
     bool started_ = false;
 };
 
-/// Steps until the announcements are spoken, for the examiner's line waits behind any being spoken; the lines heard
-/// meanwhile.
-inline std::vector<std::string> spokenUntilQuiet(YardLesson& yard) {
+/// Steps until the announcements are spoken, for the examiner's line waits behind any being spoken, or at most
+/// `limit` seconds; the lines heard meanwhile.
+inline std::vector<std::string> spokenUntilQuiet(YardLesson& yard, int limit = 10) {
     std::vector<std::string> spoken;
     yard.driver().stepUntil(
         [&] {
@@ -110,7 +110,7 @@ inline std::vector<std::string> spokenUntilQuiet(YardLesson& yard) {
             auto* audio = StartEndAudio::Instance();
             return audio && !audio->IsPlaying() && audio->WaitingCount() == 0;
         },
-        10 * kFramesASecond);
+        limit * kFramesASecond);
     return spoken;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-/// The view of the first-time tips: one tip at a time, as a dimmed layer with a rectangular hole round the control
-/// it explains and an explanation box beside it with "下一项" and "跳过所有" ("已了解" on the last one).
+/// The view of the first-time tips: one tip at a time, as a dimmed layer with a hole round the control it explains,
+/// shaped as the control is and ringed, and an explanation box beside it with "下一项" and "跳过所有" ("已了解" on
+/// the last one).
 
 #include <memory>
 
@@ -10,24 +11,34 @@
 
 namespace vesk {
 
-/// The dimming layer: black at `opacity` everywhere but the hole.
+/// The dimming layer: black at `opacity` everywhere but the hole, which keeps a margin round the control, rounds its
+/// corners as the control does, fades softly into the dark and is ringed in white.
 class ElementWithRectHole : public ui::Element {
 public:
     static constexpr float kDefaultOpacity = 0.1f;
+    static constexpr float kMargin = 12;       ///< panel units between the control and the hole's edge
+    static constexpr float kSoftEdge = 20;     ///< panel units over which the dark fades in past the edge
+    static constexpr float kRingWidth = 4;     ///< panel units
+    static constexpr float kRingAlpha = 0.9f;  ///< of the ring, once the layer has faded in
+    static constexpr int kCornerSteps = 12;    ///< segments of each rounded corner
 
-    explicit ElementWithRectHole(render::Rect hole = {});
+    /// `hole` and `radius` are the control's box on the panel and its corner radius.
+    explicit ElementWithRectHole(render::Rect hole = {}, float radius = 0);
     void SetOpacity(float opacity);
     float opacity() const { return opacity_; }
     const render::Rect& hole() const { return hole_; }
+    float radius() const { return radius_; }
 
-    /// The layer's triangles for a panel of `size`: four bands round the hole.
-    static void buildMesh(render::Rect hole, Vec2 size, float opacity, std::vector<render::UiVertex>& vertices,
-                          std::vector<std::uint32_t>& indices);
+    /// The layer's triangles for a panel of `size`: clear inside the rounded hole, fading to the dark over the soft
+    /// edge, dark beyond. A hole of no size leaves the panel wholly dark.
+    static void buildMesh(render::Rect hole, float radius, Vec2 size, float opacity,
+                          std::vector<render::UiVertex>& vertices, std::vector<std::uint32_t>& indices);
 
     void paintContent(ui::Painter& painter) const override;
 
 private:
     render::Rect hole_;
+    float radius_ = 0;
     float opacity_ = kDefaultOpacity;
 };
 
@@ -71,6 +82,8 @@ public:
     };
     static Placement place(render::Rect target, Vec2 uiSize);
     static render::Rect holeFor(TipTarget target, ui::Element* refRoot, render::Rect centre);
+    /// The corner radius of the control a tip explains, on the panel; the free centre's is the cards'.
+    static float holeRadiusFor(TipTarget target, ui::Element* refRoot);
 
 private:
     void buildView(const TipData& data, ui::Element* refRoot, bool isLastOne, Operation<TipViewReturnType> answer);
