@@ -64,6 +64,8 @@ constexpr float kHeadLampIntensity = 2.5f;  // of the sun's 1
 constexpr float kHeadLampDip = 4.0f;        // degrees the beams point down
 constexpr float kTyreWidth = 0.205f;        // m
 constexpr float kRimShare = 0.62f;          // of the wheel radius
+// m: further off, the cabin behind the tinted glass is a few pixels, and it is not drawn
+constexpr float kCabinSeenWithin = 50.0f;
 constexpr int kTyreSegments = 18;
 constexpr int kRimSegments = 12;
 constexpr int kRimSpokes = 5;
@@ -350,13 +352,21 @@ void smoothNormals(MeshData& m, float creaseDegrees) {
     m.normals = std::move(out);
 }
 
-void addRenderer(scene::SceneObject& parent, const char* name, MeshData data, std::shared_ptr<Material> material,
-                 std::size_t& count, int layer = -1) {
+MeshRenderer& addRenderer(scene::SceneObject& parent, const char* name, MeshData data,
+                          std::shared_ptr<Material> material, std::size_t& count, int layer = -1) {
     smoothNormals(data, 35.0f);
     count += data.triangleCount();
     auto& o = parent.addChild(name);
     if (layer >= 0) o.setLayer(layer);
-    o.addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(data)), std::move(material));
+    return o.addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(data)), std::move(material));
+}
+
+/// A part of the cabin: drawn only from near the car.
+void addCabinRenderer(scene::SceneObject& parent, const char* name, MeshData data, std::shared_ptr<Material> material,
+                      std::size_t& count) {
+    auto& r = addRenderer(parent, name, std::move(data), std::move(material), count);
+    r.farMesh = std::make_shared<Mesh>(MeshData{});
+    r.farDistance = kCabinSeenWithin;
 }
 
 /// The four wheel models, left ones with their rims facing left.
@@ -429,7 +439,7 @@ void addSteeringWheel(scene::SceneObject& root, const Materials& m, Vec3 at, flo
     if (!wheel) wheel = &root.addChild(kSteeringWheelObject);
     wheel->setLocalPosition(at);
     wheel->setLocalRotation(quatFromEuler({tiltDegrees, 0, 0}));
-    addRenderer(*wheel, "Wheel", steeringWheel(rimRadius, 0.018f), m.cabin, count);
+    addCabinRenderer(*wheel, "Wheel", steeringWheel(rimRadius, 0.018f), m.cabin, count);
 }
 
 /// The roof sign: a lit box on two feet with the words on its front and back.
@@ -704,7 +714,7 @@ CarLooks addSaloonLooks(scene::SceneObject& root, const SaloonLooks& looks) {
     roundedBox(cabin, {0, roofY - 0.12f, roofFront + 0.02f}, {0.24f, 0.07f, 0.03f}, 0.02f, kDash);
     box(cabin, {0, roofY - 0.12f, roofFront + 0.005f}, {0.22f, 0.055f, 0.004f}, kMirrorGlass);
     beam(cabin, {0, roofY - 0.03f, roofFront + 0.04f}, {0, roofY - 0.09f, roofFront + 0.03f}, {0.02f, 0.02f}, kDash);
-    addRenderer(body, "Cabin", cabin.take(), m.cabin, out.cabinTriangles);
+    addCabinRenderer(body, "Cabin", cabin.take(), m.cabin, out.cabinTriangles);
     addSteeringWheel(root, m, p.eye + Vec3(0, -0.35f, 0.45f), 22.0f, 0.185f, out.cabinTriangles);
     addMirrorCameras(root);
     return out;
@@ -860,7 +870,7 @@ CarLooks addLorryLooks(scene::SceneObject& root, const LorryLooks& looks) {
         roundedBox(cabin, {x, belt - 0.05f, p.eye.z - 0.35f}, {0.55f, 0.8f, 0.14f}, 0.05f, kUpholstery, {-10, 0, 0});
     }
     box(cabin, {0, cabBottom + 0.02f, (f + cabBack) / 2}, {2 * cabHalf - 0.1f, 0.04f, f - cabBack - 0.1f}, kDashTop);
-    addRenderer(body, "Cabin", cabin.take(), m.cabin, out.cabinTriangles);
+    addCabinRenderer(body, "Cabin", cabin.take(), m.cabin, out.cabinTriangles);
     addSteeringWheel(root, m, p.eye + Vec3(0, -0.4f, 0.4f), 40.0f, 0.22f, out.cabinTriangles);
     addMirrorCameras(root);
     return out;

@@ -83,11 +83,7 @@ struct LampSize {
 struct TreeSize {
     float scatter = 0.6f;      ///< of the spacing, either way
     float sizeSpread = 0.25f;  ///< either way
-    float trunkRadius = 0.16f;
-    float trunkHeight = 2.6f;
-    float crownRadius = 1.9f;
-    float crownHeight = 3.6f;  ///< centre above the ground
-    float crownStretch = 1.15f;
+    ground::TreeShape shape;
 };
 struct BuildingSize {
     float windowBands[2] = {2.2f, 5.2f};  ///< heights of the window bands' middles
@@ -604,14 +600,14 @@ private:
         {
             constexpr LampSize kSize;
             auto& o = env.addChild("Lamps");
-            MeshBuilder poles, heads;
+            ground::NearAndFar poles;
+            MeshBuilder heads;
             GroundRect inner = l.ring.grown(-l.ringWidth - kSize.inset);
             auto lamp = [&](Vec3 foot, Vec3 towardsRoad) {
-                poles.place(Transform{foot + Vec3(0, kLampHeight / 2, 0)});
-                poles.cylinder(kSize.pole, kLampHeight, 8);
+                ground::pole(poles, foot, kSize.pole, kLampHeight);
                 Vec3 arm = foot + towardsRoad * (kSize.arm / 2) + Vec3(0, kLampHeight, 0);
-                poles.place(Transform{arm, lookRotation(towardsRoad)});
-                poles.box({kSize.pole, kSize.pole, kSize.arm});
+                for (auto* b : {&poles.near, &poles.far})
+                    b->place(Transform{arm, lookRotation(towardsRoad)}).box({kSize.pole, kSize.pole, kSize.arm});
                 heads.place(Transform{foot + towardsRoad * kSize.reach + Vec3(0, kLampHeight - kSize.head.y, 0)});
                 heads.box(kSize.head);
             };
@@ -628,7 +624,7 @@ private:
             auto& crowns = o.addChild("Crowns");
             crowns.setLayer(scene::Layers::NotSeeInPhotoCamera);
             constexpr TreeSize kSize;
-            MeshBuilder trunks, leaves;
+            ground::NearAndFar trunks, leaves;
             Random chance;
             chance.seed(kSceneryLayoutSeed + static_cast<std::uint64_t>(surroundings_));
             auto jitter = [&] { return chance.range(-0.5f, 0.5f); };
@@ -638,11 +634,7 @@ private:
                     Vec3 p{x + jitter() * kTreeSpacing * kSize.scatter, 0, z + jitter() * kTreeSpacing * kSize.scatter};
                     float size = 1.0f + kSize.sizeSpread * jitter();
                     if (!clear(p, kTreeClearance)) continue;
-                    trunks.place(Transform{p + Vec3(0, kSize.trunkHeight * size / 2, 0)});
-                    trunks.cylinder(kSize.trunkRadius * size, kSize.trunkHeight * size, 6, false);
-                    leaves.place(Transform{p + Vec3(0, kSize.crownHeight * size, 0), identityQuat(),
-                                           Vec3(1, kSize.crownStretch, 1)});
-                    leaves.sphere(kSize.crownRadius * size, 8, 5);
+                    ground::tree(trunks, leaves, p, kSize.shape, size);
                 }
             show(o, trunks, m_.bark);
             show(crowns, leaves, m_.leaves);

@@ -10,10 +10,38 @@ namespace {
 constexpr float kLawnDepth = 1.0f;            // m of solid ground under the lawn
 constexpr float kLawnTile = 100.0f;           // m a cell of the lawn's grid
 constexpr float kOpenShadowDistance = 60.0f;  // m round the camera
+// Sides of a trunk, and facets of a crown round and from top to bottom, near and far.
+constexpr int kTrunkSides = 6, kFarTrunkSides = 4;
+constexpr int kCrownSegments = 8, kCrownRings = 5;
+constexpr int kFarCrownSegments = 6, kFarCrownRings = 4;
+constexpr int kPoleSides = 8, kFarPoleSides = 4;
 }  // namespace
 
 void show(scene::SceneObject& o, render::MeshBuilder& b, std::shared_ptr<render::Material> material, bool still) {
     o.addComponent<render::MeshRenderer>(std::make_shared<render::Mesh>(b.take()), std::move(material), still);
+}
+
+void show(scene::SceneObject& o, NearAndFar& b, std::shared_ptr<render::Material> material, bool still) {
+    if (b.near.data().positions.empty()) return;
+    auto& r =
+        o.addComponent<render::MeshRenderer>(std::make_shared<render::Mesh>(b.near.take()), std::move(material), still);
+    r.farMesh = std::make_shared<render::Mesh>(b.far.take());
+    r.farDistance = b.farFrom;
+}
+
+void tree(NearAndFar& trunks, NearAndFar& crowns, Vec3 foot, const TreeShape& shape, float size) {
+    const Transform trunk{foot + Vec3(0, shape.trunkHeight * size / 2, 0)};
+    const Transform crown{foot + Vec3(0, shape.crownHeight * size, 0), identityQuat(), shape.crownStretch};
+    trunks.near.place(trunk).cylinder(shape.trunkRadius * size, shape.trunkHeight * size, kTrunkSides, false);
+    trunks.far.place(trunk).cylinder(shape.trunkRadius * size, shape.trunkHeight * size, kFarTrunkSides, false);
+    crowns.near.place(crown).sphere(shape.crownRadius * size, kCrownSegments, kCrownRings);
+    crowns.far.place(crown).sphere(shape.crownRadius * size, kFarCrownSegments, kFarCrownRings);
+}
+
+void pole(NearAndFar& b, Vec3 foot, float radius, float height) {
+    const Transform upright{foot + Vec3(0, height / 2, 0)};
+    b.near.place(upright).cylinder(radius, height, kPoleSides);
+    b.far.place(upright).cylinder(radius, height, kFarPoleSides, false);
 }
 
 std::shared_ptr<render::Material> lawnGrass() {

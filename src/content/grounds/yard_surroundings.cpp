@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/grounds/ground_materials.h"
+#include "content/grounds/ground_pieces.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/scene/mesh_renderer.h"
@@ -50,15 +51,13 @@ struct RiverSize {
     float farScatter = 3.5f;  ///< m either way
 };
 
-/// A tree's parts at size 1, in metres; each tree is scaled by a size drawn from `size`.
-struct TreeShape {
+/// A kind of tree: its shape at size 1, each tree scaled by a size drawn from `size`.
+struct TreeKind {
     Vec2 size;
-    float trunkRadius, trunkHeight;
-    float crownRadius, crownHeight;  ///< the crown's centre above the ground
-    Vec3 crownStretch{1};
+    ground::TreeShape shape;
 };
-constexpr TreeShape kWillow{{0.85f, 1.2f}, 0.22f, 2.8f, 2.3f, 3.9f, {1.15f, 1.25f, 1.15f}};
-constexpr TreeShape kFarTree{{0.9f, 1.5f}, 0.2f, 3.0f, 2.6f, 4.4f};
+constexpr TreeKind kWillow{{0.85f, 1.2f}, {0.22f, 2.8f, 2.3f, 3.9f, {1.15f, 1.25f, 1.15f}}};
+constexpr TreeKind kFarTree{{0.9f, 1.5f}, {0.2f, 3.0f, 2.6f, 4.4f, Vec3(1)}};
 
 void riverside(SceneObject& root, const YardLayout& layout) {
     constexpr RiverSize k;
@@ -86,15 +85,11 @@ void riverside(SceneObject& root, const YardLayout& layout) {
     show(root.addChild("Walk"), walk, paving);
 
     // Willows along both banks: a short trunk under a long, drooping crown; round trees further back.
-    MeshBuilder trunks, willows, crowns;
+    ground::NearAndFar trunks, willows, crowns;
     Random chance;
     chance.seed(kRiversideSeed);
-    auto tree = [&](const TreeShape& shape, MeshBuilder& leaves, float x, float z) {
-        const float size = chance.range(shape.size.x, shape.size.y);
-        trunks.place(Transform{{x, shape.trunkHeight * size / 2, z}});
-        trunks.cylinder(shape.trunkRadius * size, shape.trunkHeight * size, 6, false);
-        leaves.place(Transform{{x, shape.crownHeight * size, z}, identityQuat(), shape.crownStretch});
-        leaves.sphere(shape.crownRadius * size, 8, 5);
+    auto tree = [&](const TreeKind& kind, ground::NearAndFar& leaves, float x, float z) {
+        ground::tree(trunks, leaves, {x, 0, z}, kind.shape, chance.range(kind.size.x, kind.size.y));
     };
     auto shift = [&](float by) { return chance.range(-by, by); };
     for (float x = x0 + k.willowSpacing / 2; x < x1; x += k.willowSpacing) {
@@ -106,11 +101,11 @@ void riverside(SceneObject& root, const YardLayout& layout) {
             tree(kFarTree, crowns, x + shift(k.farScatter),
                  farEdge + k.farFirstRow + static_cast<float>(row) * k.farRowSpacing + shift(k.farScatter));
     auto& trees = root.addChild("Willows");
-    show(trees, trunks, ground::plain({0.40f, 0.30f, 0.22f, 1}));
+    ground::show(trees, trunks, ground::plain({0.40f, 0.30f, 0.22f, 1}));
     auto& leaves = trees.addChild("Crowns");
     leaves.setLayer(scene::Layers::NotSeeInPhotoCamera);
-    show(leaves, willows, ground::plain({0.55f, 0.74f, 0.34f, 1}));
-    show(leaves.addChild("Far"), crowns, ground::plain({0.26f, 0.50f, 0.26f, 1}));
+    ground::show(leaves, willows, ground::plain({0.55f, 0.74f, 0.34f, 1}));
+    ground::show(leaves.addChild("Far"), crowns, ground::plain({0.26f, 0.50f, 0.26f, 1}));
 }
 
 struct ShedSize {

@@ -19,8 +19,7 @@ struct DrawItem {
     Mat4 world{1};
     int layer = 0;          ///< 0..31; a camera draws it when its mask has this bit
     bool isStatic = false;  ///< never moves: a candidate for static batching
-    /// A simpler mesh drawn instead when the item is more than `farDistance` metres from the camera. Such an item is
-    /// never merged into a static batch.
+    /// A simpler mesh drawn instead when the item is more than `farDistance` metres from the camera.
     const Mesh* farMesh = nullptr;
     float farDistance = 0;  ///< m; 0: always the near mesh
 };

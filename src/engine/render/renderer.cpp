@@ -24,6 +24,11 @@ std::uint64_t staticSignature(const std::vector<DrawItem>& items) {
         if (!StaticBatch::takes(item)) continue;
         std::uint64_t ids[3] = {item.mesh->trackingId(), item.mesh->version(), item.material->trackingId()};
         mix(ids, sizeof ids);
+        if (item.farMesh) {
+            std::uint64_t far[2] = {item.farMesh->trackingId(), item.farMesh->version()};
+            mix(far, sizeof far);
+            mix(&item.farDistance, sizeof item.farDistance);
+        }
         mix(&item.layer, sizeof item.layer);
         mix(&item.material->colour, sizeof item.material->colour);  // the batch carries it in its vertices
         mix(&item.world[0][0], sizeof(float) * 16);

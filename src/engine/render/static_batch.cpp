@@ -60,16 +60,31 @@ bool sameButColour(const Material& a, const Material& b) {
            a.textures() == b.textures();
 }
 
-/// A piece of an item in one cell: its whole mesh, or the part of it in the cell.
+/// A piece of an item in one cell: one of its meshes whole, or the part of it in the cell.
 struct Piece {
     const DrawItem* item = nullptr;
     const MeshData* data = nullptr;
-    bool whole() const { return data == &item->mesh->data(); }
 };
+
+/// What a cell holds of one kind of material on one layer: the pieces drawn near and those drawn far, which are the
+/// near ones for items without a far model.
+struct CellPieces {
+    std::vector<Piece> near, far;
+    float farDistance = 0;  // m; 0 while no piece has a far model
+};
+
+bool hasFarModel(const DrawItem& item) {
+    return item.farMesh && item.farDistance > 0;
+}
+
+/// The nearer of two far distances, 0 standing for none.
+float nearer(float a, float b) {
+    return a > 0 && b > 0 ? std::min(a, b) : std::max(a, b);
+}
 }  // namespace
 
 bool StaticBatch::takes(const DrawItem& item) {
-    return item.isStatic && item.mesh && item.material && !item.material->transparent && !item.farMesh;
+    return item.isStatic && item.mesh && item.material && !item.material->transparent;
 }
 
 void StaticBatch::clear() {
@@ -105,24 +120,27 @@ void StaticBatch::build(std::span<const DrawItem> items, const StaticBatchSettin
     };
 
     using Key = std::tuple<std::size_t, int, int, int>;  // kind of material, layer, cell x, cell z
-    std::map<Key, std::vector<Piece>> cells;
+    std::map<Key, CellPieces> cells;
     std::vector<std::unique_ptr<MeshData>> parts;  // of items that reach over several cells
     std::vector<std::size_t> stamp;
     std::vector<std::uint32_t> remap;
     std::size_t mark = 0;
-    for (const DrawItem& item : items) {
-        if (!takes(item)) continue;
+    // Puts a mesh of an item into the cells it reaches, whole or cut along them, into the near or the far lists.
+    auto file = [&](const DrawItem& item, const Mesh& mesh, bool near, bool far) {
         auto place = [&](Cell cell, const MeshData* data) {
-            cells[Key{lookOf[item.material], item.layer, cell.first, cell.second}].push_back(Piece{&item, data});
+            CellPieces& c = cells[Key{lookOf[item.material], item.layer, cell.first, cell.second}];
+            if (near) c.near.push_back(Piece{&item, data});
+            if (far) c.far.push_back(Piece{&item, data});
+            if (far && !near) c.farDistance = nearer(c.farDistance, item.farDistance);
         };
-        const MeshData& data = item.mesh->data();
+        const MeshData& data = mesh.data();
         auto byCell = trianglesByCell(data, item.world, cellSize);
         if (byCell.size() <= 1) {
             // One cell holds it whole (or it has no triangles, and is drawn as it is).
-            place(byCell.empty() ? cellOf(item.mesh->bounds().transformed(item.world).centre(), cellSize)
+            place(byCell.empty() ? cellOf(mesh.bounds().transformed(item.world).centre(), cellSize)
                                  : byCell.begin()->first,
                   &data);
-            continue;
+            return;
         }
         // Scenery built as one mesh over the whole ground is cut by cell, so that culling still works.
         stamp.assign(data.vertexCount(), std::numeric_limits<std::size_t>::max());
@@ -131,11 +149,20 @@ void StaticBatch::build(std::span<const DrawItem> items, const StaticBatchSettin
             parts.push_back(std::make_unique<MeshData>(part(data, firsts, stamp, remap, mark++)));
             place(cell, parts.back().get());
         }
+    };
+    for (const DrawItem& item : items) {
+        if (!takes(item)) continue;
+        bool simpler = hasFarModel(item);
+        file(item, *item.mesh, true, !simpler);
+        if (simpler) file(item, *item.farMesh, false, true);
     }
+    // A far model's piece may fall in a cell that holds none of the near model's: the cell shows it near too, where
+    // the near model's pieces in the next cell cover it.
+    for (auto& [key, c] : cells)
+        if (c.near.empty()) c.near = c.far;
 
-    // One draw item for a set of pieces: a lone whole item as it is, otherwise their merged mesh.
-    auto merge = [&](const std::vector<const Piece*>& pieces, std::size_t look, int layer) {
-        if (pieces.size() == 1 && pieces.front()->whole()) return *pieces.front()->item;
+    // One mesh for a set of pieces, the colours of their materials in its vertices.
+    auto mergeMesh = [&](const std::vector<const Piece*>& pieces) {
         MeshData merged;
         for (const Piece* piece : pieces) {
             auto base = merged.positions.size();
@@ -144,26 +171,54 @@ void StaticBatch::build(std::span<const DrawItem> items, const StaticBatchSettin
             for (auto i = base; i < merged.positions.size(); ++i) merged.colours[i] *= piece->item->material->colour;
         }
         meshes_.push_back(std::make_unique<Mesh>(std::move(merged)));
-        return DrawItem{meshes_.back().get(), sharedLook(look), Mat4(1), layer, true, nullptr, 0};
+        return meshes_.back().get();
+    };
+    // One draw item for a cell's or a block's pieces: a lone whole item as it is, otherwise their merged meshes.
+    auto merge = [&](const std::vector<const Piece*>& near, const std::vector<const Piece*>& far, float farDistance,
+                     std::size_t look, int layer) {
+        auto lone = [](const std::vector<const Piece*>& pieces, bool far) -> const DrawItem* {
+            if (pieces.size() != 1) return nullptr;
+            const DrawItem* item = pieces.front()->item;
+            const Mesh* whole = far && hasFarModel(*item) ? item->farMesh : item->mesh;
+            return pieces.front()->data == &whole->data() ? item : nullptr;
+        };
+        if (const DrawItem* item = lone(near, false); item && lone(far, true) == item) return *item;
+        const Mesh* nearMesh = mergeMesh(near);
+        const Mesh* farMesh = farDistance > 0 ? mergeMesh(far) : nullptr;
+        return DrawItem{nearMesh, sharedLook(look), Mat4(1), layer, true, farMesh, farMesh ? farDistance : 0};
+    };
+    auto pointers = [](const std::vector<Piece>& pieces) {
+        std::vector<const Piece*> out;
+        for (const Piece& piece : pieces) out.push_back(&piece);
+        return out;
+    };
+    struct BlockPieces {
+        std::vector<const Piece*> near, far;
+        float farDistance = 0;
     };
     std::map<Cell, std::size_t> blockAt;
-    std::map<std::tuple<std::size_t, int, Cell>, std::vector<const Piece*>> blockPieces;  // kind, layer, block
-    for (const auto& [key, pieces] : cells) {
+    std::map<std::tuple<std::size_t, int, Cell>, BlockPieces> blockPieces;  // kind, layer, block
+    for (const auto& [key, c] : cells) {
         auto [look, layer, x, z] = key;
         Cell block{blockOf(x, cellsABlock), blockOf(z, cellsABlock)};
         auto [at, made] = blockAt.try_emplace(block, blocks_.size());
         if (made) blocks_.emplace_back();
-        std::vector<const Piece*> all;
-        for (const Piece& piece : pieces) all.push_back(&piece);
+        auto near = pointers(c.near), far = pointers(c.far);
         Block& b = blocks_[at->second];
-        b.cells.push_back(merge(all, look, layer));
+        b.cells.push_back(merge(near, far, c.farDistance, look, layer));
         b.bounds.add(b.cells.back().mesh->bounds().transformed(b.cells.back().world));
-        auto& inBlock = blockPieces[{look, layer, block}];
-        inBlock.insert(inBlock.end(), all.begin(), all.end());
+        const float side = cellSize * static_cast<float>(cellsABlock);
+        const Vec2 from = Vec2(block.first, block.second) * side;
+        b.bounds.min = glm::max(b.bounds.min, Vec3(from.x, b.bounds.min.y, from.y));
+        b.bounds.max = glm::min(b.bounds.max, Vec3(from.x + side, b.bounds.max.y, from.y + side));
+        BlockPieces& inBlock = blockPieces[{look, layer, block}];
+        inBlock.near.insert(inBlock.near.end(), near.begin(), near.end());
+        inBlock.far.insert(inBlock.far.end(), far.begin(), far.end());
+        inBlock.farDistance = nearer(inBlock.farDistance, c.farDistance);
     }
     for (const auto& [key, pieces] : blockPieces) {
         auto [look, layer, block] = key;
-        blocks_[blockAt[block]].whole.push_back(merge(pieces, look, layer));
+        blocks_[blockAt[block]].whole.push_back(merge(pieces.near, pieces.far, pieces.farDistance, look, layer));
     }
 }
 

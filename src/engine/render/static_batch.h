@@ -4,7 +4,8 @@
 /// only in colour share a mesh, their colours carried in its vertices; an item that reaches over several cells is cut
 /// along them by its triangles. Cells come in two sizes: the small ones near the camera, where culling pays, and
 /// blocks of them further off, where draw calls would. The renderer does this on its own for the items marked
-/// static. An item with a simpler far model is left alone, so that the far model can show.
+/// static. Items with a simpler far model give their cells and blocks a far mesh of their own, merged from those
+/// models and the other items' meshes, which shows from the nearest far distance among them.
 
 #include <memory>
 #include <span>
@@ -39,6 +40,8 @@ public:
 
 private:
     struct Block {
+        /// What it holds, within its own square of the ground: a long triangle that reaches out of the square does
+        /// not bring the block nearer.
         Bounds bounds;
         std::vector<DrawItem> cells;  // its small cells' items
         std::vector<DrawItem> whole;  // the same, merged over the block

@@ -337,6 +337,33 @@ TEST_F(Drawing, StaticSceneryIsCutByCellAndSharesDrawsAcrossColours) {
     EXPECT_LT(sum / static_cast<double>(loose.pixels.size()), 0.5);
 }
 
+TEST_F(Drawing, ALongStripDoesNotBringAFarBlockOfSceneryNear) {
+    // Posts over a far block of the ground, which is drawn whole; a kerb of two long triangles from the camera to
+    // that block, which the batch files under the block.
+    MeshBuilder b;
+    for (int i = 0; i < 16; ++i)
+        for (int j = 0; j < 16; ++j) b.place(Transform{{810 + i * 25.0f, 0.5f, 10 + j * 25.0f}}).box({0.4f, 1, 0.4f});
+    Mesh posts(b.take());
+    const std::array<Vec3, 2> ends{Vec3(0, 0.05f, 200), Vec3(1500, 0.05f, 200)};
+    b.place(Mat4(1)).ribbon(ends, 0.5f);
+    Mesh strip(b.take());
+    Material flat;
+    flat.shading = Shading::Unlit;
+    RenderScene scene;
+    scene.environment.sun.shadows = false;
+    scene.items.push_back(DrawItem{&posts, &flat, Mat4(1), 0, true});
+    Camera c;
+    c.fog = false;
+    c.farPlane = 2000;
+    c.pose.position = {0, 2, 200};
+    c.pose.rotation = lookRotation(Vec3(1, 0, 0));
+    drawAndCapture(*renderer_, scene, c);
+    int without = renderer_->stats().drawCalls;
+    scene.items.push_back(DrawItem{&strip, &flat, Mat4(1), 0, true});
+    drawAndCapture(*renderer_, scene, c);
+    EXPECT_LE(renderer_->stats().drawCalls, without + 2) << "the posts' block is still drawn whole";
+}
+
 TEST_F(Drawing, MirroredAndPlainViewsBothShowTheNearFace) {
     // A box whose near face (towards -z) is red and far face blue, drawn without light.
     MeshBuilder b;
@@ -603,19 +630,28 @@ TEST_F(Drawing, FarItemsDrawTheirSimplerModel) {
     Mesh nearModel(b.take());
     b.colour({0, 0, 1, 1}).box({2, 2, 2});
     Mesh farModel(b.take());
+    b.colour({0, 1, 0, 1}).box({0.5f, 0.5f, 0.5f});
+    Mesh marker(b.take());  // no far model: the same near and far
     Material flat;
     flat.shading = Shading::Unlit;
-    RenderScene scene;
-    scene.items.push_back(DrawItem{&nearModel, &flat, Mat4(1), 0, false, &farModel, 20});
+    const Vec3 markerAt{0, 1.8f, 0};
     Camera c;
     c.fog = false;
-    c.fieldOfView = 10;
-    for (float distance : {10.0f, 40.0f}) {
-        c.pose.position = {0, 0, -distance};
-        Pixel p = at(drawAndCapture(*renderer_, scene, c), {kWidth / 2.0f, kHeight / 2.0f});
-        bool far = distance > 20;
-        EXPECT_GT(far ? p.b : p.r, 200) << distance;
-        EXPECT_LT(far ? p.r : p.b, 50) << distance;
+    c.fieldOfView = 30;
+    // Loose, and merged with a neighbour into one static cell.
+    for (bool isStatic : {false, true}) {
+        RenderScene scene;
+        scene.items.push_back(DrawItem{&nearModel, &flat, Mat4(1), 0, isStatic, &farModel, 20});
+        scene.items.push_back(DrawItem{&marker, &flat, glm::translate(Mat4(1), markerAt), 0, isStatic});
+        for (float distance : {10.0f, 40.0f}) {
+            c.pose.position = {0, 0, -distance};
+            Image image = drawAndCapture(*renderer_, scene, c);
+            Pixel p = at(image, {kWidth / 2.0f, kHeight / 2.0f});
+            bool far = distance > 20;
+            EXPECT_GT(far ? p.b : p.r, 200) << distance << (isStatic ? " static" : "");
+            EXPECT_LT(far ? p.r : p.b, 50) << distance << (isStatic ? " static" : "");
+            EXPECT_GT(at(image, worldToScreen(c, Vec2(kWidth, kHeight), markerAt)).g, 200) << distance;
+        }
     }
 }
 

@@ -39,7 +39,9 @@ constexpr float kLine = 0.15f;                        // m wide
 constexpr float kStopLineWidth = 0.4f;                // m
 constexpr float kKerbHeight = 0.15f;                  // m
 constexpr float kPavementWidth = 3.0f;                // m
-constexpr float kSampleStep = 4.0f;                   // m between the points of a painted line
+constexpr float kPavementPiece = 24.0f;               // m; a whole number of the paving's texture tiles
+constexpr float kSampleStep = 4.0f;                   // m between the points of a painted line where it bends
+constexpr float kStraightStep = 24.0f;                // m between them where it runs straight
 constexpr float kDash = 6.0f;                         // m of a broken lane line
 constexpr float kDashGap = 9.0f;                      // m
 constexpr float kSolidBeforeStop = 30.0f;             // m of solid lane line before a stop line
@@ -49,6 +51,7 @@ constexpr float kZebraLength = 4.0f;                  // m along the road
 constexpr float kZebraFromStop = 0.6f;                // m between the stop line and the zebra
 constexpr float kArrowsBeforeStop[] = {8.0f, 38.0f};  // m
 constexpr float kTreeSpacing = 12.0f;                 // m
+constexpr ground::TreeShape kTree{.trunkRadius = 0.15f, .crownRadius = 1.8f, .crownHeight = 3.8f};
 constexpr float kLampSpacing = 36.0f;                 // m
 constexpr float kLampHeight = 8.0f;                   // m
 constexpr float kBuildingSetback = 3.0f;              // m from the pavement to the buildings
@@ -122,6 +125,31 @@ void show(SceneObject& o, MeshBuilder& b, std::shared_ptr<Material> material) {
     o.addComponent<MeshRenderer>(std::make_shared<render::Mesh>(b.take()), std::move(material), true);
 }
 
+/// The polyline without the points that lie on the straight line between the points kept either side of them, so
+/// that a straight stretch is drawn with few triangles; kept points are at most `kStraightStep` m apart, so that
+/// the renderer can still leave out what is out of view.
+std::vector<Vec3> straightened(const std::vector<Vec3>& pts) {
+    constexpr float kOnTheLine = 0.005f;  // m
+    if (pts.size() < 3) return pts;
+    std::vector<Vec3> out{pts.front()};
+    std::size_t kept = 0;  // the index of the last point kept
+    for (std::size_t i = 1; i + 1 < pts.size(); ++i) {
+        // Point i may go if every point from the last kept one to the next lies on the line between those two.
+        const Vec3 a = pts[kept], b = pts[i + 1];
+        bool straight = glm::length(b - a) <= kStraightStep;
+        for (std::size_t j = kept + 1; straight && j <= i; ++j) {
+            const float t = std::clamp(glm::dot(pts[j] - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+            straight = glm::length(pts[j] - (a + (b - a) * t)) < kOnTheLine;
+        }
+        if (!straight) {
+            out.push_back(pts[i]);
+            kept = i;
+        }
+    }
+    out.push_back(pts.back());
+    return out;
+}
+
 /// A street's centre line measured in metres, carried on straight past either end.
 struct StreetLine {
     const animation::Spline& spline;
@@ -134,7 +162,8 @@ struct StreetLine {
     }
     Vec3 dirAt(float d) const { return spline.tangent(spline.tAtDistance(std::clamp(d, 0.0f, spline.length()))); }
     Vec3 rightAt(float d) const { return getNormal(dirAt(d), kUp); }
-    /// Points `offset` m to the right of the centre from `from` to `to` m along it.
+    /// Points `offset` m to the right of the centre from `from` to `to` m along it: one every `kSampleStep` m where
+    /// it bends, fewer where it runs straight.
     std::vector<Vec3> offsetLine(float offset, float from, float to, float lift) const {
         std::vector<Vec3> pts;
         if (to <= from) return pts;
@@ -143,7 +172,7 @@ struct StreetLine {
             float d = from + (to - from) * static_cast<float>(i) / static_cast<float>(n);
             pts.push_back(at(d) + rightAt(d) * offset + Vec3(0, lift, 0));
         }
-        return pts;
+        return straightened(pts);
     }
 };
 
@@ -234,8 +263,13 @@ private:
                 const Vec3 a = line.at(begin) + line.rightAt(begin) * mid, c = line.at(end) + line.rightAt(end) * mid;
                 const Vec3 centre = (a + c) / 2.0f + Vec3(0, kKerbHeight / 2, 0);
                 const float length = glm::length(c - a);
-                top.place(Transform{centre, lookRotation(c - a)});
-                top.box({kPavementWidth, kKerbHeight, length});
+                // In pieces, so that the renderer can leave out those out of view.
+                const Vec3 dir = (c - a) / length;
+                for (float from = 0; from < length; from += kPavementPiece) {
+                    const float piece = std::min(kPavementPiece, length - from);
+                    top.place(Transform{a + dir * (from + piece / 2) + Vec3(0, kKerbHeight / 2, 0), lookRotation(dir)});
+                    top.box({kPavementWidth, kKerbHeight, piece});
+                }
                 auto& solid = side.addChild(sign > 0 ? "Right" : "Left");
                 solid.setPose(centre, lookRotation(c - a));
                 addGroundCollider(solid, physics::Box{{kPavementWidth / 2, kKerbHeight / 2, length / 2}});
@@ -370,9 +404,10 @@ private:
         auto& head = parent.addChild("Light" + std::to_string(index));
         const Vec3 at = foot - right * kSize.armReach + Vec3(0, kSize.armHeight - kSize.head.y / 2, 0);
         head.setPose(at, lookRotation(-travel));  // its lamps face the traffic it serves
-        MeshBuilder body;
-        body.roundedBox(kSize.head, 0.06f);
-        show(head, body, m_.signalBody);
+        ground::NearAndFar body;
+        body.near.roundedBox(kSize.head, 0.06f);
+        body.far.box(kSize.head);
+        ground::show(head, body, m_.signalBody);
         auto& light = head.addComponent<RoadTrafficLight>();
         struct LampLook {
             const char* name;
@@ -384,13 +419,14 @@ private:
                                   {"Green", {0.04f, 0.2f, 0.1f, 1}, {0.25f, 2.4f, 0.9f}}};
         Handle<render::MeshRenderer>* slots[] = {&light.Red, &light.Yellow, &light.Green};
         for (int k = 0; k < 3; ++k) {
-            MeshBuilder lens;
-            lens.place(Transform{{0, kSize.lampPitch * static_cast<float>(1 - k), kSize.head.z / 2},
-                                 quatFromEuler({90, 0, 0})});
-            lens.cylinder(kSize.lampRadius, 0.04f, 16);
+            ground::NearAndFar lens;
+            const Transform onFace{{0, kSize.lampPitch * static_cast<float>(1 - k), kSize.head.z / 2},
+                                   quatFromEuler({90, 0, 0})};
+            lens.near.place(onFace).cylinder(kSize.lampRadius, 0.04f, 16);
+            lens.far.place(onFace).cylinder(kSize.lampRadius, 0.04f, 6);
             auto& lamp = head.addChild(looks[k].name);
-            auto& r = lamp.addComponent<MeshRenderer>(std::make_shared<render::Mesh>(lens.take()),
-                                                      lampMaterial(looks[k].off, looks[k].glow));
+            ground::show(lamp, lens, lampMaterial(looks[k].off, looks[k].glow), false);
+            auto& r = *lamp.getComponent<MeshRenderer>();
             *slots[k] = Handle<render::MeshRenderer>(&r);
         }
         return light;
@@ -472,10 +508,11 @@ private:
         auto& trees = env.addChild("Trees");
         auto& crowns = trees.addChild("Crowns");
         crowns.setLayer(scene::Layers::NotSeeInPhotoCamera);
-        MeshBuilder trunks, leaves, lampPoles, lampHeads;
+        ground::NearAndFar trunks, leaves, lampPoles, glass;
+        MeshBuilder lampHeads;
         auto& buildings = env.addChild("Buildings");
         std::vector<MeshBuilder> walls(m_.walls.size());
-        MeshBuilder glass, roofs;
+        MeshBuilder roofs;
         for (std::size_t i = 0; i < net_.streets.size(); ++i) {
             const TownStreet& s = net_.streets[i];
             const SegmentData& seg = map.segmentData[i];
@@ -488,7 +525,8 @@ private:
                 for (float d = from; d <= to; d += kTreeSpacing) {
                     const Vec3 p = line.at(d) + line.rightAt(d) * (sign * (half + kPavementWidth * 0.7f));
                     if (nearBusStop(p)) continue;
-                    tree(trunks, leaves, p + Vec3(0, kKerbHeight, 0), 1.0f + chance_.range(-0.15f, 0.2f));
+                    ground::tree(trunks, leaves, p + Vec3(0, kKerbHeight, 0), kTree,
+                                 1.0f + chance_.range(-0.15f, 0.2f));
                 }
                 for (float d = from + kLampSpacing / 2; d <= to; d += kLampSpacing) {
                     const Vec3 r = line.rightAt(d) * sign;
@@ -514,14 +552,14 @@ private:
                     }
             }
         }
-        show(trees, trunks, m_.bark);
-        show(crowns, leaves, m_.leaves);
+        ground::show(trees, trunks, m_.bark);
+        ground::show(crowns, leaves, m_.leaves);
         auto& lamps = env.addChild("StreetLamps");
-        show(lamps, lampPoles, m_.metal);
+        ground::show(lamps, lampPoles, m_.metal);
         show(lamps.addChild("Heads"), lampHeads, m_.streetLamp);
         for (std::size_t k = 0; k < walls.size(); ++k)
             show(buildings.addChild("Walls" + std::to_string(k)), walls[k], m_.walls[k]);
-        show(buildings.addChild("Windows"), glass, m_.glass);
+        ground::show(buildings.addChild("Windows"), glass, m_.glass);
         auto& roof = buildings.addChild("Roofs");
         roof.setLayer(scene::Layers::NotSeeInPhotoCamera);
         show(roof, roofs, m_.roof);
@@ -545,34 +583,28 @@ private:
         return school_ && glm::length(centre - *school_) < kGrounds + reach;
     }
 
-    static void tree(MeshBuilder& trunks, MeshBuilder& leaves, Vec3 p, float size) {
-        constexpr float kTrunkRadius = 0.15f, kTrunkHeight = 2.6f, kCrownRadius = 1.8f, kCrownHeight = 3.8f;  // m
-        trunks.place(Transform{p + Vec3(0, kTrunkHeight * size / 2, 0)});
-        trunks.cylinder(kTrunkRadius * size, kTrunkHeight * size, 6, false);
-        leaves.place(Transform{p + Vec3(0, kCrownHeight * size, 0), identityQuat(), Vec3(1, 1.15f, 1)});
-        leaves.sphere(kCrownRadius * size, 8, 5);
-    }
-
-    static void streetLamp(MeshBuilder& poles, MeshBuilder& heads, Vec3 foot, Vec3 towardsRoad) {
+    static void streetLamp(ground::NearAndFar& poles, MeshBuilder& heads, Vec3 foot, Vec3 towardsRoad) {
         constexpr float kPole = 0.08f, kArm = 1.8f;  // m
-        poles.place(Transform{foot + Vec3(0, kLampHeight / 2, 0)});
-        poles.cylinder(kPole, kLampHeight, 8);
-        poles.place(Transform{foot + towardsRoad * (kArm / 2) + Vec3(0, kLampHeight, 0), lookRotation(towardsRoad)});
-        poles.box({kPole, kPole, kArm});
+        ground::pole(poles, foot, kPole, kLampHeight);
+        const Transform arm{foot + towardsRoad * (kArm / 2) + Vec3(0, kLampHeight, 0), lookRotation(towardsRoad)};
+        for (auto* b : {&poles.near, &poles.far}) b->place(arm).box({kPole, kPole, kArm});
         heads.place(Transform{foot + towardsRoad * kArm + Vec3(0, kLampHeight - 0.08f, 0)});
         heads.box({0.32f, 0.12f, 0.6f});
     }
 
-    /// A block facing the street (`towardsBack` points away from it), with bands of windows on its front.
-    static void building(MeshBuilder& walls, MeshBuilder& glass, MeshBuilder& roofs, Vec3 centre, Vec3 towardsBack,
-                         Vec3 size) {
+    /// A block facing the street (`towardsBack` points away from it), with bands of windows on its front; far off
+    /// a band is only its face.
+    static void building(MeshBuilder& walls, ground::NearAndFar& glass, MeshBuilder& roofs, Vec3 centre,
+                         Vec3 towardsBack, Vec3 size) {
         constexpr float kStorey = 3.2f, kWindow = 1.5f, kInset = 1.2f, kPane = 0.1f, kRoof = 0.4f;  // m
         const Quat facing = lookRotation(towardsBack);
         walls.place(Transform{centre + Vec3(0, size.y / 2, 0), facing});
         walls.box({size.x, size.y, size.z});
         for (float y = kStorey * 0.6f; y + kWindow < size.y - 0.5f; y += kStorey) {
-            glass.place(Transform{centre - towardsBack * (size.z / 2) + Vec3(0, y + kWindow / 2, 0), facing});
-            glass.box({size.x - 2 * kInset, kWindow, kPane});
+            const Vec3 band = centre - towardsBack * (size.z / 2) + Vec3(0, y + kWindow / 2, 0);
+            glass.near.place(Transform{band, facing}).box({size.x - 2 * kInset, kWindow, kPane});
+            const Vec3 ends[] = {{-(size.x / 2 - kInset), 0, 0}, {size.x / 2 - kInset, 0, 0}};
+            glass.far.place(Transform{band - towardsBack * (kPane / 2), facing}).ribbon(ends, kWindow, -kForward);
         }
         roofs.place(Transform{centre + Vec3(0, size.y + kRoof / 2, 0), facing});
         roofs.box({size.x + 0.4f, kRoof, size.z + 0.4f});
@@ -662,10 +694,11 @@ private:
         auto [kerb, dir] = kerbside(map, place, kSchoolOut);
         const Vec3 right = getNormal(dir, kUp);
         auto& o = env.addChild("School");
-        MeshBuilder walls, glass, roofs;
+        MeshBuilder walls, roofs;
+        ground::NearAndFar glass;
         building(walls, glass, roofs, schoolCentre(map, place), right, kSchoolSize);
         show(o, walls, plain({0.95f, 0.86f, 0.70f, 1}));
-        show(o.addChild("Windows"), glass, m_.glass);
+        ground::show(o.addChild("Windows"), glass, m_.glass);
         auto& roof = o.addChild("Roof");
         roof.setLayer(scene::Layers::NotSeeInPhotoCamera);
         show(roof, roofs, plain({0.80f, 0.30f, 0.25f, 1}));

@@ -31,7 +31,7 @@ const RenderScene& SceneRenderer::gather(scene::World& world) {
         for (auto* r : s.findComponents<MeshRenderer>()) {
             if (!r->enabled() || !r->visible || !r->mesh || !r->material) continue;
             scene_.items.push_back(DrawItem{r->mesh.get(), r->material.get(), r->object().worldMatrix(),
-                                            r->object().layer(), r->isStatic});
+                                            r->object().layer(), r->isStatic, r->farMesh.get(), r->farDistance});
         }
         for (auto* p : s.findComponents<ParticleEmitter>())
             if (p->enabled()) scene_.particles.push_back(&p->system);
