@@ -66,6 +66,16 @@ protected:
         window_.reset();
     }
 
+    /// Fills the target with opaque black, drawing nothing.
+    static void clearToBlack(RenderTarget& target) {
+        Camera black;
+        black.target = &target;
+        black.clear = ClearMode::Colour;
+        black.clearColour = {0, 0, 0, 1};
+        RenderScene nothing;
+        renderer_->drawNow(nothing, black);
+    }
+
     static std::unique_ptr<Window> window_;
     static std::unique_ptr<Renderer> renderer_;
     std::vector<std::string> errors_;
@@ -181,12 +191,7 @@ TEST_F(Drawing, RenderTargetKeepsAlphaAndItsTextureWhenResized) {
 
 TEST_F(Drawing, UiCommandsAreClippedAndBlendedWithStraightAlpha) {
     RenderTarget target(100, 100);
-    Camera black;
-    black.target = &target;
-    black.clear = ClearMode::Colour;
-    black.clearColour = {0, 0, 0, 1};
-    RenderScene nothing;
-    renderer_->drawNow(nothing, black);
+    clearToBlack(target);
 
     // Coverage: the left half of the glyph is full, the right half empty.
     std::vector<std::uint8_t> glyph(8 * 8, 0);
@@ -226,12 +231,7 @@ TEST_F(Drawing, UiCommandsAreClippedAndBlendedWithStraightAlpha) {
 
 TEST_F(Drawing, APictureInARoundedBoxLeavesItsCornersClear) {
     RenderTarget target(100, 100);
-    Camera black;
-    black.target = &target;
-    black.clear = ClearMode::Colour;
-    black.clearColour = {0, 0, 0, 1};
-    RenderScene nothing;
-    renderer_->drawNow(nothing, black);
+    clearToBlack(target);
 
     UiDrawList list;
     Rect whole{0, 0, 100, 100};
